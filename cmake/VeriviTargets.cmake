@@ -10,10 +10,14 @@ function(verivi_warnings target)
 endfunction()
 
 # The numeric policy for code that feeds the board physics: identical float results on every
-# build. No contraction into fused multiply-adds, no fast-math, standard excess precision.
+# build. No contraction into fused multiply-adds, no fast-math. g++ 12 has no
+# -fexcess-precision=standard for C++; on x86-64 and arm64 floats are evaluated in their own
+# precision anyway, which the sources check with FLT_EVAL_METHOD == 0.
 function(verivi_deterministic_float target)
   target_compile_options(${target} PRIVATE -ffp-contract=off -fno-fast-math)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-fexcess-precision=standard VERIVI_HAS_EXCESS_PRECISION)
+  if(VERIVI_HAS_EXCESS_PRECISION)
     target_compile_options(${target} PRIVATE -fexcess-precision=standard)
   endif()
 endfunction()
@@ -52,10 +56,16 @@ function(verivi_test)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# Adds every immediate sub-folder of the calling folder that has a CMakeLists.txt.
+# Adds every immediate sub-folder of the calling folder that has a CMakeLists.txt. Folders whose
+# path matches the regular expression VERIVI_SKIP_DIRS are left out (to build part of the tree).
+set(VERIVI_SKIP_DIRS "" CACHE STRING "Regular expression of folders to leave out of the build")
 function(verivi_add_subdirs)
   file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(child IN LISTS children)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${child})
+    if(VERIVI_SKIP_DIRS AND rel MATCHES "${VERIVI_SKIP_DIRS}")
+      continue()
+    endif()
     if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
       add_subdirectory(${child})
     endif()

@@ -1,0 +1,26 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/GameScenes.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = Engine::ParseAppOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "verivi: %s\n%s", error.c_str(), Engine::AppUsage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(Engine::AppUsage().c_str(), stdout);
+        return 0;
+    }
+    Engine::App app(*options);
+    Scenes::RegisterAll();
+    Engine::SceneManager::LoadSceneAsync(0);
+    return app.Run();
+}

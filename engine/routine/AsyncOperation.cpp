@@ -1,0 +1,22 @@
+#include "engine/routine/AsyncOperation.h"
+
+namespace Engine {
+
+void AsyncOperation::Complete() {
+    if (done_) return;
+    done_ = true;
+    progress_ = 1.0f;
+    auto callbacks = std::move(completed_);
+    completed_.clear();
+    for (auto& cb : callbacks) cb(*this);
+}
+
+void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) {
+    if (done_) {
+        callback(*this);
+        return;
+    }
+    completed_.push_back(std::move(callback));
+}
+
+}  // namespace Engine

@@ -1,0 +1,15 @@
+#include "scenes/GameScenes.h"
+
+#include "engine/scene/SceneManager.h"
+
+namespace Scenes {
+
+void RegisterAll() {
+    // The subsystems fill these builders in as they arrive.
+    Engine::SceneManager::Register(kUI, 0, [] {});
+    Engine::SceneManager::Register(kGameplay, 1, [] {});
+    Engine::SceneManager::Register(kTutorial, 2, [] {});
+    Engine::SceneManager::Register(kChallenge, 3, [] {});
+}
+
+}  // namespace Scenes

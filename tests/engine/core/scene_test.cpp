@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/object/Event.h"
+#include "engine/object/World.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Waits.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/engine/core/support/Recorder.h"
+#include "tests/support/TestApp.h"
+
+using Engine::GameObject;
+using Engine::SceneManager;
+
+namespace {
+
+// Keeps one object per name across scene loads; a later copy is destroyed before it does anything.
+class KeepOnePerName : public Engine::Component {
+public:
+    static std::set<std::string>& Names() {
+        static std::set<std::string> n;
+        return n;
+    }
+    int ExecutionOrder() const override { return -1000; }
+
+protected:
+    void Awake() override {
+        if (!Names().insert(gameObject()->name()).second) {
+            Destroy(gameObject());
+            return;
+        }
+        Engine::World::Current().MarkKeepAlive(gameObject());
+    }
+};
+
+std::vector<std::string>* g_journal = nullptr;
+
+void RegisterTestScenes() {
+    SceneManager::Register("Menu", 0, [] {
+        GameObject* manager = GameObject::Create("Manager");
+        manager->AddComponent<KeepOnePerName>();
+        manager->AddComponent<Testing::Recorder>(g_journal, "manager");
+        GameObject::Create("MenuThing")->AddComponent<Testing::Recorder>(g_journal, "menuThing");
+    });
+    SceneManager::Register("Match", 1, [] { GameObject::Create("Board"); });
+}
+
+TEST(Scenes, OneKeepAliveObjectPerNameAcrossLoads) {
+    std::vector<std::string> journal;  // outlives the app
+    Testing::TestApp app;
+    g_journal = &journal;
+    KeepOnePerName::Names().clear();
+    RegisterTestScenes();
+    SceneManager::LoadSceneAsync("Menu");
+    app.Step();
+    SceneManager::LoadSceneAsync("Match");
+    app.Step();
+    SceneManager::LoadSceneAsync(0);
+    app.Step(2);
+    int managers = 0;
+    for (const Engine::SceneRecord* s : Engine::World::Current().Scenes()) {
+        for (const auto& root : s->roots) managers += root->name() == "Manager" ? 1 : 0;
+    }
+    EXPECT_EQ(managers, 1);
+    // The first manager woke once and was never disabled; the copy got no call at all.
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "manager.Awake"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "manager.OnDisable"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "menuThing.OnDestroy"), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
+    g_journal = nullptr;
+}
+
+TEST(Scenes, LoadTakesAFrameThenCallbackThenWaitingRoutines) {
+    std::vector<std::string> journal;  // outlives the app
+    Testing::TestApp app;
+    g_journal = &journal;
+    KeepOnePerName::Names().clear();
+    RegisterTestScenes();
+    SceneManager::LoadSceneAsync("Match");
+    app.Step();
+    std::vector<std::string> order;
+    SceneManager::sceneLoaded().Add([&](Engine::Scene s) {
+        order.push_back("loaded " + s.name + " " + std::to_string(s.buildIndex));
+        EXPECT_EQ(GameObject::Find("Board"), nullptr) << "the old scene is gone before the callback";
+        EXPECT_NE(GameObject::Find("MenuThing"), nullptr);
+    });
+    GameObject* waiter = GameObject::Create("Waiter");
+    Engine::World::Current().MarkKeepAlive(waiter);
+    auto* host = waiter->AddComponent<Testing::Recorder>(&journal, "waiter");
+    auto op = SceneManager::LoadSceneAsync("Menu");
+    ASSERT_NE(op, nullptr);
+    auto body = [&]() -> Engine::Routine {
+        co_await op;
+        order.push_back("routine");
+    };
+    host->StartCoroutine(body());
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(op->progress(), 0.0f);
+    app.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(order, (std::vector<std::string>{"loaded Menu 0", "routine"}));
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    g_journal = nullptr;
+}
+
+class Listener : public Engine::Component {
+public:
+    int calls = 0;
+    void OnPing() { ++calls; }
+};
+
+TEST(Events, SnapshotOrderDuplicatesAndOwnerLifetime) {
+    Testing::TestApp app;
+    Engine::Event<> ping;
+    std::vector<int> order;
+    int lateToken = 0;
+    ping.Add([&] {
+        order.push_back(1);
+        if (lateToken == 0) lateToken = ping.Add([&] { order.push_back(3); });  // joins from the next raise on
+    });
+    ping.Add([&] { order.push_back(2); });
+    ping.Raise();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    ping.Raise();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2, 3}));
+    ping.Remove(lateToken);
+
+    auto* l = GameObject::Create("l")->AddComponent<Listener>();
+    ping.Add(l, &Listener::OnPing);
+    ping.Add(l, &Listener::OnPing);
+    ping.Raise();
+    EXPECT_EQ(l->calls, 2) << "a handler added twice is called twice";
+    ping.Remove(l, &Listener::OnPing);
+    ping.Raise();
+    EXPECT_EQ(l->calls, 3) << "remove takes away one registration";
+    Engine::Object::DestroyImmediate(l->gameObject());
+    ping.Raise();  // must not call the destroyed listener (ASan would see it)
+    EXPECT_EQ(ping.Count(), 2u);
+}
+
+}  // namespace
