@@ -17,6 +17,12 @@ Json NumberTextNode(const char* first, const char* last) {
     return Json::binary(Json::binary_t::container_type(first, last), JsonDocument::kNumberText);
 }
 
+// "-0" would come back as the integer 0; the fraction keeps it a number with a sign.
+Json NegativeZero() {
+    static constexpr char kText[] = "-0.0";
+    return NumberTextNode(kText, kText + 4);
+}
+
 std::string_view NumberTextOf(const Json& node) {
     const auto& bytes = node.get_binary();
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -174,6 +180,7 @@ std::string JsonDocument::Dump(const Json& tree) {
 
 Json JsonDocument::FloatNumber(float value) {
     if (!std::isfinite(value)) return Json(nullptr);
+    if (value == 0 && std::signbit(value)) return NegativeZero();
     char buf[32];
     const auto result = std::to_chars(buf, buf + sizeof buf, value);
     return NumberTextNode(buf, result.ptr);
@@ -181,6 +188,7 @@ Json JsonDocument::FloatNumber(float value) {
 
 Json JsonDocument::DoubleNumber(double value) {
     if (!std::isfinite(value)) return Json(nullptr);
+    if (value == 0 && std::signbit(value)) return NegativeZero();
     char buf[40];
     const auto result = std::to_chars(buf, buf + sizeof buf, value);
     return NumberTextNode(buf, result.ptr);
