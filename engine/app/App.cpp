@@ -1,10 +1,12 @@
 #include "engine/app/App.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/app/MainThreadQueue.h"
 #include "engine/log/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Engine {
@@ -23,6 +25,23 @@ App::App(AppOptions options, const Clock* clock) : options_(std::move(options)),
     scheduler_ = std::make_unique<Scheduler>();
     world_ = std::make_unique<World>();
     g_current = this;
+    OpenSettings();
+}
+
+std::string App::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/verivi";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return std::string(home) + "/.local/share/verivi";
+    return ".verivi";
+}
+
+void App::OpenSettings() {
+    // A headless run keeps settings in memory unless a data directory was named.
+    if (options_.headless && options_.dataDir.empty()) {
+        PlayerPrefs::OpenInMemory();
+        return;
+    }
+    const std::string dir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    if (!PlayerPrefs::Open(dir)) Debug::LogError("Settings are kept in memory for this run: " + dir + " cannot be used");
 }
 
 App::~App() {
@@ -32,6 +51,8 @@ App::~App() {
     scheduler_.reset();
     SceneManager::ResetRun();
     time_.reset();
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
     g_current = previous_;
 }
 

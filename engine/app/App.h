@@ -68,7 +68,11 @@ public:
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
+    // $XDG_DATA_HOME/verivi, or ~/.local/share/verivi.
+    static std::string DefaultDataDir();
+
 private:
+    void OpenSettings();
     void DeliverPause();
     void Pace(double frameStart);
 
