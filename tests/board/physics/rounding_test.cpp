@@ -1,0 +1,38 @@
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "board/physics/RoundValueHelper.h"
+
+namespace {
+
+using kovra::Verivi2D::Physics::RoundValueHelper;
+
+std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+TEST(RoundValueHelperTest, ScalarTableComparedBitForBit) {
+    struct Case { float in, out; };
+    const Case cases[] = {
+        {0.0625f, 0.062f},   {0.1875f, 0.188f},  {-0.0625f, -0.062f}, {0.0005f, 0.001f}, {0.0025f, 0.002f},
+        {1.0005f, 1.0f},     {9e-5f, 0.0f},      {0.00049f, 0.0f},    {-0.0001f, -0.0f}, {2.5004999f, 2.5f},
+        {-1.23456f, -1.235f}, {123.4565f, 123.456f}, {1e16f, 1e16f},   {-3e17f, -3e17f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Bits(RoundValueHelper::GetRoundedValue(c.in)), Bits(c.out)) << c.in;
+    }
+    EXPECT_TRUE(std::isnan(RoundValueHelper::GetRoundedValue(std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_EQ(RoundValueHelper::GetRoundedValue(std::numeric_limits<float>::infinity()),
+              std::numeric_limits<float>::infinity());
+}
+
+TEST(RoundValueHelperTest, VectorRoundsXThenYAndDropsZ) {
+    const Engine::Vector3 r = RoundValueHelper::GetRoundedValue(Engine::Vector3{1.23456f, -2.00049f, 5.0f});
+    EXPECT_EQ(Bits(r.x), Bits(1.235f));
+    EXPECT_EQ(Bits(r.y), Bits(-2.0f));
+    EXPECT_EQ(Bits(r.z), Bits(0.0f));
+}
+
+}  // namespace
