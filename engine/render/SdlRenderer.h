@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engine {
+
+// The window backend: an SDL renderer (vsync) drawing the fixed-size canvas scaled into the
+// window, or into a memory surface when made without a window.
+class SdlRenderer : public Renderer {
+public:
+    // Opens a resizable window of windowWidth × windowHeight showing a canvas of canvasWidth × canvasHeight.
+    static std::unique_ptr<SdlRenderer> CreateWindow(const char* title, int windowWidth, int windowHeight, int canvasWidth,
+                                                     int canvasHeight);
+    // Draws into memory with SDL's software renderer (no display needed).
+    static std::unique_ptr<SdlRenderer> CreateSoftware(int canvasWidth, int canvasHeight);
+    ~SdlRenderer() override;
+
+    int width() const override { return canvasWidth_; }
+    int height() const override { return canvasHeight_; }
+    TexturePtr CreateTexture(const Image& image, std::string key, bool withGrey = false) override;
+    void BeginFrame(Color clear) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      const DrawTag& tag) override;
+    void EndFrame() override;
+    bool ReadPixels(Image& out) override;
+
+    SDL_Window* window() const { return window_; }
+
+private:
+    SdlRenderer() = default;
+    bool Init(SDL_Window* window, SDL_Renderer* renderer, int canvasWidth, int canvasHeight);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    void* surface_ = nullptr;  // SDL_Surface* of the software backend
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    Image lastFrame_;
+    bool keepFrame_ = true;
+    std::vector<float> xy_, uv_;
+    std::vector<int> rgba_;
+};
+
+}  // namespace Engine
