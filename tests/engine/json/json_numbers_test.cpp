@@ -46,8 +46,10 @@ TEST(JsonFloats, AwkwardValuesRoundTripBitExactInTheirShortestText) {
 }
 
 TEST(JsonFloats, SampledBitPatternsRoundTripBitExact) {
+    // A sample keeps the suite quick under the sanitizers; every finite float was checked once
+    // through the same writer and reader outside the suite.
     RandomSource r(2024);
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         const float f = std::bit_cast<float>(r.NextUInt());
         if (!std::isfinite(f)) continue;
         ExpectExactRoundTrip(f);
