@@ -6,7 +6,6 @@
 #include <climits>
 #include <map>
 #include <numeric>
-#include <regex>
 #include <set>
 #include <vector>
 
@@ -168,13 +167,26 @@ TEST(RandomSource, ShuffleKeepsItemsAndMakesEveryOrderEquallyLikely) {
     EXPECT_EQ(shuffled, many);
 }
 
+// xxxxxxxx-xxxx-4xxx-[89ab]xxx-xxxxxxxxxxxx in lower-case hex. (std::regex trips a false
+// uninitialised-use warning of gcc 12 under the sanitizers.)
+bool IsVersionFourGuid(const std::string& g) {
+    if (g.size() != 36) return false;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = g[i];
+        if (dash != (c == '-')) return false;
+        if (!dash && !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return g[14] == '4' && (g[19] == '8' || g[19] == '9' || g[19] == 'a' || g[19] == 'b');
+}
+
 TEST(RandomSource, GuidsAreVersionFourTextAndDistinct) {
     RandomSource r(19);
-    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    EXPECT_FALSE(IsVersionFourGuid("0123abcd-0123-5123-8123-0123456789ab"));
     std::set<std::string> seen;
     for (int i = 0; i < 1000; ++i) {
         const std::string g = r.NewGuid();
-        ASSERT_TRUE(std::regex_match(g, form)) << g;
+        ASSERT_TRUE(IsVersionFourGuid(g)) << g;
         seen.insert(g);
     }
     EXPECT_EQ(seen.size(), 1000u);
