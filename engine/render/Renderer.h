@@ -26,7 +26,8 @@ enum class DrawKind { Sprite, Text, Shape, Image };
 // What a draw call was, for the recorded draw list of the headless backend and for statistics.
 struct DrawTag {
     DrawKind kind = DrawKind::Shape;
-    std::string label;  // the object's name for sprites, the plain text for texts
+    std::string label;  // the object's name for sprites, the whole plain text for texts
+    std::string part;   // for texts: the piece of the text this call draws
     int sortingLayer = 0;
     int order = 0;
 };

@@ -30,6 +30,8 @@ public:
     bool ReadPixels(Image& out) override;
 
     SDL_Window* window() const { return window_; }
+    // Keep a copy of each finished frame for ReadPixels (costs a read-back per frame).
+    void setKeepFrames(bool keep) { keepFrame_ = keep; }
 
 private:
     SdlRenderer() = default;
@@ -40,7 +42,8 @@ private:
     void* surface_ = nullptr;  // SDL_Surface* of the software backend
     int canvasWidth_ = 0, canvasHeight_ = 0;
     Image lastFrame_;
-    bool keepFrame_ = true;
+    bool keepFrame_ = false;
+    std::shared_ptr<bool> alive_;
     std::vector<float> xy_, uv_;
     std::vector<int> rgba_;
 };

@@ -35,8 +35,9 @@ struct TextRun {
 };
 
 // Reads `<color=#rrggbb>`, `<color=#rrggbbaa>`, `<color=name>` / `<color="name">`, `<size=N>` and
-// their closing tags, nested. A tag it does not know, or one that does not close properly, is
-// shown as written. With `richText` off the whole string is shown as written.
+// their closing tags, nested. A tag it does not know, and a closing tag that does not match the
+// innermost open one, are shown as written; a tag left open holds to the end. With `richText` off
+// the whole string is shown as written.
 std::vector<TextRun> ParseRichText(std::string_view text, bool richText, Color baseColor, int baseSize);
 
 // A laid-out text: its pieces in canvas pixels relative to the top-left of the text block.
@@ -44,9 +45,12 @@ struct TextPiece {
     TexturePtr texture;  // white glyphs, tinted by `color` when drawn
     float x = 0, yFromTop = 0, width = 0, height = 0;
     Color color;
+    int line = 0;
+    std::string text;
 };
 struct TextLayout {
     std::vector<TextPiece> pieces;
+    std::vector<float> lineWidths;
     float width = 0, height = 0;   // the block's size (the preferred size)
     std::string plain;              // the text as it shows, without markup
 };
