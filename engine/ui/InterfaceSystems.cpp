@@ -1,0 +1,33 @@
+#include "engine/ui/InterfaceSystems.h"
+
+#include <memory>
+
+#include "engine/app/App.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/query2d/TriggerSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace Engine {
+
+void LayoutSystem::LayoutAll() {
+    for (Canvas* c : Canvas::AllInDrawOrder()) {
+        c->Refresh();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+    }
+}
+
+void LayoutSystem::Layout() { LayoutAll(); }
+
+void InstallInterface(App& app) {
+    const AppOptions& o = app.options();
+    Input::SetScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    app.AddSystem(std::make_unique<InputSystem>());
+    app.AddSystem(std::make_unique<TriggerSystem>());
+    app.AddSystem(std::make_unique<EventSystem>());
+    app.AddSystem(std::make_unique<LayoutSystem>());
+}
+
+}  // namespace Engine

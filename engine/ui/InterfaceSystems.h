@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/app/FrameSystem.h"
+
+namespace Engine {
+
+class App;
+
+// Step 10: sizes every canvas for the screen and lays out its subtree before rendering.
+class LayoutSystem : public FrameSystem {
+public:
+    void Layout() override;
+    // Also done once before the first start, so start code reads placed rects.
+    static void LayoutAll();
+};
+
+// Adds the input intake, the trigger areas, the UI event system and the layout pass to a run.
+void InstallInterface(App& app);
+
+}  // namespace Engine
