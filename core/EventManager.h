@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+
+#include "core/HubEvent.h"
+
+namespace Kovra::Verivi {
+
+// The static hub through which views and managers learn that shared state changed, without holding
+// references to whoever changed it. Every event but the home page change and the time tick carries
+// no argument. The lists live for the whole run and survive scene loads.
+class EventManager {
+public:
+    EventManager() = delete;
+
+    using OnDisconnectFromServer = std::function<void()>;
+    using OnUpdatePlayerData = std::function<void()>;
+    using OnStrikerPanelUpdate = std::function<void()>;
+    using OnPucksPanelUpdate = std::function<void()>;
+    using OnHomePanelUpdate = std::function<void()>;
+    using OnGameOverPanelUpdate = std::function<void()>;
+    using OnHomePageUpdate = std::function<void(int)>;
+    using OnGameplaySpriteUpdate = std::function<void()>;
+    using OnMatchFound = std::function<void()>;
+    using OnTimeTick = std::function<void(int)>;
+    using OnStrikerSpriteUpdate = std::function<void()>;
+    using OnPuckSpriteUpdate = std::function<void()>;
+    using OnGemsUpdated = std::function<void()>;
+    using OnProfilePicReceived = std::function<void()>;
+    using OnVeriviPassPointChange = std::function<void()>;
+    using OnVeriviPassRewardClaimed = std::function<void()>;
+    using OnDailyTaskStateChange = std::function<void()>;
+
+    static inline HubEvent<> onDisconnectFromServer;
+    static inline HubEvent<> onUpdatePlayerData;
+    static inline HubEvent<> onStrikerPanelUpdate;
+    static inline HubEvent<> onPucksPanelUpdate;
+    static inline HubEvent<> onHomePanelUpdate;
+    static inline HubEvent<> onGameOverPanelUpdate;
+    // The index of the home page now selected.
+    static inline HubEvent<int> onHomePageUpdate;
+    static inline HubEvent<> onGameplaySpriteUpdate;
+    static inline HubEvent<> onMatchFound;
+    // Ticks counted since the one-second ticker last started.
+    static inline HubEvent<int> onTimeTick;
+    static inline HubEvent<> onStrikerSpriteUpdate;
+    static inline HubEvent<> onPuckASpriteUpdate;
+    static inline HubEvent<> onGemsUpdated;
+    static inline HubEvent<> onProfilePicReceived;
+    static inline HubEvent<> onVeriviPassPointChange;
+    static inline HubEvent<> onVeriviPassRewardClaimed;
+    static inline HubEvent<> onDailyTaskStateChange;
+
+    static void RaiseOnDisconnectFromServer() { onDisconnectFromServer.Raise(); }
+    static void RaiseOnUpdatePlayerData() { onUpdatePlayerData.Raise(); }
+    static void RaiseOnStrikerPanelUpdate() { onStrikerPanelUpdate.Raise(); }
+    static void RaiseOnPucksPanelUpdate() { onPucksPanelUpdate.Raise(); }
+    static void RaiseOnHomePanelUpdate() { onHomePanelUpdate.Raise(); }
+    static void RaiseOnGameOverPanelUpdate() { onGameOverPanelUpdate.Raise(); }
+    static void RaiseOnHomePageUpdate(int page) { onHomePageUpdate.Raise(page); }
+    static void RaiseOnGameplaySpriteUpdate() { onGameplaySpriteUpdate.Raise(); }
+    static void RaiseOnMatchFound() { onMatchFound.Raise(); }
+    static void RaiseOnTimeTick(int ticks) { onTimeTick.Raise(ticks); }
+    static void RaiseOnStrikerSpriteUpdate() { onStrikerSpriteUpdate.Raise(); }
+    static void RaiseOnPuckSpriteUpdate() { onPuckASpriteUpdate.Raise(); }
+    static void RaiseOnGemsUpdated() { onGemsUpdated.Raise(); }
+    static void RaiseOnProfilePicReceived() { onProfilePicReceived.Raise(); }
+    static void RaiseOnVeriviPassPointChange() { onVeriviPassPointChange.Raise(); }
+    static void RaiseOnVeriviPassRewardClaimed() { onVeriviPassRewardClaimed.Raise(); }
+    static void RaiseOnDailyTaskStateChange() { onDailyTaskStateChange.Raise(); }
+};
+
+}  // namespace Kovra::Verivi
