@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/app/App.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Presentation.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/GameScenes.h"
 
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     Engine::App app(*options);
+    Engine::InstallPresentation(app);
+    app.AddSystem(std::make_unique<Engine::AnimationSystem>());
     Scenes::RegisterAll();
     Engine::SceneManager::LoadSceneAsync(0);
     return app.Run();
