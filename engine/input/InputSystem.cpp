@@ -93,7 +93,10 @@ void InputSystem::PollEvents() {
             if (e.type == SDL_MOUSEMOTION) windowId = e.motion.windowID;
             if (windowId != 0) {
                 if (SDL_Window* win = SDL_GetWindowFromID(windowId)) {
-                    SDL_GetWindowSize(win, &w, &h);
+                    // With a logical canvas size SDL already reports mouse positions in canvas pixels.
+                    SDL_Renderer* r = SDL_GetRenderer(win);
+                    if (r != nullptr) SDL_RenderGetLogicalSize(r, &w, &h);
+                    if (r == nullptr || w <= 0 || h <= 0) SDL_GetWindowSize(win, &w, &h);
                     Input::SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
                 }
             }

@@ -53,6 +53,8 @@ std::vector<Vector2> Quad(Vector2 lo, Vector2 hi) {
 
 }  // namespace
 
+namespace UI {
+
 void Image::setFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 
 std::vector<UIVertex> Image::BuildVertices() const {
@@ -104,5 +106,7 @@ std::vector<UIVertex> Image::FillVertices(const UIRect& rect, FillMethod method,
     for (Vector2 n : unit) out.push_back({{rect.x + n.x * rect.width, rect.y + n.y * rect.height}, n, color});
     return out;
 }
+
+}  // namespace UI
 
 }  // namespace Engine

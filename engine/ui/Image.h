@@ -9,6 +9,9 @@ namespace Engine {
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
+// The UI image sits in Engine::UI because Engine::Image is the render layer's pixel buffer.
+namespace UI {
+
 // An image over its rect, drawn whole or partly filled. Fill origins: horizontal 0 left, 1 right;
 // vertical 0 bottom, 1 top; radial 90 the corner 0 bottom-left, 1 top-left, 2 top-right, 3
 // bottom-right; radial 180 the edge centre 0 bottom, 1 left, 2 top, 3 right; radial 360 the start
@@ -32,5 +35,7 @@ public:
 private:
     float fillAmount_ = 1.0f;
 };
+
+}  // namespace UI
 
 }  // namespace Engine

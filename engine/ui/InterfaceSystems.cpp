@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/query2d/TriggerSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
@@ -22,8 +23,12 @@ void LayoutSystem::LayoutAll() {
 void LayoutSystem::Layout() { LayoutAll(); }
 
 void InstallInterface(App& app) {
+    // The UI lives in the renderer's canvas when a presentation runs, else in the window size asked for.
     const AppOptions& o = app.options();
     Input::SetScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    if (RenderSystem* render = app.FindSystem<RenderSystem>()) {
+        Input::SetScreenSize({static_cast<float>(render->renderer().width()), static_cast<float>(render->renderer().height())});
+    }
     app.AddSystem(std::make_unique<InputSystem>());
     app.AddSystem(std::make_unique<TriggerSystem>());
     app.AddSystem(std::make_unique<EventSystem>());

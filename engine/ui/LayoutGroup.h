@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
+#include "engine/render/Text.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -19,8 +20,6 @@ struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-// Where a group puts its children when they leave room: rows top to bottom, columns left to right.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // Places the active children of its node (children with an ignoring layout element excepted). Runs in
 // the layout pass of the frame (step 10), and at once through LayoutRebuilder.

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 
 using Engine::FillMethod;
-using Engine::Image;
+using Engine::UI::Image;
 using Engine::UIRect;
 using Engine::UIVertex;
 using Engine::Vector2;

@@ -41,7 +41,7 @@ struct Ui {
     Engine::RectTransform* Panel(const std::string& name, Engine::Vector2 size, Engine::Vector2 at = {},
                                  Engine::Transform* parent = nullptr) const {
         Engine::RectTransform* rt = Node(name, parent != nullptr ? parent : root(), size, at);
-        rt->gameObject()->AddComponent<Engine::Image>();
+        rt->gameObject()->AddComponent<Engine::UI::Image>();
         return rt;
     }
 
