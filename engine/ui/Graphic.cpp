@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -22,6 +24,93 @@ std::vector<UIVertex> Graphic::BuildVertices() const {
     const UIVertex c{{r.x + r.width, r.y + r.height}, {1, 1}, color};
     const UIVertex d{{r.x + r.width, r.y}, {1, 0}, color};
     return {a, b, c, a, c, d};
+}
+
+void Graphic::CrossFadeAlpha(float target, float duration, bool ignoreTimeScale) {
+    fadeFrom_ = renderAlpha_;
+    fadeTo_ = target;
+    fadeDuration_ = duration;
+    fadeElapsed_ = 0.0f;
+    fadeRealTime_ = ignoreTimeScale;
+    fading_ = true;
+    if (duration <= 0.0f) {
+        renderAlpha_ = target;
+        fading_ = false;
+    }
+}
+
+void Graphic::Update() {
+    if (!fading_) return;
+    fadeElapsed_ += fadeRealTime_ ? Time::unscaledDeltaTime() : Time::deltaTime();
+    const float t = Mathf::Clamp01(fadeElapsed_ / fadeDuration_);
+    renderAlpha_ = Mathf::LerpUnclamped(fadeFrom_, fadeTo_, t);
+    if (t >= 1.0f) fading_ = false;
+}
+
+void Graphic::Draw(Renderer& renderer, Color tint, const UIRect* clip) const {
+    const RectTransform* rt = rectTransform();
+    if (rt == nullptr) return;
+    std::vector<UIVertex> tris = BuildVertices();
+    if (auto* gradient = GetComponent<UIGradient>(); gradient != nullptr && gradient->isActiveAndEnabled()) {
+        gradient->Apply(tris, rt->rect());
+    }
+    for (UIVertex& v : tris) {
+        const Vector3 w = rt->TransformPoint({v.position.x, v.position.y, 0});
+        v.position = {w.x, w.y};
+        v.color = {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a * renderAlpha_};
+    }
+    if (clip != nullptr) tris = ClipTriangles(tris, *clip);
+    if (tris.empty()) return;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(tris.size());
+    for (const UIVertex& v : tris) {
+        indices.push_back(static_cast<int>(vertices.size()));
+        vertices.push_back({v.position, v.color, v.uv});
+    }
+    DrawTag tag;
+    tag.kind = DrawKind::Image;
+    tag.label = name();
+    renderer.DrawGeometry(MainTexture(), vertices, indices, tag);
+}
+
+namespace {
+UIVertex Mix(const UIVertex& a, const UIVertex& b, float t) {
+    return {{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
+            {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t},
+            Color::LerpUnclamped(a.color, b.color, t)};
+}
+
+// Keeps the part of a convex polygon on the inner side of one edge of the clip rectangle.
+std::vector<UIVertex> ClipEdge(const std::vector<UIVertex>& poly, int axis, float bound, bool keepBelow) {
+    std::vector<UIVertex> out;
+    const auto coord = [axis](const UIVertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+    const auto inside = [&](const UIVertex& v) { return keepBelow ? coord(v) <= bound : coord(v) >= bound; };
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const UIVertex& a = poly[i];
+        const UIVertex& b = poly[(i + 1) % poly.size()];
+        if (inside(a)) out.push_back(a);
+        if (inside(a) != inside(b)) out.push_back(Mix(a, b, (bound - coord(a)) / (coord(b) - coord(a))));
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<UIVertex> ClipTriangles(const std::vector<UIVertex>& tris, const UIRect& clip) {
+    std::vector<UIVertex> out;
+    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+        std::vector<UIVertex> poly{tris[i], tris[i + 1], tris[i + 2]};
+        poly = ClipEdge(poly, 0, clip.x, false);
+        poly = ClipEdge(poly, 0, clip.x + clip.width, true);
+        poly = ClipEdge(poly, 1, clip.y, false);
+        poly = ClipEdge(poly, 1, clip.y + clip.height, true);
+        for (std::size_t k = 1; k + 1 < poly.size(); ++k) {
+            out.push_back(poly[0]);
+            out.push_back(poly[k]);
+            out.push_back(poly[k + 1]);
+        }
+    }
+    return out;
 }
 
 bool RectMask2D::ClipRectOf(const GameObject* node, UIRect& clip) {

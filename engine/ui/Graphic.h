@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -27,7 +28,28 @@ public:
     virtual bool Raycast(Vector2 screenPoint) const;
     // Triangles (three vertices each) in local space.
     virtual std::vector<UIVertex> BuildVertices() const;
+    // The texture the triangles sample, or null for a flat colour.
+    virtual const Texture* MainTexture() const { return nullptr; }
+    // Draws the graphic; `tint` carries the alphas of the canvas groups above. Texts override this.
+    virtual void Draw(Renderer& renderer, Color tint, const UIRect* clip) const;
+
+    // A linear fade of the render alpha (kept apart from the colour) from its current value; a new
+    // call replaces the running one.
+    void CrossFadeAlpha(float target, float duration, bool ignoreTimeScale);
+    float renderAlpha() const { return renderAlpha_; }
+
+protected:
+    void Update() override;
+
+private:
+    float renderAlpha_ = 1.0f;
+    float fadeFrom_ = 1.0f, fadeTo_ = 1.0f, fadeDuration_ = 0.0f, fadeElapsed_ = 0.0f;
+    bool fadeRealTime_ = false;
+    bool fading_ = false;
 };
+
+// Clips triangles (three vertices each, already in screen pixels) to a rectangle.
+std::vector<UIVertex> ClipTriangles(const std::vector<UIVertex>& triangles, const UIRect& clip);
 
 // A rectangular mask: descendants are clipped to its rectangle, for drawing and for hits.
 class RectMask2D : public Cloneable<RectMask2D> {

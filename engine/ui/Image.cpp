@@ -58,10 +58,18 @@ namespace UI {
 void Image::setFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 
 std::vector<UIVertex> Image::BuildVertices() const {
-    if (type == ImageType::Simple) return Graphic::BuildVertices();
-    const RectTransform* rt = rectTransform();
-    if (rt == nullptr) return {};
-    return FillVertices(rt->rect(), fillMethod, fillOrigin, fillAmount_, fillClockwise, color);
+    std::vector<UIVertex> tris;
+    if (type == ImageType::Simple) {
+        tris = Graphic::BuildVertices();
+    } else if (const RectTransform* rt = rectTransform()) {
+        tris = FillVertices(rt->rect(), fillMethod, fillOrigin, fillAmount_, fillClockwise, color);
+    }
+    if (sprite) {
+        // Fill uvs are fractions of the image; map them into the sprite's part of its texture.
+        const Rect uv = sprite->uvRect();
+        for (UIVertex& v : tris) v.uv = {uv.x + v.uv.x * uv.width, uv.y + v.uv.y * uv.height};
+    }
+    return tris;
 }
 
 std::vector<UIVertex> Image::FillVertices(const UIRect& rect, FillMethod method, int origin, float amount,

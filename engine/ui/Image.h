@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <memory>
+
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -18,6 +21,7 @@ namespace UI {
 // direction 0 down, 1 right, 2 up, 3 left.
 class Image : public Cloneable<Image, Graphic> {
 public:
+    std::shared_ptr<Sprite> sprite;  // none draws a flat colour
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
@@ -27,6 +31,7 @@ public:
     void setFillAmount(float amount);
 
     std::vector<UIVertex> BuildVertices() const override;
+    const Texture* MainTexture() const override { return sprite ? sprite->texture().get() : nullptr; }
 
     // The filled part of `rect` as triangles; uvs span the whole image over the whole rect.
     static std::vector<UIVertex> FillVertices(const UIRect& rect, FillMethod method, int origin, float amount,

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ void InstallInterface(App& app) {
     Input::SetScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     if (RenderSystem* render = app.FindSystem<RenderSystem>()) {
         Input::SetScreenSize({static_cast<float>(render->renderer().width()), static_cast<float>(render->renderer().height())});
+        render->AddOverlay([](Renderer& r) { UIRenderer::DrawAll(r); });
     }
     app.AddSystem(std::make_unique<InputSystem>());
     app.AddSystem(std::make_unique<TriggerSystem>());
