@@ -41,7 +41,7 @@ void App::OpenSettings() {
         return;
     }
     const std::string dir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
-    if (!PlayerPrefs::Open(dir)) Debug::LogError("Settings are kept in memory for this run: " + dir + " cannot be used");
+    PlayerPrefs::Open(dir);  // on failure it logs why and keeps this run's settings in memory
 }
 
 App::~App() {
