@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/app/App.h"
+#include "engine/glue/Device.h"
+#include "engine/glue/HeadlessDevice.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/query2d/TriggerSystem.h"
@@ -30,6 +32,11 @@ void InstallInterface(App& app) {
     if (RenderSystem* render = app.FindSystem<RenderSystem>()) {
         Input::SetScreenSize({static_cast<float>(render->renderer().width()), static_cast<float>(render->renderer().height())});
         render->AddOverlay([](Renderer& r) { UIRenderer::DrawAll(r); });
+    }
+    if (o.headless) {
+        Device::SetBackend(std::make_unique<HeadlessDevice>());
+    } else {
+        Device::SetBackend(std::make_unique<DesktopDevice>());
     }
     app.AddSystem(std::make_unique<InputSystem>());
     app.AddSystem(std::make_unique<TriggerSystem>());

@@ -14,7 +14,8 @@ public:
     static void LayoutAll();
 };
 
-// Adds the input intake, the trigger areas, the UI event system and the layout pass to a run.
+// Adds the input intake, the trigger areas, the UI event system, the layout pass and the UI drawing
+// (when the presentation was installed first) to a run, and puts in the device backend for its options.
 void InstallInterface(App& app);
 
 }  // namespace Engine
