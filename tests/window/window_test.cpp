@@ -60,6 +60,9 @@ int Luma(Color32 c) { return (c.r * 77 + c.g * 150 + c.b * 29) >> 8; }
 
 TEST(Window, ArtKitSceneAppearsInTheScreenshot) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    // Without a display SDL falls back to an off-screen driver; this test is about a real window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    ASSERT_STREQ(driver != nullptr ? driver : "none", "x11") << "run the window tests under an X server (xvfb-run)";
     auto win = SdlRenderer::CreateWindow("verivi window test", 540, 960, 1080, 1920);
     ASSERT_NE(win, nullptr) << SDL_GetError();
     win->setKeepFrames(true);
