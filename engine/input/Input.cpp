@@ -21,7 +21,10 @@ struct KeyEvent {
 struct TextEvent {
     std::string text;
 };
-using RawEvent = std::variant<PointerEvent, KeyEvent, TextEvent>;
+struct ScrollEvent {
+    Vector2 delta;
+};
+using RawEvent = std::variant<PointerEvent, KeyEvent, TextEvent, ScrollEvent>;
 
 constexpr int kButtons = 3;
 constexpr int kKeys = static_cast<int>(KeyCode::Count);
@@ -36,6 +39,7 @@ struct InputState {
     Vector2 position;
     Vector2 previousPosition;
     std::string text;
+    Vector2 scroll;
     Vector2 screen{540, 960};
     // The finger that drives the pointer; empty while no finger is down.
     std::optional<long long> finger;
@@ -77,6 +81,7 @@ void Apply(const KeyEvent& e) {
 }
 
 void Apply(const TextEvent& e) { S().text += e.text; }
+void Apply(const ScrollEvent& e) { S().scroll += e.delta; }
 
 }  // namespace
 
@@ -96,6 +101,8 @@ bool Input::GetKeyDown(KeyCode key) { return S().keyDown[KeyIndex(key) % kKeys];
 bool Input::GetKey(KeyCode key) { return S().keyHeld[KeyIndex(key) % kKeys]; }
 bool Input::GetKeyUp(KeyCode key) { return S().keyUp[KeyIndex(key) % kKeys]; }
 const std::string& Input::inputString() { return S().text; }
+Vector2 Input::mouseScrollDelta() { return S().scroll; }
+void Input::QueueScroll(Vector2 delta) { S().queue.emplace_back(ScrollEvent{delta}); }
 
 Vector2 Input::screenSize() { return S().screen; }
 void Input::SetScreenSize(Vector2 size) { S().screen = size; }
@@ -135,6 +142,7 @@ void Input::BeginFrame() {
     s.keyDown.fill(false);
     s.keyUp.fill(false);
     s.text.clear();
+    s.scroll = {};
     s.previousPosition = s.position;
     auto queue = std::move(s.queue);
     s.queue.clear();

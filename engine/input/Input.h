@@ -34,6 +34,9 @@ public:
     static bool GetKeyUp(KeyCode key);
     // The phone's back key.
     static bool BackPressed() { return GetKeyDown(KeyCode::Escape); }
+    // Wheel movement this frame (y up away from the user).
+    static Vector2 mouseScrollDelta();
+    static void QueueScroll(Vector2 delta);
     // Text typed this frame (UTF-8), for focused input fields.
     static const std::string& inputString();
 

@@ -75,6 +75,9 @@ void InputSystem::Translate(const SDL_Event& e, int w, int h) {
             return;
         case SDL_KEYUP: Input::QueueKeyUp(FromSdl(e.key.keysym.sym)); return;
         case SDL_TEXTINPUT: Input::QueueText(e.text.text); return;
+        case SDL_MOUSEWHEEL:
+            Input::QueueScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+            return;
         case SDL_QUIT:
             if (App* app = App::Current()) app->Quit();
             return;

@@ -3,6 +3,11 @@
 #include <functional>
 
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/query2d/Collider2D.h"
+#include "engine/query2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -29,6 +34,32 @@ EventSystem::~EventSystem() {
 EventSystem* EventSystem::current() { return g_current; }
 
 GameObject* EventSystem::RaycastTop(Vector2 p) const {
+    if (GameObject* ui = RaycastUI(p)) return ui;
+    return RaycastWorld(p);
+}
+
+GameObject* EventSystem::RaycastWorld(Vector2 p) const {
+    Camera* cam = Camera::main();
+    if (cam == nullptr) return nullptr;
+    const Vector3 w = cam->ScreenToWorldPoint({p.x, p.y, 0});
+    const bool hitTriggers = Physics2D::queriesHitTriggers;
+    GameObject* best = nullptr;
+    std::pair<int, int> bestOrder{0, 0};
+    for (Collider2D* c : Collider2D::All()) {
+        if ((Mathf::LayerBit(c->layer()) & worldEventMask) == 0u || (!hitTriggers && c->isTrigger)) continue;
+        if (!Physics2D::OverlapsCircle(c->WorldShape(), {w.x, w.y}, 0.0f)) continue;
+        // The one drawn on top wins; ties keep collider order.
+        std::pair<int, int> order{0, 0};
+        if (auto* sr = c->GetComponentInParent<SpriteRenderer>()) order = {sr->sortingLayerIndex(), sr->sortingOrder()};
+        if (best == nullptr || order > bestOrder) {
+            best = c->gameObject();
+            bestOrder = order;
+        }
+    }
+    return best;
+}
+
+GameObject* EventSystem::RaycastUI(Vector2 p) const {
     std::vector<Graphic*> drawOrder;
     for (Canvas* canvas : Canvas::AllInDrawOrder()) CollectTargets(canvas->gameObject(), drawOrder);
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
@@ -52,6 +83,13 @@ void EventSystem::DispatchEvents() {
     if (Input::GetMouseButtonDown(0)) Press(at);
     if (pressed_) Move(at);
     if (Input::GetMouseButtonUp(0) && pressed_) Release(at);
+    const Vector2 wheel = Input::mouseScrollDelta();
+    if (wheel.sqrMagnitude() > 0.0f) {
+        PointerEventData e;
+        e.position = at;
+        e.scrollDelta = wheel;
+        Execute<IScrollHandler>(FindHandler<IScrollHandler>(RaycastTop(at)), [&](IScrollHandler& h) { h.OnScroll(e); });
+    }
 }
 
 void EventSystem::Press(Vector2 at) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/app/FrameSystem.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/GameObject.h"
@@ -12,6 +14,7 @@ struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
     Vector2 delta;
+    Vector2 scrollDelta;
     Ref<GameObject> pointerPress;
     Ref<GameObject> pointerDrag;
     bool dragging = false;
@@ -24,6 +27,7 @@ struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
 struct ISelectHandler { virtual ~ISelectHandler() = default; virtual void OnSelect() = 0; virtual void OnDeselect() = 0; };
 
 // Step 5 of the frame: turns the polled pointer into events on UI nodes. The hit is the topmost
@@ -41,8 +45,13 @@ public:
 
     void DispatchEvents() override;
 
-    // The topmost raycast target under a screen point, or null.
+    // Layers of world colliders that take pointer events through the main camera.
+    std::uint32_t worldEventMask = 0xFFFFFFFFu;
+
+    // The topmost raycast target under a screen point, or null: UI first, then world colliders.
     GameObject* RaycastTop(Vector2 screenPoint) const;
+    GameObject* RaycastUI(Vector2 screenPoint) const;
+    GameObject* RaycastWorld(Vector2 screenPoint) const;
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* object);
 

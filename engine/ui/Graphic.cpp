@@ -57,7 +57,9 @@ void Graphic::Draw(Renderer& renderer, Color tint, const UIRect* clip) const {
     for (UIVertex& v : tris) {
         const Vector3 w = rt->TransformPoint({v.position.x, v.position.y, 0});
         v.position = {w.x, w.y};
-        v.color = {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a * renderAlpha_};
+        const Color t = transitionTint;
+        v.color = {v.color.r * tint.r * t.r, v.color.g * tint.g * t.g, v.color.b * tint.b * t.b,
+                   v.color.a * tint.a * t.a * renderAlpha_};
     }
     if (clip != nullptr) tris = ClipTriangles(tris, *clip);
     if (tris.empty()) return;

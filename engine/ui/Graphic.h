@@ -22,6 +22,8 @@ class Graphic : public Component {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    // Multiplies the colour when drawn; a selectable's press and disabled feedback sets it.
+    Color transitionTint = Color::white();
 
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
     // Whether a screen point falls on this graphic, inside every clipping mask above it.

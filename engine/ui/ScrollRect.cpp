@@ -41,7 +41,16 @@ void ScrollRect::setNormalizedPosition(Vector2 p) {
     if (c.width > v.width) delta.x = (v.x - p.x * (c.width - v.width)) - c.x;
     if (c.height > v.height) delta.y = (v.y - p.y * (c.height - v.height)) - c.y;
     content->setAnchoredPosition(content->anchoredPosition() + delta);
+    SyncScrollbars();
     onValueChanged.Raise(normalizedPosition());
+}
+
+void ScrollRect::SyncScrollbars() {
+    syncing_ = true;
+    const Vector2 n = normalizedPosition();
+    if (Scrollbar* h = horizontalScrollbar.get()) h->SetValueWithoutNotify(n.x);
+    if (Scrollbar* v = verticalScrollbar.get()) v->SetValueWithoutNotify(n.y);
+    syncing_ = false;
 }
 
 void ScrollRect::MoveContent(Vector2 delta) {
@@ -64,7 +73,30 @@ void ScrollRect::MoveContent(Vector2 delta) {
         if (fix.x != 0) velocity_.x = 0;
         if (fix.y != 0) velocity_.y = 0;
     }
+    SyncScrollbars();
     onValueChanged.Raise(normalizedPosition());
+}
+
+void ScrollRect::Start() {
+    // A bar moved by the player moves the content; the content's own moves update the bars quietly.
+    if (Scrollbar* h = horizontalScrollbar.get()) {
+        h->onValueChanged.Add(this, [this](float v) {
+            if (!syncing_) setNormalizedPosition({v, normalizedPosition().y});
+        });
+    }
+    if (Scrollbar* v = verticalScrollbar.get()) {
+        v->onValueChanged.Add(this, [this](float value) {
+            if (!syncing_) setNormalizedPosition({normalizedPosition().x, value});
+        });
+    }
+    SyncScrollbars();
+}
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+    if (!content) return;
+    velocity_ = {};
+    // Wheel up shows what is above: the content moves down.
+    MoveContent({-e.scrollDelta.x * scrollSensitivity, -e.scrollDelta.y * scrollSensitivity});
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
@@ -89,6 +121,17 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+void Scrollbar::Set(float v, bool notify) {
+    v = Mathf::Clamp01(v);
+    if (numberOfSteps > 1) {
+        const float step = 1.0f / static_cast<float>(numberOfSteps - 1);
+        v = std::round(v / step) * step;
+    }
+    if (v == value_) return;
+    value_ = v;
+    if (notify) onValueChanged.Raise(v);
+}
 
 void ScrollRect::LateUpdate() {
     if (dragging_ || !inertia || !content || velocity_.sqrMagnitude() < 1.0f) return;

@@ -23,6 +23,12 @@ void Selectable::OnPointerUp(PointerEventData&) {
     onPointerUp.Raise();
 }
 
+void Selectable::LateUpdate() {
+    Graphic* g = targetGraphic ? targetGraphic.get() : GetComponent<Graphic>();
+    if (g == nullptr) return;
+    g->transitionTint = !IsInteractable() ? disabledColor : (pressed_ ? pressedColor : normalColor);
+}
+
 void Button::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) onClick.Raise();
 }

@@ -6,7 +6,9 @@
 #include "engine/object/Component.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 
@@ -15,6 +17,11 @@ namespace Engine {
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool interactable = true;
+    // Press feedback: the target graphic (the one on this node when empty) is tinted by state.
+    Ref<Graphic> targetGraphic;
+    Color normalColor = Color::white();
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     bool IsInteractable() const;
     bool pressed() const { return pressed_; }
     // Press and release hooks any widget offers.
@@ -23,6 +30,9 @@ public:
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
+
+protected:
+    void LateUpdate() override;
 
 private:
     bool pressed_ = false;
