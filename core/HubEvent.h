@@ -14,9 +14,12 @@
 namespace Kovra::Verivi {
 
 // One event of the static hub. Handlers run in subscription order and a handler subscribed twice
-// runs twice; unsubscribing takes away its first subscription. A member handler is tied to its
-// engine object, so a component destroyed without unsubscribing is dropped instead of being
-// called after it is gone. Subscriptions may change from any thread; raising is for the main thread.
+// runs twice; unsubscribing takes away its first subscription. A raise walks the list as it was
+// when the raise began: handlers added meanwhile wait for the next raise, and handlers removed
+// meanwhile still run in this one (their removal lands when the raise ends). A member handler is
+// tied to its engine object, so a component destroyed without unsubscribing is dropped instead of
+// being called after it is gone. Subscriptions may change from any thread; raising is for the main
+// thread.
 template <class... Args>
 class HubEvent {
 public:
@@ -53,12 +56,20 @@ public:
 
     void Remove(int token) {
         std::lock_guard lock(mutex_);
-        std::erase_if(entries_, [&](const Entry& e) { return e.token == token; });
-        event_.Remove(token);
+        const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                     [&](const Entry& e) { return e.token == token && !e.leaving; });
+        if (it != entries_.end()) Drop(it);
     }
 
     void Raise(Args... args) {
         std::lock_guard lock(mutex_);
+        struct Depth {
+            HubEvent& hub;
+            explicit Depth(HubEvent& h) : hub(h) { ++hub.raising_; }
+            ~Depth() {
+                if (--hub.raising_ == 0) hub.LandRemovals();
+            }
+        } depth(*this);
         event_.Raise(args...);
     }
 
@@ -66,7 +77,7 @@ public:
     std::size_t Count() const {
         std::lock_guard lock(mutex_);
         return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-            return e.owner.empty() || Engine::Object::Resolve(e.owner) != nullptr;
+            return !e.leaving && (e.owner.empty() || Engine::Object::Resolve(e.owner) != nullptr);
         }));
     }
 
@@ -81,6 +92,7 @@ private:
         int token;
         Engine::ObjectId owner;  // empty for handlers of no object
         std::string key;         // the function's bits; empty for token-only handlers
+        bool leaving = false;    // removed during a raise; still called by that raise
     };
 
     template <class F>
@@ -92,11 +104,28 @@ private:
 
     void RemoveFirst(Engine::ObjectId owner, const std::string& key) {
         std::lock_guard lock(mutex_);
-        // Entries of destroyed owners are dead already; dropping them keeps the list from growing.
-        std::erase_if(entries_, [](const Entry& e) { return !e.owner.empty() && Engine::Object::Resolve(e.owner) == nullptr; });
-        const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                     [&](const Entry& e) { return e.owner == owner && !e.key.empty() && e.key == key; });
-        if (it == entries_.end()) return;
+        if (raising_ == 0) {
+            // Entries of destroyed owners are dead already; dropping them keeps the list from growing.
+            std::erase_if(entries_, [](const Entry& e) { return !e.owner.empty() && Engine::Object::Resolve(e.owner) == nullptr; });
+        }
+        const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+            return !e.leaving && e.owner == owner && !e.key.empty() && e.key == key;
+        });
+        if (it != entries_.end()) Drop(it);
+    }
+
+    void LandRemovals() {
+        std::erase_if(entries_, [&](const Entry& e) {
+            if (e.leaving) event_.Remove(e.token);
+            return e.leaving;
+        });
+    }
+
+    void Drop(typename std::vector<Entry>::iterator it) {
+        if (raising_ > 0) {
+            it->leaving = true;
+            return;
+        }
         event_.Remove(it->token);
         entries_.erase(it);
     }
@@ -105,6 +134,7 @@ private:
     mutable std::recursive_mutex mutex_;
     Engine::Event<Args...> event_;
     std::vector<Entry> entries_;
+    int raising_ = 0;  // depth of raises in progress on the raising thread
 };
 
 }  // namespace Kovra::Verivi

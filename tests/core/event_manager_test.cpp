@@ -202,6 +202,28 @@ TEST_F(EventHub, HandlerLeavingDuringRaiseLetsTheOthersRun) {
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "last"}));
 }
 
+// The raise walks the list as it stood when it began, so a handler taken away by an earlier one
+// still hears this raise, and only this one.
+TEST_F(EventHub, HandlerRemovedByAnotherDuringRaiseStillHearsThatRaise) {
+    std::vector<std::string> journal;
+    g_journal = &journal;
+    EventManager::onVeriviPassPointChange.Add([&] {
+        journal.push_back("remover");
+        EventManager::onVeriviPassPointChange.Remove(&StaticListener);
+        EventManager::onVeriviPassPointChange.Remove(&StaticListener);
+    });
+    EventManager::onVeriviPassPointChange.Add(&StaticListener);
+    EventManager::onVeriviPassPointChange.Add(&StaticListener);
+    EventManager::onVeriviPassPointChange.Add(&StaticListener);
+    EventManager::RaiseOnVeriviPassPointChange();
+    EXPECT_EQ(journal, (std::vector<std::string>{"remover", "static", "static", "static"}));
+    EXPECT_EQ(EventManager::onVeriviPassPointChange.Count(), 2u);
+
+    journal.clear();
+    EventManager::RaiseOnVeriviPassPointChange();  // two removals landed; the third subscription and the remover stay
+    EXPECT_EQ(journal, (std::vector<std::string>{"remover", "static"}));
+}
+
 TEST_F(EventHub, HandlerAddedDuringRaiseWaitsForTheNextRaise) {
     std::vector<std::string> journal;
     bool added = false;
