@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+// SDL2_mixer on the audio device. Each bus owns a group of mixer channels; a voice is one channel
+// for as long as it plays. SDL2_mixer has no group volume, so a bus's volume is folded into each
+// of its channels' volumes (a muted bus sets them to 0).
+class SdlAudioBackend final : public AudioBackend {
+public:
+    static constexpr int kMusicChannels = 4;
+    static constexpr int kSfxChannels = 28;
+
+    // Opens the default device; null with the reason in `error` when there is none.
+    static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    const char* name() const override { return "SDL2_mixer"; }
+    Voice Play(const AudioClipPtr& clip, AudioBusId bus, bool loop, float volume) override;
+    void SetVolume(Voice voice, float volume) override;
+    void Stop(Voice voice) override;
+    bool IsPlaying(Voice voice) const override;
+    void SetBusVolume(AudioBusId bus, float volume) override;
+    void SetPaused(bool paused) override;
+    void Advance(double seconds) override;
+
+    // The device's audio driver, e.g. "pulseaudio" or "dummy".
+    const std::string& driver() const { return driver_; }
+
+private:
+    SdlAudioBackend() = default;
+    struct Channel {
+        Voice voice = 0;
+        AudioBusId bus = AudioBusId::Sfx;
+        float volume = 1.0f;
+        AudioClipPtr clip;  // keeps the chunk's clip alive while it sounds
+    };
+    struct Loaded {
+        AudioClipPtr clip;
+        Mix_Chunk* chunk = nullptr;
+    };
+    Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
+    int ChannelOf(Voice voice) const;
+    void ApplyVolume(int channel);
+    void DropUnusedChunks();
+
+    std::vector<Channel> channels_;
+    std::unordered_map<const AudioClip*, Loaded> chunks_;
+    float busVolume_[kAudioBusCount] = {1.0f, 1.0f};
+    bool paused_ = false;
+    bool subsystemStarted_ = false;
+    bool opened_ = false;
+    Voice next_ = 1;
+    std::string driver_;
+};
+
+}  // namespace Engine
