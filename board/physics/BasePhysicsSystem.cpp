@@ -10,6 +10,7 @@
 #include "board/physics/PhysicsFeedback.h"
 #include "board/physics/PhysicsManager.h"
 #include "board/physics/PhysicsMath.h"
+#include "board/physics/PhysicsMathInline.h"
 #include "board/physics/PhysicsObject.h"
 #include "board/physics/Rigidbody.h"
 #include "board/physics/RoundValueHelper.h"
@@ -81,7 +82,7 @@ void BasePhysicsSystem::CalculateFinalPosition(Rigidbody& body) {
     w = Vector3{(w.x - omega * temp.x) * e, (w.y - omega * temp.y) * e, (w.z - omega * temp.z) * e};
     Vector3 out{shiftedTarget.x + (change.x + temp.x) * e, shiftedTarget.y + (change.y + temp.y) * e,
                 shiftedTarget.z + (change.z + temp.z) * e};
-    if (PhysicsMath::Dot(target - current, out - target) > 0.0f) {
+    if (PhysicsMathInline::Dot(target - current, out - target) > 0.0f) {
         out = target;
         w = Vector3::zero();
     }
@@ -95,7 +96,7 @@ float BasePhysicsSystem::GetEnergyTransferPercentage(Rigidbody& hitter, Rigidbod
 
 Force BasePhysicsSystem::CalculateDynamicFriction(Rigidbody& body) {
     const float factor =
-        PhysicsManager::Instance->GetDynamicFrictionCurveFactor(PhysicsMath::Len(body.linearVelocity), body.isStriker);
+        PhysicsManager::Instance->GetDynamicFrictionCurveFactor(PhysicsMathInline::Len(body.linearVelocity), body.isStriker);
     body.dynamicFrictionForce.magnitude = (body.gravity * (body.mass * body.coefficientOfDynamicFriction)) * factor;
     body.dynamicFrictionForce.direction = -body.currentForce.direction;
     return body.dynamicFrictionForce;
@@ -142,7 +143,7 @@ void BasePhysicsSystem::HandleDiscContacts(std::vector<CollisionInfo*>& collisio
         if (!(hitter.CurrentKineticEnergy() > kineticEnergyNullValue)) continue;
         hitter.collisionPoint = record.collisionPoint;
         hitter.colliderPoint = record.colliderPos;
-        const Vector3 contact = PhysicsMath::Unit(hitter.collisionPoint - hitter.colliderPoint);
+        const Vector3 contact = PhysicsMathInline::Unit(hitter.collisionPoint - hitter.colliderPoint);
         const float angle = PhysicsMath::AngleDeg(contact, hitter.currentForce.direction);
         const float factor = manager.GetMomentumTransferFactor(angle);
         const float transfer = useEnergyShare
@@ -154,7 +155,7 @@ void BasePhysicsSystem::HandleDiscContacts(std::vector<CollisionInfo*>& collisio
         }
         const Vector3 otherPosition = other.gameObject().GetPosition();
         hitter.colliderKinForce = Force(Round(CalculateForceMagnitudeFromKineticEnergy(transfer, hitter)),
-                                        PhysicsMath::Unit(otherPosition - hitter.collisionPoint));
+                                        PhysicsMathInline::Unit(otherPosition - hitter.collisionPoint));
         if (hitter.isDebug) Engine::Debug::Log("Current Kinetic Energy : " + Text(hitter.CurrentKineticEnergy()));
         hitter.inertialForce = Force(
             hitter.colliderKinForce.magnitude * manager.GetInertialForcePercentage(hitter.mass, hitter.isStriker),
@@ -189,8 +190,8 @@ void BasePhysicsSystem::OnCollisionWithBorder(CollisionInfo& collisionInfo, Rigi
     borders.push_back(collisionInfo.index);
     const Vector3 d = body.currentForce.direction;
     const Vector3 n = collisionInfo.collisionPointNormal;
-    body.currentForce.direction = PhysicsMath::Unit(d + n * (PhysicsMath::Dot(d, n) * -2.0f));
-    body.smoothingVelocity = body.currentForce.direction * PhysicsMath::Len(body.smoothingVelocity);
+    body.currentForce.direction = PhysicsMathInline::Unit(d + n * (PhysicsMathInline::Dot(d, n) * -2.0f));
+    body.smoothingVelocity = body.currentForce.direction * PhysicsMathInline::Len(body.smoothingVelocity);
     body.RemoveColliders();
     body.RotateObject();
     PhysicsFeedback* feedback = PhysicsManager::Instance->feedback();

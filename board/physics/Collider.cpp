@@ -7,6 +7,7 @@
 #include "board/physics/PhysicsBoard.h"
 #include "board/physics/PhysicsManager.h"
 #include "board/physics/PhysicsMath.h"
+#include "board/physics/PhysicsMathInline.h"
 #include "board/physics/PhysicsObject.h"
 #include "board/physics/PhysicsPool.h"
 #include "board/physics/Rigidbody.h"
@@ -23,6 +24,20 @@ namespace {
 // in the wall contact point, and a library or a compile-time fold must not change them.
 constexpr std::array<float, 4> kRimCos{1.0f, -4.37113883e-08f, -1.0f, 1.19248806e-08f};
 constexpr std::array<float, 4> kRimSin{0.0f, 1.0f, -8.74227766e-08f, -1.0f};
+
+// Exactly Dist(a, b) > reach, mostly without the square root: nearly every pair of a step is far
+// apart. The squared distance s is the one Dist forms. When s > 2 reach^2 (reach^2 and its double
+// are exact in double), sqrt(s) > 1.41 reach; for a normal positive reach the next float above it
+// is below that, and correct rounding cannot bring the float root down past a representable
+// number, so sqrtf(s) > reach. A subnormal reach is below sqrtf of any positive float, a reach of
+// at most zero is below any root of s > 0, and a NaN or infinite reach or s never passes the
+// shortcut. Everything else takes the full test.
+bool IsFartherThan(Vector3 a, Vector3 b, float reach) {
+    const float s = PhysicsMathInline::SqrMag(a - b);
+    const double r = static_cast<double>(reach);
+    if (static_cast<double>(s) > 2.0 * (r * r)) return true;
+    return std::sqrt(s) > reach;
+}
 
 const PhysicsBoard* Board() {
     return PhysicsManager::Instance != nullptr ? PhysicsManager::Instance->board() : nullptr;
@@ -67,7 +82,7 @@ void Collider::MakeCircleCast() {
         if (other == nullptr || other == this || !other->isActive) continue;
         const Vector3 otherNext =
             other->gameObject().GetPosition() + other->rigidbodyOfObject->positionChangeInEachFixedUpdate;
-        if (PhysicsMath::Dist(otherNext, nextPos) > other->colliderRadious + colliderRadious) continue;
+        if (IsFartherThan(otherNext, nextPos, other->colliderRadious + colliderRadious)) continue;
         if (!body.CompareMomentumForCollision(*other)) continue;
         if (body.CheckIfColliderIsTouching(*other)) continue;
         collisionInfos.push_back(GetCollisionInfoOfColliders(*other));
@@ -84,9 +99,9 @@ CollisionInfo* Collider::GetCollisionInfoOfColliders(Collider& other) {
     const Vector3 otherPosition = other.gameObject().GetPosition();
     interSec = GetPointOfIntersection(position, position + rigidbodyOfObject->positionChangeInEachFixedUpdate,
                                       otherPosition, colliderRadious + other.colliderRadious);
-    info->collisionPoint = otherPosition + PhysicsMath::Unit(interSec - otherPosition) * other.colliderRadious;
+    info->collisionPoint = otherPosition + PhysicsMathInline::Unit(interSec - otherPosition) * other.colliderRadious;
     info->colliderPos = interSec;
-    info->collisionPointNormal = PhysicsMath::Unit(otherPosition - info->collisionPoint);
+    info->collisionPointNormal = PhysicsMathInline::Unit(otherPosition - info->collisionPoint);
     return info;
 }
 
@@ -101,7 +116,7 @@ Vector3 Collider::GetPointOfIntersection(Vector3 start, Vector3 end, Vector3 cir
     float best = std::numeric_limits<float>::infinity();
     for (int i = 0; i <= 20; ++i) {
         const Vector3 sample = PhysicsMath::Lerp(start, end, static_cast<float>(i) / 20.0f);
-        const float gap = std::fabs(PhysicsMath::Dist(sample, circleCentre) - radius);
+        const float gap = std::fabs(PhysicsMathInline::Dist(sample, circleCentre) - radius);
         if (gap < best) {
             best = gap;
             kept = sample;
@@ -139,14 +154,14 @@ int Collider::FindLineCircleIntersections(float cx, float cy, float radius, Vect
 }
 
 Vector3 Collider::GetLinePoint(Vector3 start, Vector3 end, Vector3 first, Vector3 second) const {
-    const float span = PhysicsMath::Dist(start, end);
-    const float e1 = std::fabs((PhysicsMath::Dist(start, first) + PhysicsMath::Dist(end, first)) - span);
-    const float e2 = std::fabs((PhysicsMath::Dist(start, second) + PhysicsMath::Dist(end, second)) - span);
+    const float span = PhysicsMathInline::Dist(start, end);
+    const float e1 = std::fabs((PhysicsMathInline::Dist(start, first) + PhysicsMathInline::Dist(end, first)) - span);
+    const float e2 = std::fabs((PhysicsMathInline::Dist(start, second) + PhysicsMathInline::Dist(end, second)) - span);
     return e1 < e2 ? first : second;
 }
 
 float Collider::GetDistanceBetweenTwoColliderGameobjects(Vector3 a, Vector3 b) const {
-    return PhysicsMath::Dist(a, b);
+    return PhysicsMathInline::Dist(a, b);
 }
 
 bool Collider::CheckIfMyColliderIsTouchingThisCollider(const Collider& other) const {
@@ -197,7 +212,7 @@ bool Collider::CheckIfObjectCollidesWithBorder() {
 bool Collider::CheckForCirclePoints() const { return GetCollisionPointIndex() >= 0; }
 
 void Collider::AssignPosition(float x, float y) {
-    if (PhysicsMath::IsFinite(x) && PhysicsMath::IsFinite(y)) owner_->SetPosition(Vector3{x, y, 0.0f});
+    if (PhysicsMathInline::IsFinite(x) && PhysicsMathInline::IsFinite(y)) owner_->SetPosition(Vector3{x, y, 0.0f});
 }
 
 int Collider::GetCollisionPointIndex() const {

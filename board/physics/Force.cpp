@@ -2,13 +2,14 @@
 
 #include "board/physics/FloatPolicy.h"
 #include "board/physics/PhysicsMath.h"
+#include "board/physics/PhysicsMathInline.h"
 
 namespace kovra::Verivi2D::Physics {
 
 namespace {
 
 Force FromVector(Engine::Vector3 s) {
-    const float length = PhysicsMath::Len(s);
+    const float length = PhysicsMathInline::Len(s);
     if (length > PhysicsMath::kDirectionThreshold) {
         return Force(length, Engine::Vector3{s.x / length, s.y / length, s.z / length});
     }

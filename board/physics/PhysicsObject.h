@@ -21,10 +21,13 @@ public:
     PhysicsObject& operator=(const PhysicsObject&) = delete;
 
     const std::string& name() const { return name_; }
-    virtual Engine::Vector3 GetPosition() const;
-    virtual void SetPosition(Engine::Vector3 position);
-    virtual bool IsActiveInHierarchy() const;
-    virtual void SetActive(bool active);
+    // Defined here so that the contact search, which asks every other body on every step, can
+    // have the compiler call these directly (guarded by the object's type) instead of through
+    // the table of virtual functions; an adapter's overrides are still called.
+    virtual Engine::Vector3 GetPosition() const { return position_; }
+    virtual void SetPosition(Engine::Vector3 position) { position_ = position; }
+    virtual bool IsActiveInHierarchy() const { return active_; }
+    virtual void SetActive(bool active) { active_ = active; }
 
     // The components on this object, or null; each sets itself here when made.
     Collider* GetCollider() const { return collider_; }

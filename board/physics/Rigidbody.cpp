@@ -11,6 +11,7 @@
 #include "board/physics/PhysicsFeedback.h"
 #include "board/physics/PhysicsManager.h"
 #include "board/physics/PhysicsMath.h"
+#include "board/physics/PhysicsMathInline.h"
 #include "board/physics/PhysicsObject.h"
 #include "board/physics/RoundValueHelper.h"
 
@@ -53,7 +54,7 @@ void Rigidbody::OnCollisionWithBorder(CollisionInfo& collisionInfo) {
     Model().OnCollisionWithBorder(collisionInfo, *this);
 }
 
-float Rigidbody::GetMomentum() const { return mass * PhysicsMath::Len(linearVelocity); }
+float Rigidbody::GetMomentum() const { return mass * PhysicsMathInline::Len(linearVelocity); }
 
 void Rigidbody::ResetToDefault() {
     if (isDefault) return;
@@ -104,7 +105,7 @@ void Rigidbody::MoveObject() {
             const Collider* other = component->myCustomCollider;
             if (other == nullptr || !other->isActive || other == myCollider) continue;
             const float reach = other->colliderRadious + myCollider->colliderRadious;
-            if (PhysicsMath::SqrMag(other->gameObject().GetPosition() - finalPosition) <= reach * reach) {
+            if (PhysicsMathInline::SqrMag(other->gameObject().GetPosition() - finalPosition) <= reach * reach) {
                 valid = false;
                 break;
             }
@@ -152,10 +153,17 @@ void Rigidbody::RemoveColliders() {
 
 std::vector<CollisionInfo*>& Rigidbody::SortCollisionInfoList(std::vector<CollisionInfo*>& collisionInfos) const {
     const Vector3 position = owner_->GetPosition();
-    std::vector<float> angles;
-    angles.reserve(collisionInfos.size());
-    for (const CollisionInfo* info : collisionInfos) {
-        angles.push_back(PhysicsMath::AngleDeg(currentForce.direction, PhysicsMath::Unit(info->collisionPoint - position)));
+    // A body meets a handful of discs in a step; only a longer list takes memory from the heap.
+    std::array<float, 16> nearby;
+    std::vector<float> many;
+    float* angles = nearby.data();
+    if (collisionInfos.size() > nearby.size()) {
+        many.resize(collisionInfos.size());
+        angles = many.data();
+    }
+    for (std::size_t i = 0; i < collisionInfos.size(); ++i) {
+        angles[i] = PhysicsMath::AngleDeg(currentForce.direction,
+                                          PhysicsMathInline::Unit(collisionInfos[i]->collisionPoint - position));
     }
     // Insertion sort: stable, and the lists are a handful of contacts.
     for (std::size_t i = 1; i < collisionInfos.size(); ++i) {
