@@ -40,9 +40,22 @@ float Canvas::scaleFactor() const {
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
+bool Canvas::isRootCanvas() const {
+    for (const GameObject* o = gameObject()->parentObject(); o != nullptr; o = o->parentObject()) {
+        if (auto* c = o->GetComponent<Canvas>(); c != nullptr && c->isActiveAndEnabled()) return false;
+    }
+    return true;
+}
+
+bool Canvas::StartsOwnDrawing(const GameObject* node, const GameObject* from) {
+    if (node == from) return false;
+    auto* c = node->GetComponent<Canvas>();
+    return c != nullptr && c->isActiveAndEnabled() && c->overrideSorting;
+}
+
 void Canvas::Refresh() {
     RectTransform* rt = rectTransform();
-    if (rt == nullptr) return;
+    if (rt == nullptr || !isRootCanvas()) return;
     const float s = scaleFactor();
     const Vector2 screen = Input::screenSize();
     rt->setLocalScale({s, s, 1});
@@ -60,7 +73,10 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { std::erase(Canvases(), this); }
 
 std::vector<Canvas*> Canvas::AllInDrawOrder() {
-    std::vector<Canvas*> out = Canvases();
+    std::vector<Canvas*> out;
+    for (Canvas* c : Canvases()) {
+        if (c->drawsOnItsOwn()) out.push_back(c);
+    }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }

@@ -18,14 +18,22 @@ public:
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.0f;
     int sortingOrder = 0;
+    // A canvas inside another one is part of its parent's drawing unless it overrides the sorting;
+    // then its subtree is drawn (and hit) at its own sort order, lifted above or below the rest.
+    bool overrideSorting = false;
 
+    bool isRootCanvas() const;
+    // Whether this canvas starts a drawing of its own (a root, or a nested one with its own sorting).
+    bool drawsOnItsOwn() const { return isRootCanvas() || overrideSorting; }
     float scaleFactor() const;
     // Sizes and places the root for the current screen, then every rect below it.
     void Refresh();
     RectTransform* rectTransform() const;
 
-    // Enabled canvases in play, lowest sort order first (ties in creation order).
+    // Enabled canvases that draw on their own, lowest sort order first (ties in creation order).
     static std::vector<Canvas*> AllInDrawOrder();
+    // Whether a walk of the canvas `from` should leave out `node`'s subtree (drawn on its own turn).
+    static bool StartsOwnDrawing(const GameObject* node, const GameObject* from);
 
 protected:
     void OnEnable() override;

@@ -17,13 +17,13 @@ namespace Engine {
 namespace {
 EventSystem* g_current = nullptr;
 
-void CollectTargets(GameObject* node, std::vector<Graphic*>& out) {
-    if (!node->activeInHierarchy()) return;
+void CollectTargets(GameObject* node, const GameObject* from, std::vector<Graphic*>& out) {
+    if (!node->activeInHierarchy() || Canvas::StartsOwnDrawing(node, from)) return;
     for (const auto& c : node->components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (g != nullptr && g->isActiveAndEnabled() && g->raycastTarget) out.push_back(g);
     }
-    for (const auto& child : node->children()) CollectTargets(child.get(), out);
+    for (const auto& child : node->children()) CollectTargets(child.get(), from, out);
 }
 }  // namespace
 
@@ -61,7 +61,7 @@ GameObject* EventSystem::RaycastWorld(Vector2 p) const {
 
 GameObject* EventSystem::RaycastUI(Vector2 p) const {
     std::vector<Graphic*> drawOrder;
-    for (Canvas* canvas : Canvas::AllInDrawOrder()) CollectTargets(canvas->gameObject(), drawOrder);
+    for (Canvas* canvas : Canvas::AllInDrawOrder()) CollectTargets(canvas->gameObject(), canvas->gameObject(), drawOrder);
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
         Graphic* g = *it;
         if (!CanvasGroup::BlocksRaycastsOf(g->gameObject())) continue;

@@ -5,6 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 
@@ -65,6 +66,10 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
         }
         if (auto* g = child->gameObject()->GetComponent<LayoutGroup>(); g != nullptr && g->isActiveAndEnabled()) {
             s.preferred = std::max(s.preferred, g->PreferredSize(axis));
+        }
+        if (auto* t = child->gameObject()->GetComponent<Text>(); t != nullptr && t->isActiveAndEnabled()) {
+            const Vector2 p = t->preferredSize();
+            s.preferred = std::max(s.preferred, axis == 0 ? p.x : p.y);
         }
     } else {
         s.min = s.preferred = Axis(child->rect().size(), axis);

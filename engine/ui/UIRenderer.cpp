@@ -8,8 +8,8 @@
 namespace Engine {
 
 namespace {
-void DrawSubtree(Renderer& renderer, GameObject* node) {
-    if (!node->activeInHierarchy()) return;
+void DrawSubtree(Renderer& renderer, GameObject* node, const GameObject* from) {
+    if (!node->activeInHierarchy() || Canvas::StartsOwnDrawing(node, from)) return;
     const float alpha = CanvasGroup::AlphaOf(node);
     UIRect clip;
     const bool clipped = RectMask2D::ClipRectOf(node, clip);
@@ -18,12 +18,12 @@ void DrawSubtree(Renderer& renderer, GameObject* node) {
         if (g == nullptr || !g->isActiveAndEnabled() || alpha <= 0.0f) continue;
         g->Draw(renderer, Color{1, 1, 1, alpha}, clipped ? &clip : nullptr);
     }
-    for (const auto& child : node->children()) DrawSubtree(renderer, child.get());
+    for (const auto& child : node->children()) DrawSubtree(renderer, child.get(), from);
 }
 }  // namespace
 
 void UIRenderer::DrawAll(Renderer& renderer) {
-    for (Canvas* canvas : Canvas::AllInDrawOrder()) DrawSubtree(renderer, canvas->gameObject());
+    for (Canvas* canvas : Canvas::AllInDrawOrder()) DrawSubtree(renderer, canvas->gameObject(), canvas->gameObject());
 }
 
 }  // namespace Engine

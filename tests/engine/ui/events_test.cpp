@@ -314,3 +314,33 @@ TEST(Slider, PointerSetsAClampedWholeValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HitTesting, NestedCanvasWithItsOwnSortingRisesAboveAnOverlay) {
+    UiTest::Ui ui;
+    RectTransform* slot = ui.Panel("slot", {300, 100});
+    int slotClicks = 0;
+    slot->gameObject()->AddComponent<Engine::Button>()->onClick.Add([&] { ++slotClicks; });
+    auto* slotCanvas = slot->gameObject()->AddComponent<Engine::Canvas>();
+    // An overlay canvas above the scene's, with a full-screen blocker.
+    auto* overlayRoot = GameObject::Create<RectTransform>("Overlay");
+    overlayRoot->AddComponent<Engine::Canvas>()->sortingOrder = 5;
+    RectTransform* blocker = UiTest::Ui::Node("blocker", overlayRoot->transform(), {0, 0});
+    blocker->setAnchorMin({0, 0});
+    blocker->setAnchorMax({1, 1});
+    blocker->gameObject()->AddComponent<Engine::UI::Image>();
+    ui.app.Step();
+    Tap(ui, {540, 960});
+    EXPECT_EQ(slotClicks, 0);
+    slotCanvas->overrideSorting = true;
+    slotCanvas->sortingOrder = 10;
+    Tap(ui, {540, 960});
+    EXPECT_EQ(slotClicks, 1);
+    // Switched back at run time, the slot sinks under the blocker again.
+    slotCanvas->overrideSorting = false;
+    Tap(ui, {540, 960});
+    EXPECT_EQ(slotClicks, 1);
+}
+
+}  // namespace
