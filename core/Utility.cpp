@@ -34,8 +34,12 @@ std::string Format(const char* pattern, long a) {
     return buffer;
 }
 
+// Spans are kept within ±10 million days so that converting to ticks cannot overflow.
+constexpr double kLongestSpanSeconds = 864e9;
+
 Engine::TimeSpan SpanOfSeconds(double seconds) {
-    return Engine::TimeSpan(static_cast<std::int64_t>(seconds * static_cast<double>(Engine::TimeSpan::TicksPerSecond)));
+    const double bounded = std::isnan(seconds) ? 0.0 : std::clamp(seconds, -kLongestSpanSeconds, kLongestSpanSeconds);
+    return Engine::TimeSpan(static_cast<std::int64_t>(bounded * static_cast<double>(Engine::TimeSpan::TicksPerSecond)));
 }
 
 std::string TimeString(Engine::TimeSpan span, bool withDays) {
@@ -88,7 +92,7 @@ std::string Utility::ConvertSecondsToHMS(long totalSeconds) {
 }
 
 std::string Utility::GetTime(long seconds) {
-    const Engine::TimeSpan span(static_cast<std::int64_t>(seconds) * Engine::TimeSpan::TicksPerSecond);
+    const Engine::TimeSpan span = SpanOfSeconds(static_cast<double>(seconds));
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", span.Hours(), span.Minutes(), span.Seconds());
     return buffer;

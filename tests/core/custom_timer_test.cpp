@@ -107,6 +107,8 @@ struct AgeCase {
     int expectedSecond;
 };
 
+void PrintTo(const AgeCase& c, std::ostream* os) { *os << "Age \"" << c.age << '"'; }
+
 class AgeHeader : public ServerClock, public ::testing::WithParamInterface<AgeCase> {};
 
 TEST_P(AgeHeader, OnlyAWholeIntegerIsAdded) {

@@ -30,6 +30,10 @@ struct PucksCase {
     int expected;
 };
 
+void PrintTo(const PucksCase& c, std::ostream* os) {
+    *os << (c.game ? std::to_string(static_cast<int>(*c.game)) : std::string("no variant"));
+}
+
 class Pucks : public ::testing::TestWithParam<PucksCase> {};
 
 TEST_P(Pucks, FreeStyleHasItsOwnCount) {
@@ -56,6 +60,8 @@ struct RulesCase {
     const char* text;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const RulesCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class Rules : public ::testing::TestWithParam<RulesCase> {};
 

@@ -28,6 +28,10 @@ struct GemsCase {
     int totalTime, totalGems, remaining, expected;
 };
 
+void PrintTo(const GemsCase& c, std::ostream* os) {
+    *os << "(" << c.totalTime << ", " << c.totalGems << ", " << c.remaining << ") -> " << c.expected;
+}
+
 class GemsCost : public ::testing::TestWithParam<GemsCase> {};
 
 TEST_P(GemsCost, NeverBelowTwo) {
@@ -48,6 +52,8 @@ struct TimeCase {
     const char* intForm;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.seconds << " s"; }
+
 class TimeStrings : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeStrings, BothForms) {
@@ -62,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeStrings,
                                            TimeCase{3600, "01h 00m", "01h 00m"}, TimeCase{86400, "01d 00h", "00s"},
                                            TimeCase{90061, "01d 01h", "01h 01m"},
                                            TimeCase{10 * 86400 + 7200, "10d 02h", "02h 00m"}));
+
+TEST(UtilityClockTexts, OutOfRangeSecondsStayWithinASpan) {
+    EXPECT_EQ(Utility::GetTimeStringFromSeconds(1e300), "10000000d 00h");
+    EXPECT_EQ(Utility::GetTimeStringFromSeconds(std::nan("")), "00s");
+    EXPECT_EQ(Utility::GetTime(static_cast<long>(INT64_MAX / 2)), "00:00:00");
+}
 
 TEST(UtilityClockTexts, HoursUnwrappedAndHourOfDay) {
     EXPECT_EQ(Utility::ConvertSecondsToHMS(90061), "25h 01m 01s");
@@ -151,6 +163,10 @@ struct Angle360Case {
     Vector3 to;
     float expected;
 };
+
+void PrintTo(const Angle360Case& c, std::ostream* os) {
+    *os << "to (" << c.to.x << ", " << c.to.y << ", " << c.to.z << ")";
+}
 
 class Angle360Table : public ::testing::TestWithParam<Angle360Case> {};
 
