@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/ArtKit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -70,5 +74,61 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+
+namespace {
+float Age(const Particle& p) {
+    if (p.startLifetime <= 0.0f) return 1.0f;
+    return std::clamp(1.0f - p.remainingLifetime / p.startLifetime, 0.0f, 1.0f);
+}
+}  // namespace
+
+Color ParticleSystem::CurrentColor(const Particle& p) const { return p.startColor.ToColor() * colorOverLifetime.Evaluate(Age(p)); }
+
+float ParticleSystem::CurrentSize(const Particle& p) const {
+    return sizeOverLifetimeEnabled ? p.startSize * sizeOverLifetime.Evaluate(Age(p)) : p.startSize;
+}
+
+Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
+    if (space == SimulationSpace::World || transform() == nullptr) return p.position;
+    return transform()->TransformPoint(p.position);
+}
+
+int ParticleSystem::drawSortingLayer() const { return SortingLayers::IndexOf(sortingLayerName); }
+
+void ParticleSystem::DrawWorld(RenderSystem& rs, const Camera& cam) const {
+    if (particles_.empty()) return;
+    const Texture* tex = texture.get();
+    TexturePtr dot;
+    if (tex == nullptr) {
+        // A soft-edged disc: brightest in the middle, gone at the rim.
+        dot = rs.art().Get("particle/dot", 32, 32, [](Image& img) {
+            Paint::RadialGradient(img, 16.0f, 16.0f, 16.0f, Color::white(), {1.0f, 1.0f, 1.0f, 0.0f});
+        });
+        tex = dot.get();
+    }
+    std::vector<Vertex> verts;
+    std::vector<int> idx;
+    verts.reserve(particles_.size() * 4);
+    idx.reserve(particles_.size() * 6);
+    for (const Particle& p : particles_) {
+        const float half = CurrentSize(p) * 0.5f;
+        if (half <= 0.0f) continue;
+        const Color c = CurrentColor(p);
+        const Vector3 w = WorldPosition(p);
+        // Square in world axes, so the camera's turn turns it too.
+        const Vector2 offs[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+        const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const int base = static_cast<int>(verts.size());
+        for (int k = 0; k < 4; ++k) {
+            const Vector3 sp = cam.WorldToScreenPoint({w.x + offs[k].x, w.y + offs[k].y, w.z});
+            verts.push_back({{sp.x, sp.y}, c, uvs[k]});
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    }
+    if (idx.empty()) return;
+    const DrawTag tag{DrawKind::Sprite, gameObject() ? gameObject()->name() : std::string(), "particles", drawSortingLayer(),
+                      sortingOrder};
+    rs.renderer().DrawGeometry(tex, verts, idx, tag);
+}
 
 }  // namespace Engine

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/anim/Gradient.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -26,8 +31,9 @@ struct ParticleBurst {
     int count = 0;
 };
 
-// Emits and moves particles on game time from its object's Update.
-class ParticleSystem : public Cloneable<ParticleSystem> {
+// Emits and moves particles on game time from its object's Update; the render system draws the
+// live ones among the sprites by its sorting layer and order.
+class ParticleSystem : public Cloneable<ParticleSystem>, public WorldDrawable {
 public:
     // Authored settings.
     float duration = 1.0f;
@@ -42,6 +48,15 @@ public:
     std::vector<ParticleBurst> bursts;
     int maxParticles = 1000;
     SimulationSpace space = SimulationSpace::Local;
+    // Multiplies the start colour over each particle's life (0 = born, 1 = gone).
+    Gradient colorOverLifetime;
+    // Multiplies the start size over each particle's life, when enabled.
+    bool sizeOverLifetimeEnabled = false;
+    AnimationCurve sizeOverLifetime;
+    // Drawing: null draws soft round dots.
+    TexturePtr texture;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
 
     void Play();
     void Stop();
@@ -56,6 +71,16 @@ public:
 
     // Moves the simulation on by dt (Update calls it with the game's delta time).
     void Simulate(float dt);
+
+    // What a live particle looks like now.
+    Color CurrentColor(const Particle& p) const;
+    float CurrentSize(const Particle& p) const;
+    // Where a particle is in the world, whichever space it lives in.
+    Vector3 WorldPosition(const Particle& p) const;
+
+    int drawSortingLayer() const override;
+    int drawSortingOrder() const override { return sortingOrder; }
+    void DrawWorld(RenderSystem& rs, const Camera& cam) const override;
 
 protected:
     void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/World.h"
+#include "engine/render/ArtKit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -128,6 +129,7 @@ void DrawArcFill(Renderer& r, const Texture* tex, const Vector2 quad[4], Rect uv
 
 RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
     text_ = std::make_unique<TextEngine>(*renderer_);
+    art_ = std::make_unique<ArtKit>(*renderer_);
     previous_ = g_current;
     g_current = this;
     TextEngine::SetCurrent(text_.get());
@@ -138,6 +140,7 @@ RenderSystem::~RenderSystem() {
     if (TextEngine::Current() == text_.get()) TextEngine::SetCurrent(previous_ ? &previous_->text() : nullptr);
     if (g_current == this) g_current = previous_;
     text_.reset();
+    art_.reset();
 }
 
 RenderSystem* RenderSystem::Current() { return g_current; }
@@ -208,18 +211,27 @@ void RenderSystem::Render() {
     r.BeginFrame(clearColor);
     if (Camera* cam = Camera::main(); cam != nullptr && World::HasCurrent()) {
         cam->setPixelSize(r.width(), r.height());
-        std::vector<std::pair<std::size_t, SpriteRenderer*>> list;
-        const auto& comps = World::Current().ComponentsInOrder();
-        for (std::size_t i = 0; i < comps.size(); ++i) {
-            auto* sr = dynamic_cast<SpriteRenderer*>(comps[i]);
-            if (sr != nullptr && sr->isActiveAndEnabled()) list.emplace_back(i, sr);
+        struct Item {
+            int layer, order;
+            const SpriteRenderer* sprite;
+            const WorldDrawable* drawable;
+        };
+        std::vector<Item> list;
+        for (Component* c : World::Current().ComponentsInOrder()) {
+            if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
+                if (sr->isActiveAndEnabled()) list.push_back({sr->sortingLayerIndex(), sr->sortingOrder(), sr, nullptr});
+            } else if (auto* wd = dynamic_cast<WorldDrawable*>(c); wd != nullptr && c->isActiveAndEnabled()) {
+                list.push_back({wd->drawSortingLayer(), wd->drawSortingOrder(), nullptr, wd});
+            }
         }
-        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-            const int la = a.second->sortingLayerIndex(), lb = b.second->sortingLayerIndex();
-            if (la != lb) return la < lb;
-            return a.second->sortingOrder() < b.second->sortingOrder();
+        std::stable_sort(list.begin(), list.end(), [](const Item& a, const Item& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            return a.order < b.order;
         });
-        for (auto& [i, sr] : list) DrawSprite(r, *cam, *sr);
+        for (const Item& it : list) {
+            if (it.sprite) DrawSprite(r, *cam, *it.sprite);
+            else it.drawable->DrawWorld(*this, *cam);
+        }
     }
     for (auto& [id, draw] : overlays_) draw(r);
     r.EndFrame();

@@ -14,9 +14,22 @@ namespace Engine {
 
 class SpriteRenderer;
 class Camera;
+class ArtKit;
+class RenderSystem;
 
-// Draws the world's sprite renderers through the main camera in sorting order (layer, then order,
-// then update order), then the overlays (the UI canvas) in the order they were added.
+// A component that draws itself in the world pass (particle systems), sorted among the sprite
+// renderers by the same layer and order rules.
+class WorldDrawable {
+public:
+    virtual ~WorldDrawable() = default;
+    virtual int drawSortingLayer() const = 0;
+    virtual int drawSortingOrder() const = 0;
+    virtual void DrawWorld(RenderSystem& rs, const Camera& cam) const = 0;
+};
+
+// Draws the world's sprite renderers and world drawables through the main camera in sorting order
+// (layer, then order, then update order), then the overlays (the UI canvas) in the order they were
+// added.
 class RenderSystem : public FrameSystem {
 public:
     explicit RenderSystem(std::unique_ptr<Renderer> renderer);
@@ -26,6 +39,8 @@ public:
 
     Renderer& renderer() { return *renderer_; }
     TextEngine& text() { return *text_; }
+    // Textures the engine's own drawing paints for itself, on this renderer.
+    ArtKit& art() { return *art_; }
 
     Color clearColor = {0.08f, 0.08f, 0.1f, 1.0f};
 
@@ -45,6 +60,7 @@ public:
 private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<TextEngine> text_;
+    std::unique_ptr<ArtKit> art_;
     std::vector<std::pair<int, std::function<void(Renderer&)>>> overlays_;
     int nextOverlay_ = 1;
     std::string screenshotPath_;

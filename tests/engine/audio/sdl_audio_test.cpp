@@ -4,9 +4,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/app/App.h"
+#include "engine/audio/AudioInstall.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/Synth.h"
+#include "engine/log/Debug.h"
+#include "tests/support/TestApp.h"
 
 using namespace Engine;
 
@@ -50,3 +54,36 @@ TEST(SdlAudio, PlaysASynthesisedClipOnTheDummyDeviceUntilItEnds) {
     EXPECT_FALSE(music.isPlaying());
     EXPECT_FALSE(mixer->IsPlaying(0));
 }
+
+namespace {
+struct InstallCase {
+    const char* name;
+    bool headless;
+    const char* driver;  // SDL_AUDIODRIVER for the run
+    const char* backend;
+    bool logged;  // a line says sound is off
+};
+class AudioInstall : public ::testing::TestWithParam<InstallCase> {};
+}  // namespace
+
+TEST_P(AudioInstall, PicksTheBackendForTheRun) {
+    const InstallCase& c = GetParam();
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", c.driver, 1), 0);
+    LogCapture log;
+    AppOptions o;
+    o.headless = c.headless;
+    o.dataDir = ::testing::TempDir() + "verivi-audio-install";
+    Testing::TestApp app(o);
+    InstallAudio(app.app());
+    auto* audio = app.app().FindSystem<AudioSystem>();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_STREQ(audio->backend().name(), c.backend);
+    EXPECT_EQ(log.Contains("no audio device could be opened"), c.logged);
+    EXPECT_EQ(AudioSystem::Current(), audio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AudioInstall,
+                         ::testing::Values(InstallCase{"Headless", true, "dummy", "null", false},
+                                           InstallCase{"Window", false, "dummy", "SDL2_mixer", false},
+                                           InstallCase{"WindowWithoutDevice", false, "no-such-driver", "null", true}),
+                         [](const ::testing::TestParamInfo<InstallCase>& p) { return std::string(p.param.name); });
