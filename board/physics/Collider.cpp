@@ -74,6 +74,10 @@ void Collider::MakeCircleCast() {
     nextPos = owner_->GetPosition() + body.positionChangeInEachFixedUpdate;
     const PhysicsBoard* board = Board();
     if (board == nullptr) return;
+    // Nothing in the loop writes these; locals spare a reload per pair that the compiler must
+    // otherwise assume a store through one of the pointers could have made necessary.
+    const Vector3 predicted = nextPos;
+    const float radius = colliderRadious;
     const auto& list = board->collidableComponents;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const CollidableComponent* component = list[i];
@@ -82,7 +86,7 @@ void Collider::MakeCircleCast() {
         if (other == nullptr || other == this || !other->isActive) continue;
         const Vector3 otherNext =
             other->gameObject().GetPosition() + other->rigidbodyOfObject->positionChangeInEachFixedUpdate;
-        if (IsFartherThan(otherNext, nextPos, other->colliderRadious + colliderRadious)) continue;
+        if (IsFartherThan(otherNext, predicted, other->colliderRadious + radius)) continue;
         if (!body.CompareMomentumForCollision(*other)) continue;
         if (body.CheckIfColliderIsTouching(*other)) continue;
         collisionInfos.push_back(GetCollisionInfoOfColliders(*other));

@@ -100,12 +100,15 @@ void Rigidbody::MoveObject() {
     bool valid = true;
     const PhysicsBoard* board = PhysicsManager::Instance->board();
     if (myCollider->isActive && board != nullptr) {
+        // Read once: the loop only reads, and locals spare a reload per body.
+        const Vector3 target = finalPosition;
+        const float radius = myCollider->colliderRadious;
         for (const CollidableComponent* component : board->collidableComponents) {
             if (component == nullptr || !component->gameObject().IsActiveInHierarchy()) continue;
             const Collider* other = component->myCustomCollider;
             if (other == nullptr || !other->isActive || other == myCollider) continue;
-            const float reach = other->colliderRadious + myCollider->colliderRadious;
-            if (PhysicsMathInline::SqrMag(other->gameObject().GetPosition() - finalPosition) <= reach * reach) {
+            const float reach = other->colliderRadious + radius;
+            if (PhysicsMathInline::SqrMag(other->gameObject().GetPosition() - target) <= reach * reach) {
                 valid = false;
                 break;
             }

@@ -38,10 +38,16 @@ float RoundValueHelper::GetRoundedValue(float value) {
     const double x = d * scale;
     const double below = std::floor(x);
     const double frac = x - below;
-    double r = below;
-    if (frac > 0.5 || (frac == 0.5 && std::fmod(below, 2.0) != 0.0)) r = below + 1.0;
-    // A negative value that rounds to zero keeps its sign, as ceil(x - 0.5) gives it.
-    if (r == 0.0) r = std::copysign(0.0, x);
+    // Whether to round up is a coin toss for the values of a step, so it is added as 0 or 1
+    // rather than decided by a jump the processor would mispredict half of the time. An exact
+    // midpoint is rare, and only then is the parity of `below` needed.
+    bool up = frac > 0.5;
+    if (frac == 0.5) up = std::fmod(below, 2.0) != 0.0;
+    double r = below + static_cast<double>(up);
+    // A negative value that rounds to zero keeps its sign, as ceil(x - 0.5) gives it. A non-zero
+    // r already has the sign of x (and a NaN r is x's own NaN), so taking x's sign changes only a
+    // zero, and also undoes the +0 that adding 0 makes of a -0.
+    r = std::copysign(r, x);
     return static_cast<float>(r / scale);
 }
 
