@@ -7,6 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/render/Presentation.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/InterfaceSystems.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     }
     Engine::App app(*options);
     Engine::InstallPresentation(app);
+    Engine::InstallInterface(app);  // after the presentation: the UI draws into its canvas
     app.AddSystem(std::make_unique<Engine::AnimationSystem>());
     Scenes::RegisterAll();
     Engine::SceneManager::LoadSceneAsync(0);

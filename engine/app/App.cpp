@@ -79,7 +79,9 @@ void App::RunFrame() {
     for (auto& s : systems_) s->PollEvents();
     MainThreadQueue::Drain();
     DeliverPause();
-    SceneManager::ProcessPendingLoads();
+    SceneManager::ProcessPendingLoads([this] {
+        for (auto& s : systems_) s->SceneBuilt();
+    });
     // 2. Time.
     time_->BeginFrame();
     // 3. Pending starts.

@@ -10,6 +10,8 @@ public:
     virtual ~FrameSystem() = default;
     // Step 1: platform events and input.
     virtual void PollEvents() {}
+    // Step 1, right after a scene was built and created, before any of its objects starts.
+    virtual void SceneBuilt() {}
     // Step 4b: inside each fixed step, after the fixed updates.
     virtual void AfterFixedUpdate() {}
     // Step 5: pointer and UI event dispatch.

@@ -42,7 +42,7 @@ std::shared_ptr<AsyncOperation> Queue(std::size_t entry) {
     return op;
 }
 
-void Switch(const PendingLoad& load) {
+void Switch(const PendingLoad& load, const std::function<void()>& built) {
     World& world = World::Current();
     const Entry entry = Entries()[load.entry];  // a builder may register scenes
     std::vector<int> old;
@@ -56,6 +56,7 @@ void Switch(const PendingLoad& load) {
         ConstructionScope construction;
         if (entry.builder) entry.builder();
     }
+    if (built) built();
     load.operation->SetProgress(1.0f);
     LoadedEvent().Raise(Scene{handle, entry.name, entry.buildIndex});
     load.operation->Complete();
@@ -108,7 +109,7 @@ Scene SceneManager::GetActiveScene() {
 
 Event<Scene>& SceneManager::sceneLoaded() { return LoadedEvent(); }
 
-void SceneManager::ProcessPendingLoads() {
+void SceneManager::ProcessPendingLoads(const std::function<void()>& built) {
     const int frame = TimeKeeper::Current().frameCount();
     std::vector<PendingLoad> due;
     auto& pending = Pending();
@@ -120,7 +121,7 @@ void SceneManager::ProcessPendingLoads() {
             ++it;
         }
     }
-    for (const PendingLoad& load : due) Switch(load);
+    for (const PendingLoad& load : due) Switch(load, built);
 }
 
 void SceneManager::ResetRun() {

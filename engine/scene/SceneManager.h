@@ -40,8 +40,9 @@ public:
     // Called with the new scene after every load.
     static Event<Scene>& sceneLoaded();
 
-    // Frame step 1: switches scenes whose load was asked for in an earlier frame.
-    static void ProcessPendingLoads();
+    // Frame step 1: switches scenes whose load was asked for in an earlier frame; `built` runs
+    // after each new scene's creation pass, before its loaded listeners.
+    static void ProcessPendingLoads(const std::function<void()>& built = {});
     // Forgets pending loads and listeners of a finished run.
     static void ResetRun();
 };

@@ -10,7 +10,8 @@ class App;
 class LayoutSystem : public FrameSystem {
 public:
     void Layout() override;
-    // Also done once before the first start, so start code reads placed rects.
+    // A new scene is laid out before its first start, so start code reads placed rects.
+    void SceneBuilt() override { LayoutAll(); }
     static void LayoutAll();
 };
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/app/FrameSystem.h"
 #include "engine/object/Event.h"
 #include "engine/object/World.h"
 #include "engine/routine/Routine.h"
@@ -138,6 +139,31 @@ TEST(Events, SnapshotOrderDuplicatesAndOwnerLifetime) {
     Engine::Object::DestroyImmediate(l->gameObject());
     ping.Raise();  // must not call the destroyed listener (ASan would see it)
     EXPECT_EQ(ping.Count(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Notes when the app tells its systems that a scene was built.
+class BuiltProbe : public Engine::FrameSystem {
+public:
+    explicit BuiltProbe(std::vector<std::string>* journal) : journal_(journal) {}
+    void SceneBuilt() override { journal_->push_back("system.SceneBuilt"); }
+
+private:
+    std::vector<std::string>* journal_;
+};
+
+TEST(Scenes, SystemsHearOfANewSceneAfterItsCreationAndBeforeItsStart) {
+    std::vector<std::string> journal;  // outlives the app
+    Testing::TestApp app;
+    app.app().AddSystem(std::make_unique<BuiltProbe>(&journal));
+    SceneManager::Register("Probe", 5, [&] { GameObject::Create("thing")->AddComponent<Testing::Recorder>(&journal, "thing"); });
+    SceneManager::sceneLoaded().Add([&](Engine::Scene) { journal.push_back("loaded"); });
+    SceneManager::LoadSceneAsync("Probe");
+    app.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"thing.Awake", "thing.OnEnable", "system.SceneBuilt", "loaded", "thing.Start"}));
 }
 
 }  // namespace
