@@ -81,12 +81,16 @@ void Collider::MakeCircleCast() {
     const auto& list = board->collidableComponents;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const CollidableComponent* component = list[i];
-        if (component == nullptr || !component->gameObject().IsActiveInHierarchy()) continue;
+        if (component == nullptr) continue;
         Collider* other = component->myCustomCollider;
-        if (other == nullptr || other == this || !other->isActive) continue;
+        // A collider that was never enabled has no body to read; it is skipped whatever its flags.
+        if (other == nullptr || other == this || other->rigidbodyOfObject == nullptr) continue;
+        // The skip tests are reads without effects, so their order cannot change which bodies
+        // are met; the distance goes first because it turns away nearly every pair.
         const Vector3 otherNext =
             other->gameObject().GetPosition() + other->rigidbodyOfObject->positionChangeInEachFixedUpdate;
         if (IsFartherThan(otherNext, predicted, other->colliderRadious + radius)) continue;
+        if (!component->gameObject().IsActiveInHierarchy() || !other->isActive) continue;
         if (!body.CompareMomentumForCollision(*other)) continue;
         if (body.CheckIfColliderIsTouching(*other)) continue;
         collisionInfos.push_back(GetCollisionInfoOfColliders(*other));

@@ -104,11 +104,14 @@ void Rigidbody::MoveObject() {
         const Vector3 target = finalPosition;
         const float radius = myCollider->colliderRadious;
         for (const CollidableComponent* component : board->collidableComponents) {
-            if (component == nullptr || !component->gameObject().IsActiveInHierarchy()) continue;
+            if (component == nullptr) continue;
             const Collider* other = component->myCustomCollider;
-            if (other == nullptr || !other->isActive || other == myCollider) continue;
+            if (other == nullptr || other == myCollider) continue;
+            // Reads without effects, so their order cannot change the answer; the overlap goes
+            // first because it turns away nearly every body.
             const float reach = other->colliderRadious + radius;
-            if (PhysicsMathInline::SqrMag(other->gameObject().GetPosition() - target) <= reach * reach) {
+            if (!(PhysicsMathInline::SqrMag(other->gameObject().GetPosition() - target) <= reach * reach)) continue;
+            if (component->gameObject().IsActiveInHierarchy() && other->isActive) {
                 valid = false;
                 break;
             }
