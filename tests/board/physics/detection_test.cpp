@@ -170,3 +170,28 @@ TEST(WallTest, ParallelMoverStaysButReportsAndACornerIsWallZeroOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CircleCastTest, ANeverEnabledDiscInThePathIsPassedOver) {
+    const auto shoot = [](bool withGhost) {
+        TraceBoard t;
+        // Made like a coin but never enabled: it has no body linked and is not stepped.
+        auto ghost = std::make_unique<Body>("Ghost", Vector3{0.0f, -1.0f, 0.0f});
+        ph::PhysicsModelAssets::ApplyCoinValues(ghost->collider, ghost->rigidbody);
+        ghost->object.SetActive(false);
+        if (withGhost) t.board.collidableComponents.push_back(&ghost->collidable);
+        Body& striker = t.AddStriker(0, 0.0f, -3.0f);
+        t.Shoot(striker, 0.8f, Vector3{0.0f, 1.0f, 0.0f});
+        EXPECT_GT(t.RunToRest(2000), 0);
+        EXPECT_EQ(ghost->object.GetPosition(), (Vector3{0.0f, -1.0f, 0.0f}));
+        const Vector3 end = striker.object.GetPosition();
+        t.bodies.clear();
+        return end;
+    };
+    const Vector3 alone = shoot(false);
+    EXPECT_GT(alone.y, -1.0f) << "the shot must cross the ghost's place for the test to mean anything";
+    EXPECT_EQ(shoot(true), alone);
+}
+
+}  // namespace
