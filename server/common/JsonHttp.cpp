@@ -1,0 +1,50 @@
+#include "server/common/JsonHttp.h"
+
+#include "server/common/Tokens.h"
+
+namespace VeriviServer {
+
+void SendJson(httplib::Response& res, int status, const nlohmann::json& body) {
+    res.status = status;
+    // Replacement characters instead of an exception: stored texts came from clients.
+    res.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                    "application/json");
+}
+
+void SendError(httplib::Response& res, int status, std::string_view error, std::string_view message,
+               const nlohmann::json& details) {
+    SendJson(res, status,
+             {{"code", status},
+              {"error", std::string(error)},
+              {"errorMessage", std::string(message)},
+              {"errorDetails", details}});
+}
+
+std::optional<nlohmann::json> ParseJsonObject(const httplib::Request& req) {
+    auto parsed = nlohmann::json::parse(req.body, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    return parsed;
+}
+
+std::optional<std::string> BearerToken(const httplib::Request& req) {
+    static constexpr std::string_view kPrefix = "Bearer ";
+    if (req.get_header_value_count("Authorization") != 1) return std::nullopt;
+    const std::string value = req.get_header_value("Authorization");
+    if (value.size() <= kPrefix.size() || value.compare(0, kPrefix.size(), kPrefix) != 0) {
+        return std::nullopt;
+    }
+    std::string token = value.substr(kPrefix.size());
+    if (!Tokens::LooksLikeToken(token)) return std::nullopt;
+    return token;
+}
+
+std::optional<std::string> StringMember(const nlohmann::json& object, const char* name,
+                                        std::size_t maxBytes) {
+    const auto it = object.find(name);
+    if (it == object.end() || !it->is_string()) return std::nullopt;
+    const auto& text = it->get_ref<const std::string&>();
+    if (text.size() > maxBytes) return std::nullopt;
+    return text;
+}
+
+}  // namespace VeriviServer
