@@ -125,7 +125,7 @@ TEST_F(EventHub, RaisingWithoutSubscribersDoesNothing) {
 TEST_F(EventHub, IntegerArgumentsArriveUnchanged) {
     std::vector<int> ticks, pages;
     EventManager::onTimeTick.Add([&](int t) { ticks.push_back(t); });
-    EventManager::onTimeTick.Add([&](int t) { ticks.push_back(t * 1000); });
+    EventManager::onTimeTick.Add([&](int t) { ticks.push_back(-t); });
     EventManager::onHomePageUpdate.Add([&](int p) { pages.push_back(p); });
     for (int value : {0, 1, 179, -1, 2147483647}) {
         EventManager::RaiseOnTimeTick(value);
@@ -134,7 +134,8 @@ TEST_F(EventHub, IntegerArgumentsArriveUnchanged) {
     EXPECT_EQ(pages, (std::vector<int>{0, 1, 179, -1, 2147483647}));
     ASSERT_EQ(ticks.size(), 10u);
     EXPECT_EQ(ticks[4], 179);
-    EXPECT_EQ(ticks[5], 179000);
+    EXPECT_EQ(ticks[5], -179);
+    EXPECT_EQ(ticks[9], -2147483647);
 }
 
 TEST_F(EventHub, TwiceSubscribedRunsTwiceAndOneRemovalTakesTheFirst) {
