@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/app/App.h"
+#include "engine/audio/AudioInstall.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Presentation.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     }
     Engine::App app(*options);
     Engine::InstallPresentation(app);
+    Engine::InstallAudio(app);
     Engine::InstallInterface(app);  // after the presentation: the UI draws into its canvas
     app.AddSystem(std::make_unique<Engine::AnimationSystem>());
     Scenes::RegisterAll();

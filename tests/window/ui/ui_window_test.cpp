@@ -161,7 +161,8 @@ TEST(UiWindow, XdotoolClicksTheButtonAndTypesIntoTheField) {
     EXPECT_EQ(log.Count("ui-test: button clicked"), 1);
     EXPECT_TRUE(log.Contains("ui-test: end edit Player7"));
     EXPECT_EQ(log.Count("ui-test: toggle"), 0);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Video stays up until the process ends: closing the display unloads mesa's driver, whose
+    // allocations then look like leaks that no suppression can name.
 }
 
 }  // namespace
