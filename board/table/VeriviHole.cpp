@@ -1,0 +1,260 @@
+#include "board/table/VeriviHole.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ai/AIBehaviour.h"
+#include "board/physics/CollidableComponent.h"
+#include "board/player/BasePlayer.h"
+#include "board/player/Striker.h"
+#include "board/table/BoardSounds.h"
+#include "board/table/Coin.h"
+#include "board/table/PhysicsBody.h"
+#include "board/table/Verivi.h"
+#include "core/GameManager.h"
+#include "core/Utility.h"
+#include "engine/routine/Waits.h"
+#include "engine/time/Time.h"
+#include "hud/HoleObjectIntroAnimation.h"
+#include "hud/PocketFeedbacksBoardCam.h"
+#include "rules/BaseGameMode.h"
+#include "rules/BaseVeriviGame.h"
+#include "rules/PlayerTeam.h"
+
+namespace Kovra::Verivi {
+
+namespace {
+
+using kovra::Verivi2D::Physics::PhysicsBody;
+
+BaseVeriviGame* CurrentGame() { return GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr; }
+BaseGameMode* CurrentMode() { return GameManager::Instance ? GameManager::Instance->currentGameMode : nullptr; }
+
+// A match is running: a rule variant, a game mode and a current player.
+bool InMatch() {
+    return CurrentGame() != nullptr && CurrentMode() != nullptr && CurrentMode()->currentPlayer != nullptr;
+}
+
+int MaskOfLayer(int layer) {
+    const std::array<int, 1> layers{layer};
+    return Utility::LayerNumbersToMask(layers);
+}
+
+void Play(const Engine::Ref<Engine::ParticleSystem>& effect) {
+    if (effect) effect->Play();
+}
+
+}  // namespace
+
+void VeriviHole::Awake() {
+    colliderPositionOfVeriviHole = transform()->position() + Engine::Vector3{offset.x, offset.y, 0.0f};
+}
+
+void VeriviHole::CheckForPocket() {
+    Verivi* board = Verivi::Instance.get();
+    if (board == nullptr) return;
+    for (std::size_t i = 0; i < board->collidableComponents.size(); ++i) {
+        kovra::Verivi2D::Physics::CollidableComponent* entry = board->collidableComponents[i];
+        if (entry == nullptr) continue;
+        auto* body = dynamic_cast<PhysicsBody*>(&entry->gameObject());
+        if (body == nullptr || !body->gameObject()->activeInHierarchy() || !body->collider.isActive) continue;
+        const Engine::Vector3 p = body->GetPosition();
+        const float dx = p.x - colliderPositionOfVeriviHole.x;
+        const float dy = p.y - colliderPositionOfVeriviHole.y;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        if (!(d <= body->collider.colliderRadious + radious)) continue;
+        const int mask = MaskOfLayer(body->gameObject()->layer());
+        if (mask == maskCoin) {
+            Coin* coin = body->GetComponent<Coin>();
+            if (coin == nullptr) continue;
+            coin->multiplier = _currentMultiplier;
+            if (!InMatch()) continue;
+            CurrentGame()->PlayPocketSFX(*coin);
+            PlayPocketEffect(*coin);
+            coinPocketingCoroutine = StartCoroutine(PocketingCoroutine(Engine::Ref<Coin>(coin)));
+        } else if (mask == maskStriker) {
+            Striker* striker = body->GetComponent<Striker>();
+            if (striker == nullptr) continue;
+            if (!(striker->maxVelocityOfPocket >= body->rigidbody.linearVelocity.magnitude())) continue;
+            // Outside a match nothing takes the striker off the board, so the foul would repeat
+            // every step while it rests in the mouth; it belongs to a drop.
+            if (!InMatch()) continue;
+            strikerPocketingCoroutine = StartCoroutine(PocketingCoroutine(Engine::Ref<Striker>(striker)));
+            BoardSounds::PlaySound("S_GP_FOUL");
+            Play(wrongPocketEffect);
+            if (PocketFeedbacksBoardCam::Instance) PocketFeedbacksBoardCam::Instance->PlayDueFeedback();
+        }
+    }
+}
+
+bool VeriviHole::IsHoleReadyToTurnOver() {
+    return runningCoinDrops_ == 0 && !coinPocketingCoroutine && !strikerPocketingCoroutine;
+}
+
+void VeriviHole::SetMultiplierRotation(Engine::Quaternion rotation) {
+    if (holeObjectAnimations && holeObjectAnimations->multiplierSprite) {
+        holeObjectAnimations->multiplierSprite->transform()->setRotation(rotation);
+    }
+}
+
+void VeriviHole::OnAimAssist(bool state) {
+    if (aimAssistEffect) aimAssistEffect->SetActive(state);
+}
+
+void VeriviHole::PlayWrongDrop() {
+    Play(wrongPocketEffect);
+    BaseGameMode* mode = CurrentMode();
+    if (mode != nullptr && mode->IsMyTurn()) {
+        if (PocketFeedbacksBoardCam::Instance) PocketFeedbacksBoardCam::Instance->PlayDueFeedback();
+        BoardSounds::Vibrate(250);
+    }
+}
+
+void VeriviHole::PlayPocketEffect(Coin& coin) {
+    BaseVeriviGame* game = CurrentGame();
+    BaseGameMode* mode = CurrentMode();
+    if (game == nullptr) return;
+    const PlayerTeam* own = mode != nullptr && mode->currentPlayer != nullptr ? mode->currentPlayer->team : nullptr;
+    const bool ownColour = own != nullptr && coin.type == own->coinType;
+    if (game->veriviGame == VeriviGame::CRICKET || game->veriviGame == VeriviGame::CRICKET_STYLE) {
+        if (ownColour || coin.type == CoinType::KING) {
+            const int entry = _currentMultiplier - 1;
+            if (entry >= 0 && entry < static_cast<int>(multiplierPocketPS.size())) {
+                Play(multiplierPocketPS[static_cast<std::size_t>(entry)]);
+            }
+            if (PocketFeedbacksBoardCam::Instance) {
+                if (_currentMultiplier == 4) PocketFeedbacksBoardCam::Instance->PlayFourFeedback();
+                PocketFeedbacksBoardCam::Instance->MultiplierVibration(_currentMultiplier);
+            }
+        } else {
+            PlayWrongDrop();
+        }
+        return;
+    }
+    if (coin.type == CoinType::KING) {
+        Play(kingPocketEffect);
+        if (PocketFeedbacksBoardCam::Instance) PocketFeedbacksBoardCam::Instance->SimpleVibration();
+    } else if (game->veriviGame == VeriviGame::FREE_STYLE || ownColour) {
+        Play(pocketEffect);
+    } else {
+        PlayWrongDrop();
+    }
+}
+
+Engine::Routine VeriviHole::PocketingCoroutine(Engine::Ref<Coin> coin) {
+    ++runningCoinDrops_;
+    coin->myCollider->isActive = false;
+    if (Verivi* board = Verivi::Instance.get()) std::erase(board->coins, coin.get());
+    if (BaseVeriviGame* game = CurrentGame()) game->shotInfo.pocketedCoins.push_back(coin->id);
+    coin->myRigidbody->ResetToDefault();
+    Engine::Transform* node = coin->transform();
+    StartCoroutine(TransformPosition(node, node->position(), transform()->position(), 0.1f));
+    StartCoroutine(TransformScale(node, node->localScale(), {0.9f, 0.9f, 0.9f}, 0.1f));
+    StartCoroutine(ColorLerpCoroutine(coin->mySpriteRenderer, 0.1f));
+    co_await Engine::WaitForSeconds{waitTime + 0.1f};
+    if (!coin) co_return;
+    const BaseVeriviGame* game = CurrentGame();
+    DeactivateCoin(*coin, game != nullptr && game->veriviGame == VeriviGame::CRICKET);
+}
+
+Engine::Routine VeriviHole::PocketingCoroutine(Engine::Ref<Striker> striker) {
+    BoardSounds::Vibrate(250);
+    auto* body = striker->GetComponent<PhysicsBody>();
+    if (body != nullptr) body->collider.isActive = false;
+    if (BaseVeriviGame* game = CurrentGame()) game->shotInfo.isStrikerPocketed = true;
+    if (body != nullptr) body->rigidbody.ResetToDefault();
+    Engine::Transform* node = striker->transform();
+    StartCoroutine(TransformPosition(node, node->position(), transform()->position(), 0.1f));
+    StartCoroutine(TransformScale(node, node->localScale(), {0.9f, 0.9f, 0.9f}, 0.1f));
+    StartCoroutine(ColorLerpCoroutine(striker->mySpriteRenderer, 0.1f));
+    co_await Engine::WaitForSeconds{waitTime + 0.1f};
+    if (!striker) co_return;
+    HideStriker(*striker, false);
+}
+
+void VeriviHole::DeactivateCoin(Coin& coin, bool isWait) {
+    if (isWait) {
+        StartCoroutine(DoWaitAndDeactivateCoin(Engine::Ref<Coin>(&coin)));
+        return;
+    }
+    coin.Deactivate();
+    CheckForGameMode(coin.type);
+    runningCoinDrops_ = std::max(0, runningCoinDrops_ - 1);
+    if (runningCoinDrops_ == 0) coinPocketingCoroutine = {};
+}
+
+Engine::Routine VeriviHole::DoWaitAndDeactivateCoin(Engine::Ref<Coin> coin) {
+    for (int i = 0; i < 5; ++i) co_await Engine::WaitForFixedUpdate{};
+    if (coin) DeactivateCoin(*coin, false);
+}
+
+void VeriviHole::HideStriker(Striker& striker, bool isWait) {
+    if (isWait) {
+        StartCoroutine(DoWaitAndHideStriker(Engine::Ref<Striker>(&striker)));
+        return;
+    }
+    striker.Hide();
+    strikerPocketingCoroutine = {};
+}
+
+Engine::Routine VeriviHole::DoWaitAndHideStriker(Engine::Ref<Striker> striker) {
+    for (int i = 0; i < 5; ++i) co_await Engine::WaitForFixedUpdate{};
+    if (striker) HideStriker(*striker, false);
+}
+
+void VeriviHole::CheckForGameMode(CoinType coinType) {
+    BaseGameMode* mode = CurrentMode();
+    if (mode == nullptr || mode->gameMode != GameMode::OFFLINE_AI) return;
+    BasePlayer* bot = nullptr;
+    for (BasePlayer* player : mode->players) {
+        if (player != nullptr && player->type == PlayerType::AI) {
+            bot = player;
+            break;
+        }
+    }
+    if (bot == nullptr) return;
+    AIBehaviour* behaviour = bot->GetComponent<AIBehaviour>();
+    if (behaviour == nullptr) return;
+    behaviour->OnCoinPocket(coinType);
+    if (GameManager::Instance->IsFakeOnlineGame()) behaviour->CallAciton(coinType);
+}
+
+Engine::Routine VeriviHole::TransformPosition(Engine::Ref<Engine::Transform> node, Engine::Vector3 start,
+                                              Engine::Vector3 end, float animTime) {
+    float t = 0.0f;
+    const float rate = 1.0f / animTime;
+    while (t <= 1.0f) {
+        t += rate * Engine::Time::deltaTime();
+        if (!node) co_return;
+        node->setPosition(start + (end - start) * std::clamp(t, 0.0f, 1.0f));
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine VeriviHole::TransformScale(Engine::Ref<Engine::Transform> node, Engine::Vector3 start,
+                                           Engine::Vector3 end, float animTime) {
+    float t = 0.0f;
+    const float rate = 1.0f / animTime;
+    while (t <= 1.0f) {
+        t += rate * Engine::Time::deltaTime();
+        if (!node) co_return;
+        node->setLocalScale(start + (end - start) * std::clamp(t, 0.0f, 1.0f));
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine VeriviHole::ColorLerpCoroutine(Engine::Ref<Engine::SpriteRenderer> sprite, float animTime) {
+    float t = 0.0f;
+    const float rate = 1.0f / animTime;
+    if (!sprite) co_return;
+    const Engine::Color start = sprite->color();
+    const Engine::Color grey{0.7f, 0.7f, 0.7f, 1.0f};
+    while (t <= 1.0f) {
+        t += rate * Engine::Time::deltaTime();
+        if (!sprite) co_return;
+        sprite->setColor(Engine::Color::Lerp(start, grey, std::clamp(t, 0.0f, 1.0f)));
+        co_await Engine::NextFrame{};
+    }
+}
+
+}  // namespace Kovra::Verivi

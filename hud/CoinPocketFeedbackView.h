@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "core/CoinType.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Component.h"
+
+namespace Kovra::Verivi {
+
+class PlayerTeamView;
+
+// What the board calls of the in-game view that flies puck icons between the board and the panels.
+class CoinPocketFeedbackView : public Engine::Component {
+public:
+    // Flies the coin type's icon from the side panel's coin icon to a board point, then calls back
+    // with true.
+    virtual void Show(CoinType coinType, PlayerTeamView* fromView, Engine::Vector3 toWorldPos,
+                      std::function<void(bool)> onComplete) = 0;
+    // The same from a board point.
+    virtual void Show(CoinType coinType, Engine::Vector3 fromWorldPos, Engine::Vector3 toWorldPos,
+                      std::function<void(bool)> onComplete) = 0;
+    // Gives the icons of the type's pool the puck sprite of that index.
+    virtual void SetCoinSprite(CoinType type, int coinIndex) = 0;
+};
+
+}  // namespace Kovra::Verivi
