@@ -180,7 +180,7 @@ std::string Utility::FirstCapitalRestSmall(const std::string& str) {
 }
 
 std::string& Utility::SocialPictureEndpoint() {
-    static std::string endpoint = "https://127.0.0.1/social";
+    static std::string endpoint = "http://127.0.0.1:7350/social";  // verivi-server's social stand-in
     return endpoint;
 }
 
