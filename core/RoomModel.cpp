@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/DataManager.h"
+#include "core/IGameManager.h"
+
 namespace Kovra::Verivi {
 
 std::vector<std::string> RoomModel::GetRules() const {
@@ -22,6 +25,16 @@ std::vector<std::string> RoomModel::GetRules() const {
 int RoomModel::GetPucks(std::optional<VeriviGame> currentVeriviGame) const {
     if (!currentVeriviGame) return 9;
     return *currentVeriviGame == VeriviGame::FREE_STYLE ? freeStylePucks : pucks;
+}
+
+int RoomModel::GetPucks() const {
+    const IGameManager* game = IGameManager::Instance;
+    return GetPucks(game != nullptr ? game->CurrentVeriviGame() : std::nullopt);
+}
+
+bool RoomModel::IsLocked() const {
+    const auto* data = DataManager::Instance.get();
+    return IsLocked(data != nullptr ? data->revaroPlayerData.xpLevel : RevaroPlayerData{}.xpLevel);
 }
 
 int RoomModel::GetWickets() const {

@@ -41,8 +41,12 @@ public:
     std::vector<std::string> GetRules() const;
     // The pucks for the selected variant; 9 while none is selected.
     int GetPucks(std::optional<VeriviGame> currentVeriviGame) const;
+    // The same for the variant the scene flow has selected.
+    int GetPucks() const;
     int GetWickets() const;
     bool IsLocked(int xpLevel) const { return xpLevel < unlockLevel; }
+    // Against the loaded player's level.
+    bool IsLocked() const;
 
     bool operator==(const RoomModel&) const = default;
 

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Kovra::Verivi::DailyTaskSystem {
+
+// Kinds of daily-task progress. Only the values whose numbers are fixed so far are listed; the
+// daily tasks add the rest.
+enum class TaskType {
+    EarnCoin = 2,
+    PlayInKolkata = 4,
+    PlayInDhaka = 5,
+    WIN_GAME_IN_ROW = 6,
+    PlayInKolkataORAbove = 8,
+    SPEND_GEMS = 9,
+    OPEN_CHEST = 10,
+    USE_EPIC_STRIKER = 12,
+    USE_RARE_STRIKER = 13,
+    PlayMatches = 18,
+    UseEpicPuck = 19,
+    COMPLETE_FACEBOOK_LOGIN = 22,
+    SPEND_COINS = 23,
+    PLAY_VERIVI_MODE = 24,
+    PLAY_FREESTYLE_MODE = 25,
+    PLAY_CRICKET_MODE = 26,
+    PLAY_CRICKET_LITE_MODE = 27,
+    WIN_GAME = 28,
+    LevelUp = 33,
+};
+
+}  // namespace Kovra::Verivi::DailyTaskSystem
