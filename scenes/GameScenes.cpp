@@ -1,13 +1,14 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/scene/SceneManager.h"
+#include "scenes/BoardPrefabs.h"
 
 namespace Scenes {
 
 void RegisterAll() {
     // The subsystems fill these builders in as they arrive.
     Engine::SceneManager::Register(kUI, 0, [] {});
-    Engine::SceneManager::Register(kGameplay, 1, [] {});
+    Engine::SceneManager::Register(kGameplay, 1, [] { CreateBoard(); });
     Engine::SceneManager::Register(kTutorial, 2, [] {});
     Engine::SceneManager::Register(kChallenge, 3, [] {});
 }

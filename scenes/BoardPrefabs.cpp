@@ -1,0 +1,248 @@
+#include "scenes/BoardPrefabs.h"
+
+#include <string>
+
+#include "board/physics/PhysicsModelAssets.h"
+#include "board/table/Coin.h"
+#include "board/table/CoinShadow.h"
+#include "board/table/PhysicsBody.h"
+#include "board/table/PhysicsManager.h"
+#include "board/table/PlayerCoins.h"
+#include "board/table/Verivi.h"
+#include "board/table/VeriviHole.h"
+#include "board/table/VeriviWall.h"
+#include "board/table/VerivisHolder.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/CameraManager.h"
+#include "engine/object/Transform.h"
+#include "engine/object/World.h"
+#include "engine/query2d/Collider2D.h"
+#include "engine/render/ArtKit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Scenes {
+
+namespace {
+
+using namespace Kovra::Verivi;
+using Engine::GameObject;
+using Engine::Vector3;
+
+constexpr float kHalfSide = 5.05f;     // half the playing surface
+constexpr float kRimLimit = 4.75f;     // the farthest a body's rim reaches
+constexpr float kPocketCentre = 4.45f;  // pockets sit in the corners of the rim limits
+constexpr float kBoardWorld = 12.4f;   // the frame around the playing surface
+constexpr int kBoardPixels = 744;
+
+GameObject* Child(const std::string& name, Engine::Transform* parent, Vector3 local = {}) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->setLocalPosition(local);
+    return go;
+}
+
+Engine::SpritePtr Disc(Engine::ArtKit* art, const std::string& key, Engine::Color body, Engine::Color ring) {
+    if (art == nullptr) return nullptr;
+    auto tex = art->Get(key, 64, 64, [body, ring](Engine::Image& img) {
+        Engine::Paint::FillCircle(img, 32, 32, 30, body);
+        Engine::Paint::Ring(img, 32, 32, 21, 2.5f, ring);
+        Engine::Paint::Ring(img, 32, 32, 12, 2.0f, ring);
+    });
+    return Engine::Sprite::Create(tex, {0.5f, 0.5f}, 64.0f / (2.0f * Coin::RADIUS));
+}
+
+Engine::SpritePtr BoardFace(Engine::ArtKit* art, const std::string& key, bool cricket) {
+    if (art == nullptr) return nullptr;
+    auto tex = art->Get(key, kBoardPixels, kBoardPixels, [cricket](Engine::Image& img) {
+        const float s = kBoardPixels;
+        const float ppu = s / kBoardWorld;
+        const auto px = [&](float wx) { return s * 0.5f + wx * ppu; };
+        const Engine::Color frame{0.36f, 0.2f, 0.09f, 1};
+        const Engine::Color ink = cricket ? Engine::Color{0.1f, 0.3f, 0.12f, 1} : Engine::Color{0.18f, 0.1f, 0.05f, 1};
+        const Engine::Color red{0.7f, 0.1f, 0.08f, 1};
+        Engine::Paint::FillRoundedRect(img, 0, 0, s, s, 30, frame);
+        const int inset = static_cast<int>(px(-kHalfSide));
+        Engine::Image wood(kBoardPixels - 2 * inset, kBoardPixels - 2 * inset);
+        Engine::Paint::WoodGrain(wood, cricket ? Engine::Color{0.86f, 0.84f, 0.6f, 1} : Engine::Color{0.95f, 0.8f, 0.56f, 1},
+                                 cricket ? Engine::Color{0.74f, 0.72f, 0.46f, 1} : Engine::Color{0.83f, 0.65f, 0.42f, 1}, 11);
+        for (int y = 0; y < wood.height; ++y) {
+            for (int x = 0; x < wood.width; ++x) img.at(x + inset, y + inset) = wood.at(x, y);
+        }
+        // Pockets.
+        for (float sx : {-1.0f, 1.0f}) {
+            for (float sy : {-1.0f, 1.0f}) Engine::Paint::FillCircle(img, px(sx * kPocketCentre), px(sy * kPocketCentre), 0.42f * ppu, {0.05f, 0.04f, 0.03f, 1});
+        }
+        // Baselines with their end circles, one pair per side.
+        const float base = 3.4f, along = 2.6f, gap = 0.45f;
+        for (int side = 0; side < 4; ++side) {
+            for (float off : {-gap / 2, gap / 2}) {
+                const float c = base + off;
+                for (float t = -along; t <= along; t += 0.02f) {
+                    const float a = side < 2 ? t : (side == 2 ? -c : c);
+                    const float b = side < 2 ? (side == 0 ? -c : c) : t;
+                    Engine::Paint::FillCircle(img, px(a), px(b), 1.3f, ink);
+                }
+            }
+            for (float end : {-along, along}) {
+                const float a = side < 2 ? end : (side == 2 ? -base : base);
+                const float b = side < 2 ? (side == 0 ? -base : base) : end;
+                Engine::Paint::Ring(img, px(a), px(b), gap * 0.5f * ppu, 2.0f, ink);
+                Engine::Paint::FillCircle(img, px(a), px(b), gap * 0.3f * ppu, red);
+            }
+        }
+        // Corner arrows towards the pockets.
+        for (float sx : {-1.0f, 1.0f}) {
+            for (float sy : {-1.0f, 1.0f}) {
+                for (float t = 1.6f; t <= 3.3f; t += 0.02f) Engine::Paint::FillCircle(img, px(sx * t), px(sy * t), 1.2f, ink);
+                Engine::Paint::Arc(img, px(sx * 2.7f), px(sy * 2.7f), 0.35f * ppu, 2.0f, 0, 360, ink);
+            }
+        }
+        // Centre circles.
+        Engine::Paint::Ring(img, s / 2, s / 2, Verivi::CIRCLE_RADIUS * ppu, 2.5f, ink);
+        Engine::Paint::Ring(img, s / 2, s / 2, 1.9f * ppu, 2.0f, red);
+    });
+    return Engine::Sprite::Create(tex, {0.5f, 0.5f}, static_cast<float>(kBoardPixels) / kBoardWorld);
+}
+
+void FillAssets(AssetManager& assets, Engine::ArtKit* art) {
+    assets.veriviBoards = {BoardFace(art, "board:face", false)};
+    assets.cricketBoards = {BoardFace(art, "board:cricket", true)};
+    assets.puckSprites = {Disc(art, "coin:white", {0.96f, 0.93f, 0.86f, 1}, {0.75f, 0.7f, 0.6f, 1}),
+                          Disc(art, "coin:black", {0.1f, 0.09f, 0.09f, 1}, {0.3f, 0.3f, 0.3f, 1})};
+    assets.goldenPuck = Disc(art, "coin:golden", {0.93f, 0.72f, 0.16f, 1}, {0.7f, 0.5f, 0.08f, 1});
+    assets.goldenNumber = Disc(art, "coin:golden-number", {0.93f, 0.72f, 0.16f, 0}, {0.45f, 0.3f, 0.02f, 1});
+}
+
+}  // namespace
+
+Verivi* CreateBoard() {
+    Engine::ConstructionScope scope;
+    Engine::RenderSystem* rs = Engine::RenderSystem::Current();
+    Engine::ArtKit* art = rs != nullptr ? &rs->art() : nullptr;
+    Engine::SortingLayers::Set({"Board", "Shadows", "Coins", "Striker"});
+
+    GameObject::Create("PhysicsManager")->AddComponent<kovra::Verivi2D::Managers::PhysicsManager>();
+    auto* assets = GameObject::Create("AssetManager")->AddComponent<AssetManager>();
+    FillAssets(*assets, art);
+
+    GameObject* camObject = GameObject::Create("Main Camera");
+    auto* camera = camObject->AddComponent<Engine::Camera>();
+    auto* cameraManager = camObject->AddComponent<CameraManager>();
+    cameraManager->mainCamera = camera;
+
+    GameObject* holderObject = GameObject::Create("VerivisHolder");
+    auto* holder = holderObject->AddComponent<VerivisHolder>();
+    GameObject* boardObject = Child("Verivi", holderObject->transform());
+    auto* board = boardObject->AddComponent<Verivi>();
+    holder->veriviDatas.push_back({VeriviType::DEFAULT_SQUARE, boardObject, 29.25f});
+
+    auto* face = Child("BoardFace", boardObject->transform())->AddComponent<Engine::SpriteRenderer>();
+    face->setSortingLayerName("Board");
+    face->setSprite(assets->veriviBoards[0]);
+    holder->spriteVerivi = face;
+
+    board->veriviHorizontalRange = {-kHalfSide, kHalfSide};
+    board->veriviVerticalRange = {-kHalfSide, kHalfSide};
+    board->horizontalLimitsOfVerivi = {-kRimLimit, kRimLimit};
+    board->verticalLimitsOfVerivi = {-kRimLimit, kRimLimit};
+    board->veriviNormals = {Engine::Vector2{-1.0f, 0.0f}, Engine::Vector2{0.0f, -1.0f}, Engine::Vector2{1.0f, 0.0f},
+                            Engine::Vector2{0.0f, 1.0f}};
+    board->maskCoin = 1 << kPuckLayer;
+    board->transformLight = Child("Light", boardObject->transform(), {-3.0f, 4.0f, -10.0f})->transform();
+    board->coinParent = Child("Coins", boardObject->transform())->transform();
+
+    auto* whites = Child("PlayerCoinsA", boardObject->transform())->AddComponent<PlayerCoins>();
+    whites->coinType = CoinType::A;
+    auto* blacks = Child("PlayerCoinsB", boardObject->transform())->AddComponent<PlayerCoins>();
+    blacks->coinType = CoinType::B;
+    board->playerCoins = {whites, blacks};
+
+    for (int i = 0; i < 19; ++i) {
+        GameObject* go = Child("Coin" + std::to_string(i), board->coinParent.get());
+        go->setLayer(kPuckLayer);
+        auto* body = go->AddComponent<kovra::Verivi2D::Physics::PhysicsBody>();
+        kovra::Verivi2D::Physics::PhysicsModelAssets::ApplyCoinValues(body->collider, body->rigidbody);
+        body->collider.stepIndex = i;
+        go->AddComponent<Engine::CircleCollider2D>()->radius = Coin::RADIUS;
+        auto* coin = go->AddComponent<Coin>();
+        // Slot 0 is the king; the rings alternate white and black from the first slot on.
+        coin->type = i == 0 ? CoinType::KING : (i % 2 == 1 ? CoinType::A : CoinType::B);
+        // Ids before the first rack point past every slot, so no scene id shadows a racked one.
+        coin->id = 100 + i;
+        GameObject* visual = Child("Visual", go->transform());
+        auto* sr = visual->AddComponent<Engine::SpriteRenderer>();
+        sr->setSortingLayerName("Coins");
+        const Engine::Color kingRed{0.82f, 0.1f, 0.12f, 1};
+        sr->setSprite(coin->type == CoinType::KING ? Disc(art, "coin:king", kingRed, {0.55f, 0.05f, 0.05f, 1})
+                                                   : assets->puckSprites[coin->type == CoinType::A ? 0 : 1]);
+        coin->mySpriteRenderer = sr;
+        coin->goVisual2D = visual;
+        GameObject* numberObject = Child("Number", go->transform());
+        auto* number = numberObject->AddComponent<Engine::SpriteRenderer>();
+        number->setSortingLayerName("Coins");
+        number->setSortingOrder(1);
+        coin->number = number;
+        numberObject->SetActive(false);
+        auto* shadow = go->AddComponent<CoinShadow>();
+        GameObject* shadowObject = Child("Shadow", go->transform());
+        auto* shadowSprite = shadowObject->AddComponent<Engine::SpriteRenderer>();
+        shadowSprite->setSortingLayerName("Shadows");
+        shadowSprite->setSprite(Disc(art, "coin:shadow", {0, 0, 0, 0.35f}, {0, 0, 0, 0.35f}));
+        shadow->transformShadow = shadowObject->transform();
+        board->allCoins.push_back(coin);
+        board->collidableComponents.push_back(&body->collidable);
+        if (coin->type == CoinType::KING) board->coinKing = coin;
+        else (coin->type == CoinType::A ? whites : blacks)->myCoins.push_back(coin);
+        go->SetActive(false);
+    }
+
+    const struct {
+        const char* name;
+        float x, y;
+        VeriviHoleType type;
+    } pockets[] = {{"HoleTopLeft", -kPocketCentre, kPocketCentre, VeriviHoleType::TOP_LEFT},
+                   {"HoleTopRight", kPocketCentre, kPocketCentre, VeriviHoleType::TOP_RIGHT},
+                   {"HoleBottomLeft", -kPocketCentre, -kPocketCentre, VeriviHoleType::BOTTOM_LEFT},
+                   {"HoleBottomRight", kPocketCentre, -kPocketCentre, VeriviHoleType::BOTTOM_RIGHT}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* hole = Child(pockets[i].name, boardObject->transform(), {pockets[i].x, pockets[i].y, 0})->AddComponent<VeriviHole>();
+        hole->radious = 0.22f;
+        hole->maskCoin = 1 << kPuckLayer;
+        hole->maskStriker = 1 << kStrikerLayer;
+        hole->veriviHoleType = pockets[i].type;
+        board->holes[i] = hole;
+    }
+
+    // Trigger strips just beyond the playing surface on every side.
+    const struct {
+        float x, y, w, h;
+    } walls[] = {{kHalfSide + 0.5f, 0, 1, 12}, {0, kHalfSide + 0.5f, 12, 1}, {-kHalfSide - 0.5f, 0, 1, 12}, {0, -kHalfSide - 0.5f, 12, 1}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* go = Child("Wall" + std::to_string(i), boardObject->transform(), {walls[i].x, walls[i].y, 0});
+        auto* box = go->AddComponent<Engine::BoxCollider2D>();
+        box->isTrigger = true;
+        box->size = {walls[i].w, walls[i].h};
+        auto* wall = go->AddComponent<VeriviWall>();
+        wall->maskCoin = 1 << kPuckLayer;
+        wall->maskStriker = 1 << kStrikerLayer;
+    }
+
+    // Seats: baselines 3.4 from the centre, ends 2.6 either side; the seat turns to face the board.
+    const struct {
+        PlayerSideType type;
+        float angle;
+    } seats[] = {{PlayerSideType::FRONT, 0}, {PlayerSideType::BACK, 180}, {PlayerSideType::LEFT, -90}, {PlayerSideType::RIGHT, 90}};
+    for (const auto& seat : seats) {
+        GameObject* go = Child("PlayerSide" + std::to_string(static_cast<int>(seat.type)), boardObject->transform());
+        go->transform()->setLocalEulerAngles({0, 0, seat.angle});
+        auto* side = go->AddComponent<PlayerSide>();
+        side->type = seat.type;
+        side->left = Child("Left", go->transform(), {-2.6f, -3.4f, 0})->transform();
+        side->right = Child("Right", go->transform(), {2.6f, -3.4f, 0})->transform();
+        board->playerSides.push_back(side);
+    }
+    return board;
+}
+
+}  // namespace Scenes
