@@ -87,7 +87,9 @@ void SoundManager::PlayMusic(SoundType soundType) {
 void SoundManager::StopSound(SoundType soundType) {
     SoundData* row = Find(soundType);
     if (row == nullptr) {
-        throw std::invalid_argument("No Sound Type Found Please Create SO and Event For " + std::string(ToString(soundType)));
+        // An error thrown here would end the game in the middle of a match; it is logged instead.
+        Logger::LogError("No Sound Type Found Please Create SO and Event For " + std::string(ToString(soundType)));
+        return;
     }
     row->Stop(false);
 }

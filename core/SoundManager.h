@@ -52,8 +52,8 @@ public:
     void PlayNewSound(SoundType soundType);
     // Every music fades out, then the type's shared instance plays.
     void PlayMusic(SoundType soundType);
-    // At once, without fade-out. A type missing from the table throws std::invalid_argument: the
-    // table must hold every type anyone stops.
+    // At once, without fade-out. A type missing from the table is logged as an error and nothing
+    // stops: the table must hold every type anyone stops.
     void StopSound(SoundType soundType);
     void ToggleMusic();
     void ToggleSound();

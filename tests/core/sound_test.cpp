@@ -10,6 +10,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/glue/Device.h"
+#include "engine/log/Debug.h"
 #include "engine/glue/HeadlessDevice.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
@@ -149,12 +150,11 @@ TEST_F(Sound, TypesMissingFromTheTable) {
     manager->PlayMusic(SoundType::WICKET);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(null->playingCount(), 0);
-    try {
-        manager->StopSound(SoundType::WICKET);
-        ADD_FAILURE() << "no error for a type missing from the table";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "No Sound Type Found Please Create SO and Event For WICKET");
-    }
+    Engine::LogCapture log;
+    manager->StopSound(SoundType::WICKET);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].type, Engine::LogType::Error);
+    EXPECT_EQ(log.Lines()[0].text, "No Sound Type Found Please Create SO and Event For WICKET");
 }
 
 TEST_F(Sound, SwitchesMuteTheirBuses) {
