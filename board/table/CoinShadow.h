@@ -18,7 +18,7 @@ public:
     Engine::Ref<Engine::Transform> transformShadow;
     Engine::Vector3 lightDirection;
     float lastUpdateTime = 0.0f;
-    Coin* coin = nullptr;
+    Engine::Ref<Coin> coin;
 
     void SetLighting();
     void CalculateLightDirection();

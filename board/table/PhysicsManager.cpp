@@ -1,9 +1,9 @@
 #include "board/table/PhysicsManager.h"
 
-#include "board/table/BoardSounds.h"
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/Verivi.h"
+#include "core/SoundManager.h"
 #include "engine/math/Random.h"
 
 namespace kovra::Verivi2D::Managers {
@@ -36,8 +36,15 @@ void PhysicsManager::RotateObject(Physics::Rigidbody& body) {
     }
 }
 
-void PhysicsManager::PlayPuckPuckImpact() { Kovra::Verivi::BoardSounds::PlaySound("S_IMAPACT_PUCK_PUCK_01"); }
+void PhysicsManager::PlayPuckPuckImpact() {
+    using Kovra::Verivi::SoundManager;
+    // Contacts come close together; each one overlaps the last instead of restarting it.
+    if (SoundManager::Instance) SoundManager::Instance->PlayNewSound(Kovra::Verivi::SoundType::S_IMAPACT_PUCK_PUCK_01);
+}
 
-void PhysicsManager::PlayPuckWallImpact() { Kovra::Verivi::BoardSounds::PlaySound("S_IMAPACT_PUCK_WALL_01"); }
+void PhysicsManager::PlayPuckWallImpact() {
+    using Kovra::Verivi::SoundManager;
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(Kovra::Verivi::SoundType::S_IMAPACT_PUCK_WALL_01);
+}
 
 }  // namespace kovra::Verivi2D::Managers

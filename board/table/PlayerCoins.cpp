@@ -10,8 +10,8 @@ namespace Kovra::Verivi {
 
 namespace {
 
-void ShowHighlight(Coin* coin, bool state) {
-    if (coin != nullptr && coin->highlightParticleSystem) coin->highlightParticleSystem->gameObject()->SetActive(state);
+void ShowHighlight(const Engine::Ref<Coin>& coin, bool state) {
+    if (coin && coin->highlightParticleSystem) coin->highlightParticleSystem->gameObject()->SetActive(state);
 }
 
 }  // namespace
@@ -22,8 +22,8 @@ void PlayerCoins::SetSprites(int coinIndex) {
         if (coinIndex >= 0 && coinIndex < static_cast<int>(assets->puckSprites.size())) {
             sprite = assets->puckSprites[static_cast<std::size_t>(coinIndex)];
         }
-        for (Coin* coin : myCoins) {
-            if (coin->mySpriteRenderer) coin->mySpriteRenderer->setSprite(sprite);
+        for (const Engine::Ref<Coin>& coin : myCoins) {
+            if (coin && coin->mySpriteRenderer) coin->mySpriteRenderer->setSprite(sprite);
         }
     }
     if (GameplayUIManager::Instance && GameplayUIManager::Instance->gameplayView &&
@@ -33,10 +33,10 @@ void PlayerCoins::SetSprites(int coinIndex) {
 }
 
 void PlayerCoins::Highlight(bool state) {
-    for (Coin* coin : myCoins) ShowHighlight(coin, state);
+    for (const Engine::Ref<Coin>& coin : myCoins) ShowHighlight(coin, state);
     if (coinType != CoinType::A || !Verivi::Instance) return;
-    for (Coin* coin : Verivi::Instance->allCoins) {
-        if (coin->type == CoinType::KING) ShowHighlight(coin, state);
+    for (const Engine::Ref<Coin>& coin : Verivi::Instance->allCoins) {
+        if (coin && coin->type == CoinType::KING) ShowHighlight(coin, state);
     }
 }
 

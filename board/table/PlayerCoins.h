@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/table/Coin.h"
 #include "core/CoinType.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -9,13 +10,11 @@
 
 namespace Kovra::Verivi {
 
-class Coin;
-
 // The pucks of one colour that a side owns.
 class PlayerCoins : public Engine::Component {
 public:
     CoinType coinType = CoinType::NONE;
-    std::vector<Coin*> myCoins;
+    std::vector<Engine::Ref<Coin>> myCoins;
     // The delayed effect player of the set, played at the owner's turn starts by the rules.
     Engine::Ref<Engine::GameObject> coinHighlightEffect;
 

@@ -77,7 +77,7 @@ void Verivi::OnGameStart() {
             break;
         }
         if (!coinPosition->isCoinActive[s]) continue;
-        Coin* coin = allCoins[s];
+        Coin* coin = allCoins[s].get();
         coin->id = i;
         SetPoints(i);
         coin->Activate(activatedClusterRotation.coinPositions[s]);
@@ -103,12 +103,12 @@ Coin* Verivi::TakeCricketCoin(int kind) {
         default:
             return nullptr;
     }
-    for (Coin* coin : allCoins) {
+    for (const Engine::Ref<Coin>& coin : allCoins) {
         if (coin->cricketType == CricketCoinType::None && coin->type == wanted) {
             if (wanted == CoinType::KING && AssetManager::Instance && coin->mySpriteRenderer) {
                 coin->mySpriteRenderer->setSprite(AssetManager::Instance->goldenPuck);
             }
-            return coin;
+            return coin.get();
         }
     }
     return nullptr;
@@ -118,7 +118,7 @@ void Verivi::OnGameStartCricket() {
     SetCoinPosition();
     coins.clear();
     coinInUseList.clear();
-    for (Coin* coin : allCoins) coin->cricketType = CricketCoinType::None;
+    for (const Engine::Ref<Coin>& coin : allCoins) coin->cricketType = CricketCoinType::None;
     if (coinPosition == nullptr || coinPosition->clusterRotationPositions.empty()) {
         Logger::LogError("Verivi: no layout for the cricket rack");
         return;
@@ -140,7 +140,7 @@ void Verivi::OnGameStartCricket() {
 }
 
 void Verivi::ResetCoins() {
-    for (Coin* coin : allCoins) {
+    for (const Engine::Ref<Coin>& coin : allCoins) {
         if (coin->myRigidbody == nullptr) coin->SetReferences();
         if (coin->myRigidbody != nullptr) {
             // A resting body's reset is skipped by the body itself; the second innings needs it.
@@ -160,7 +160,7 @@ std::vector<Engine::Vector3> Verivi::GetClusterPositions(float angle) {
     pivot->Rotate({0.0f, 0.0f, angle}, Engine::Space::World);
     std::vector<Engine::Vector3> result;
     result.reserve(allCoins.size());
-    for (Coin* coin : allCoins) result.push_back(coin->transform()->position());
+    for (const Engine::Ref<Coin>& coin : allCoins) result.push_back(coin->transform()->position());
     pivot->Rotate({0.0f, 0.0f, -angle}, Engine::Space::World);
     return result;
 }
@@ -204,7 +204,7 @@ void Verivi::SetVeriviGameData(const VeriviGameData& data) {
         const auto s = static_cast<std::size_t>(i);
         if (s >= coinPosition->isCoinActive.size() || s >= allCoins.size()) break;
         if (!coinPosition->isCoinActive[s]) continue;
-        Coin* coin = allCoins[s];
+        Coin* coin = allCoins[s].get();
         coin->id = i;
         const auto found = std::find_if(data.coinDatas.begin(), data.coinDatas.end(),
                                         [i](const CoinData& d) { return d.id == i; });
@@ -226,7 +226,7 @@ void Verivi::SetVeriviGameDataCricket(const VeriviGameData& data) {
     SetCoinPosition();
     coins.clear();
     coinInUseList.clear();
-    for (Coin* coin : allCoins) coin->cricketType = CricketCoinType::None;
+    for (const Engine::Ref<Coin>& coin : allCoins) coin->cricketType = CricketCoinType::None;
     if (coinPosition != nullptr && !coinPosition->clusterRotationPositions.empty()) {
         activatedClusterRotation = coinPosition->clusterRotationPositions[0];
     }
@@ -257,7 +257,7 @@ ShotPositionData Verivi::GetShotPositionData() const {
     ShotPositionData data;
     if (const BaseVeriviGame* game = CurrentGame()) data.isStrikerPocketed = game->shotInfo.isStrikerPocketed;
     for (std::size_t i = 0; i < coinInUseList.size(); ++i) {
-        const Coin* coin = coinInUseList[i];
+        const Coin* coin = coinInUseList[i].get();
         data.puckPositionDatas.emplace_back(static_cast<int>(i), coin->transform()->position(), coin->isActive);
     }
     return data;
@@ -331,15 +331,15 @@ void Verivi::AddCoinMethod(Coin* coin, BasePlayer* fromPlayer) {
 }
 
 Coin* Verivi::GetCoinById(int id) const {
-    for (Coin* coin : allCoins) {
-        if (coin->id == id) return coin;
+    for (const Engine::Ref<Coin>& coin : allCoins) {
+        if (coin && coin->id == id) return coin.get();
     }
     return nullptr;
 }
 
 PlayerSide* Verivi::GetPlayerSide(PlayerSideType type) const {
-    for (PlayerSide* side : playerSides) {
-        if (side != nullptr && side->type == type) return side;
+    for (const Engine::Ref<PlayerSide>& side : playerSides) {
+        if (side && side->type == type) return side.get();
     }
     return nullptr;
 }
@@ -350,8 +350,8 @@ bool Verivi::CheckIfThePointIsInsideVeriviDimensions(Engine::Vector3 point) cons
 }
 
 bool Verivi::CheckIfEveryHoleIsReady() const {
-    for (VeriviHole* hole : holes) {
-        if (hole != nullptr && !hole->IsHoleReadyToTurnOver()) return false;
+    for (const Engine::Ref<VeriviHole>& hole : holes) {
+        if (hole && !hole->IsHoleReadyToTurnOver()) return false;
     }
     return true;
 }
@@ -372,26 +372,26 @@ void Verivi::SetShining(CoinType type, bool status) {
 void Verivi::SetHoles(int streak) {
     ResetMultipliers();
     if (holeObjectIntroAnimation) holeObjectIntroAnimation->AnimateIn(streak + 1, 0.15f);
-    for (VeriviHole* hole : holes) {
-        if (hole != nullptr) hole->SetMultiplier(streak + 1);
+    for (const Engine::Ref<VeriviHole>& hole : holes) {
+        if (hole) hole->SetMultiplier(streak + 1);
     }
 }
 
 void Verivi::ResetMultipliers() {
     if (holeObjectIntroAnimation) holeObjectIntroAnimation->ResetAnimation();
-    for (VeriviHole* hole : holes) {
-        if (hole != nullptr) hole->ResetMultiplier();
+    for (const Engine::Ref<VeriviHole>& hole : holes) {
+        if (hole) hole->ResetMultiplier();
     }
 }
 
 void Verivi::SetMultiplierRotation(Engine::Quaternion rotation) {
-    for (VeriviHole* hole : holes) {
-        if (hole != nullptr) hole->SetMultiplierRotation(rotation);
+    for (const Engine::Ref<VeriviHole>& hole : holes) {
+        if (hole) hole->SetMultiplierRotation(rotation);
     }
 }
 
 void Verivi::SetCoinNumbersRotation(Engine::Quaternion rotation) {
-    for (Coin* coin : allCoins) coin->SetNumberRotation(rotation);
+    for (const Engine::Ref<Coin>& coin : allCoins) coin->SetNumberRotation(rotation);
 }
 
 }  // namespace Kovra::Verivi

@@ -7,6 +7,9 @@
 #include "board/physics/PhysicsBoard.h"
 #include "board/player/PlayerSide.h"
 #include "board/table/CoinPosition.h"
+#include "board/table/Coin.h"
+#include "board/table/PlayerCoins.h"
+#include "board/table/VeriviHole.h"
 #include "core/CoinType.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -21,10 +24,7 @@
 namespace Kovra::Verivi {
 
 class BasePlayer;
-class Coin;
 class HoleObjectIntroAnimation;
-class PlayerCoins;
-class VeriviHole;
 
 // The board in play: its pucks, pockets, seats and the ranges and walls the physics reads. The
 // physics' board record is this object, so the physics walks `collidableComponents` directly.
@@ -44,13 +44,13 @@ public:
 
     Engine::Ref<HoleObjectIntroAnimation> holeObjectIntroAnimation;
     const CoinPosition* coinPosition = nullptr;
-    std::vector<Coin*> allCoins;  // entry i is the puck of layout slot i
-    std::vector<PlayerCoins*> playerCoins;
-    Coin* coinKing = nullptr;
-    std::vector<Coin*> coinInUseList;  // rack order; never shrinks during a match
-    std::vector<Coin*> coins;          // on the board now
-    std::vector<PlayerSide*> playerSides;
-    std::array<VeriviHole*, 4> holes{};
+    std::vector<Engine::Ref<Coin>> allCoins;  // entry i is the puck of layout slot i
+    std::vector<Engine::Ref<PlayerCoins>> playerCoins;
+    Engine::Ref<Coin> coinKing;
+    std::vector<Engine::Ref<Coin>> coinInUseList;  // rack order; never shrinks during a match
+    std::vector<Engine::Ref<Coin>> coins;          // on the board now
+    std::vector<Engine::Ref<PlayerSide>> playerSides;
+    std::array<Engine::Ref<VeriviHole>, 4> holes{};
     Engine::Ref<Engine::Transform> coinParent;
     Engine::Ref<Engine::Transform> transformLight;
     int maskCoin = 0;

@@ -7,11 +7,11 @@
 #include "board/physics/CollidableComponent.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
-#include "board/table/BoardSounds.h"
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/Verivi.h"
 #include "core/GameManager.h"
+#include "core/SoundManager.h"
 #include "core/Utility.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
@@ -80,7 +80,7 @@ void VeriviHole::CheckForPocket() {
             // every step while it rests in the mouth; it belongs to a drop.
             if (!InMatch()) continue;
             strikerPocketingCoroutine = StartCoroutine(PocketingCoroutine(Engine::Ref<Striker>(striker)));
-            BoardSounds::PlaySound("S_GP_FOUL");
+            if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundType::S_GP_FOUL);
             Play(wrongPocketEffect);
             if (PocketFeedbacksBoardCam::Instance) PocketFeedbacksBoardCam::Instance->PlayDueFeedback();
         }
@@ -106,7 +106,7 @@ void VeriviHole::PlayWrongDrop() {
     BaseGameMode* mode = CurrentMode();
     if (mode != nullptr && mode->IsMyTurn()) {
         if (PocketFeedbacksBoardCam::Instance) PocketFeedbacksBoardCam::Instance->PlayDueFeedback();
-        BoardSounds::Vibrate(250);
+        Vibrator::Vibrate(250);
     }
 }
 
@@ -158,7 +158,7 @@ Engine::Routine VeriviHole::PocketingCoroutine(Engine::Ref<Coin> coin) {
 }
 
 Engine::Routine VeriviHole::PocketingCoroutine(Engine::Ref<Striker> striker) {
-    BoardSounds::Vibrate(250);
+    Vibrator::Vibrate(250);
     auto* body = striker->GetComponent<PhysicsBody>();
     if (body != nullptr) body->collider.isActive = false;
     if (BaseVeriviGame* game = CurrentGame()) game->shotInfo.isStrikerPocketed = true;

@@ -76,7 +76,7 @@ TEST_F(BoardFixture, RackPutsEveryPuckOfNineAtItsRoundedSlot) {
 
 TEST_F(BoardFixture, ReturnedPuckTakesTheCentreWhenEverySlotIsTakenThenTheSpiral) {
     board->OnGameStart();
-    Coin* king = board->coinKing;
+    Coin* king = board->coinKing.get();
     // Take the king off and put it back: its own slot (the centre) is the first free one.
     std::erase(board->coins, king);
     king->Deactivate();
@@ -86,7 +86,7 @@ TEST_F(BoardFixture, ReturnedPuckTakesTheCentreWhenEverySlotIsTakenThenTheSpiral
     board->AddCoin(king, nullptr);
     EXPECT_EQ(std::count(board->coins.begin(), board->coins.end(), king), 1);
     // Every slot and the centre taken: the first free spiral candidate.
-    Coin* other = board->allCoins[5];
+    Coin* other = board->allCoins[5].get();
     std::erase(board->coins, other);
     const Engine::Vector3 slot = other->transform()->position();
     other->transform()->setPosition({4.0f, -4.0f, 0.0f});
@@ -111,8 +111,8 @@ class PocketReach : public BoardFixture, public ::testing::WithParamInterface<Re
 TEST_P(PocketReach, PuckAtTheSumOfRadiiDropsAndAHairFurtherDoesNot) {
     mode.currentPlayer = nullptr;
     manager->currentGameMode = &mode;
-    VeriviHole* hole = board->holes[3];
-    Coin* coin = board->allCoins[1];
+    VeriviHole* hole = board->holes[3].get();
+    Coin* coin = board->allCoins[1].get();
     coin->id = 1;
     auto* body = coin->GetComponent<kovra::Verivi2D::Physics::PhysicsBody>();
     const float reach = body->collider.colliderRadious + hole->radious + GetParam().extra;
