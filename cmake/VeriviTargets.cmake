@@ -50,8 +50,13 @@ function(verivi_test)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   verivi_warnings(${ARG_NAME})
+  # Window tests share one X display: two windows at once would take each other's focus and clicks.
+  set(lock "")
+  if(ARG_LABEL STREQUAL "window")
+    set(lock RESOURCE_LOCK x_display)
+  endif()
   gtest_discover_tests(${ARG_NAME}
-    PROPERTIES LABELS ${ARG_LABEL}
+    PROPERTIES LABELS ${ARG_LABEL} ${lock}
     ENVIRONMENT "VERIVI_ASSETS=${PROJECT_BINARY_DIR}/assets"
     DISCOVERY_TIMEOUT 60)
 endfunction()

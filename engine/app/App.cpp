@@ -76,6 +76,7 @@ void App::DeliverPause() {
 
 void App::RunFrame() {
     // 1. Platform events and input, work handed over by other threads, application messages, scene switches.
+    time_->OpenFrame();
     for (auto& s : systems_) s->PollEvents();
     MainThreadQueue::Drain();
     DeliverPause();

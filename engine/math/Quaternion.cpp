@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/DetMath.h"
 #include "engine/math/Mathf.h"
 
 namespace Engine {
@@ -22,8 +23,8 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
     const Vector3 n = axis.normalized();
     if (n.sqrMagnitude() == 0.0f) return identity();
     const float half = deg * kDegToRad * 0.5f;
-    const float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+    const float s = DetMath::Sin(half);
+    return {n.x * s, n.y * s, n.z * s, DetMath::Cos(half)};
 }
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
@@ -57,12 +58,12 @@ Vector3 Quaternion::eulerAngles() const {
     const float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
     float ex, ey, ez;
     if (std::fabs(sx) < 0.9999995f) {
-        ex = std::asin(sx);
-        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+        ex = DetMath::Atan2(sx, std::sqrt(1.0f - sx * sx));
+        ey = DetMath::Atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+        ez = DetMath::Atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
     } else {
         ex = sx > 0.0f ? 1.5707963267948966f : -1.5707963267948966f;
-        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
+        ey = DetMath::Atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
         ez = 0.0f;
     }
     return {Wrap360(ex * kRadToDeg), Wrap360(ey * kRadToDeg), Wrap360(ez * kRadToDeg)};
@@ -114,7 +115,7 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     const float d = Mathf::Min(std::fabs(Dot(a, b)), 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * kRadToDeg;
+    return d > 1.0f - 1e-6f ? 0.0f : static_cast<float>(DetMath::Acos(d)) * 2.0f * kRadToDeg;
 }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
@@ -129,10 +130,10 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     float d = Dot(a, b);
     if (d < 0.0f) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
     if (d > 0.9995f) return Lerp(a, b, t);
-    const float theta = std::acos(d);
-    const float s = std::sin(theta);
-    const float wa = std::sin((1.0f - t) * theta) / s;
-    const float wb = std::sin(t * theta) / s;
+    const float theta = static_cast<float>(DetMath::Acos(d));
+    const float s = DetMath::Sin(theta);
+    const float wa = DetMath::Sin((1.0f - t) * theta) / s;
+    const float wb = DetMath::Sin(t * theta) / s;
     return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb,
                       a.w * wa + b.w * wb}.normalized();
 }

@@ -5,7 +5,8 @@
 namespace Engine {
 
 // A unit quaternion for rotations. Euler angles are degrees applied z first, then x, then y; the
-// Euler read-back gives each angle in [0, 360).
+// Euler read-back gives each angle in [0, 360). Its trigonometry is the engine's own (DetMath), so
+// rotations that feed the board give the same bits on every build.
 struct Quaternion {
     float x = 0.0f;
     float y = 0.0f;

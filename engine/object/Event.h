@@ -38,7 +38,6 @@ public:
         const std::string key = KeyOf(method);
         for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
             if ((*it)->owner == id && (*it)->key == key) {
-                (*it)->removed = true;
                 listeners_.erase(std::next(it).base());
                 return;
             }
@@ -48,7 +47,6 @@ public:
     void Remove(int token) {
         for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
             if ((*it)->token == token) {
-                (*it)->removed = true;
                 listeners_.erase(it);
                 return;
             }
@@ -57,22 +55,14 @@ public:
 
     void RemoveAll(const Object* owner) {
         const ObjectId id = owner->GetInstanceID();
-        std::erase_if(listeners_, [&](const auto& l) {
-            if (l->owner != id) return false;
-            l->removed = true;
-            return true;
-        });
+        std::erase_if(listeners_, [&](const auto& l) { return l->owner == id; });
     }
 
-    void Clear() {
-        for (auto& l : listeners_) l->removed = true;
-        listeners_.clear();
-    }
+    void Clear() { listeners_.clear(); }
 
     void Raise(Args... args) {
         const auto snapshot = listeners_;
         for (const auto& l : snapshot) {
-            if (l->removed) continue;
             if (!l->owner.empty() && Object::Resolve(l->owner) == nullptr) {
                 Remove(l->token);
                 continue;
@@ -89,7 +79,6 @@ private:
         ObjectId owner;   // empty for free handlers
         std::string key;  // identifies a member function
         Handler handler;
-        bool removed = false;
     };
 
     template <class M>

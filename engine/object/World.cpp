@@ -74,8 +74,12 @@ void World::UnloadScene(int handle) {
     if (it == scenes_.end()) return;
     SceneRecord* scene = it->get();
     // Disable everything first so that no destroy call of the old scene sees a half-torn world.
-    for (const auto& root : scene->roots) {
-        if (root->activeInHierarchy()) DeactivateSubtree(root.get());
+    // Callbacks may add or remove roots meanwhile, so walk a snapshot of ids.
+    std::vector<ObjectId> roots;
+    for (const auto& root : scene->roots) roots.push_back(root->GetInstanceID());
+    for (ObjectId id : roots) {
+        auto* root = static_cast<GameObject*>(Object::Resolve(id));
+        if (root != nullptr && root->activeInHierarchy()) DeactivateSubtree(root);
     }
     while (!scene->roots.empty()) DestroyObjectNow(scene->roots.back().get());
     it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->handle == handle; });

@@ -32,6 +32,11 @@ void TimeKeeper::BeginFrame() {
     double real = now - lastReal_;
     lastReal_ = now;
     inFrame_ = true;
+    if (resumed_) {
+        // Time spent in the background counts as real time but not as a frame of play.
+        real = 0.0;
+        resumed_ = false;
+    }
     if (real < 0.0) real = 0.0;
     if (real > kMaxDeltaTime) real = kMaxDeltaTime;
     if (paused_) real = 0.0;

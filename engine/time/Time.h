@@ -22,6 +22,8 @@ public:
     static TimeKeeper& Current();
     static bool HasCurrent();
 
+    // Start of a frame's step 1: from here on, waits belong to this frame.
+    void OpenFrame() { inFrame_ = true; }
     // Frame step 2: reads the clock and advances the game clock and the accumulator.
     void BeginFrame();
     // Frame step 4: true while another fixed step is due; enters it (deltaTime reads the step).
@@ -29,7 +31,10 @@ public:
     void EndFixedStep();
     // Frame step 10: the frame counter moves on.
     void EndFrame();
-    void SetPaused(bool paused) { paused_ = paused; }
+    void SetPaused(bool paused) {
+        if (paused_ && !paused) resumed_ = true;
+        paused_ = paused;
+    }
     bool paused() const { return paused_; }
 
     float deltaTime() const;
@@ -55,6 +60,7 @@ private:
     double startReal_ = 0.0;
     double lastReal_ = 0.0;
     bool inFrame_ = false;
+    bool resumed_ = false;
     bool paused_ = false;
     double unscaledDelta_ = 0.0;
     double delta_ = 0.0;

@@ -167,3 +167,78 @@ TEST(Scenes, SystemsHearOfANewSceneAfterItsCreationAndBeforeItsStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// On disable, destroys a sibling root and makes new roots: the unload must cope with both.
+class Meddler : public Engine::Component {
+public:
+    Engine::Ref<GameObject> victim;
+
+protected:
+    void OnDisable() override {
+        if (victim) Engine::Object::DestroyImmediate(victim.get());
+        for (int i = 0; i < 8; ++i) GameObject::Create("late root");
+    }
+};
+
+TEST(Scenes, UnloadSurvivesCallbacksThatAddAndRemoveRoots) {
+    Testing::TestApp app;
+    SceneManager::Register("Busy", 7, [] {
+        GameObject* a = GameObject::Create("a");
+        GameObject* b = GameObject::Create("b");
+        GameObject::Create("c");
+        a->AddComponent<Meddler>()->victim = b;
+    });
+    SceneManager::Register("Quiet", 8, [] { GameObject::Create("quiet"); });
+    SceneManager::LoadSceneAsync("Busy");
+    app.Step(2);
+    SceneManager::LoadSceneAsync("Quiet");
+    app.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Quiet");
+    EXPECT_EQ(GameObject::Find("late root"), nullptr);
+    EXPECT_EQ(GameObject::Find("c"), nullptr);
+    EXPECT_NE(GameObject::Find("quiet"), nullptr);
+}
+
+// Starts a routine as soon as it is enabled and notes the frames.
+class EarlyStarter : public Engine::Component {
+public:
+    std::vector<int>* frames = nullptr;
+
+protected:
+    void OnEnable() override { StartCoroutine(Body()); }
+
+private:
+    Engine::Routine Body() {
+        frames->push_back(Engine::Time::frameCount());
+        co_await Engine::NextFrame{};
+        frames->push_back(Engine::Time::frameCount());
+    }
+};
+
+TEST(Scenes, AWaitIssuedWhileASceneIsBuiltResumesInTheNextFrame) {
+    std::vector<int> frames;  // outlives the app
+    Testing::TestApp app;
+    SceneManager::Register("Early", 9, [&] { GameObject::Create("e")->AddComponent<EarlyStarter>()->frames = &frames; });
+    SceneManager::LoadSceneAsync("Early");
+    app.Step();
+    ASSERT_EQ(frames.size(), 1u) << "the first frame builds the scene; its wait must not end in the same frame";
+    app.Step();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+}
+
+TEST(Events, RemovalDuringARaiseTakesEffectFromTheNextRaise) {
+    Engine::Event<> e;
+    int laterCalls = 0;
+    int token = 0;
+    e.Add([&] { e.Remove(token); });
+    token = e.Add([&] { ++laterCalls; });
+    e.Raise();
+    EXPECT_EQ(laterCalls, 1);
+    e.Raise();
+    EXPECT_EQ(laterCalls, 1);
+}
+
+}  // namespace

@@ -93,9 +93,28 @@ TEST(Time, PausedApplicationStopsGameTimeButNotRealTime) {
     app.Step(5, 0.1);
     EXPECT_FLOAT_EQ(Engine::Time::time(), before);
     app.app().SetApplicationPaused(false);
-    app.Step(1, 0.1);
+    app.Step(2, 0.1);
     EXPECT_GT(Engine::Time::time(), before);
-    EXPECT_NEAR(Engine::Time::realtimeSinceStartup(), 0.8, 1e-5);
+    EXPECT_NEAR(Engine::Time::realtimeSinceStartup(), 0.9, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Time, TheFirstFrameAfterTheBackgroundAddsNoGameTime) {
+    Testing::TestApp app;
+    app.Step(2, 0.1);
+    app.app().SetApplicationPaused(true);
+    app.Step(1, 0.1);
+    const float before = Engine::Time::time();
+    app.clock().Advance(30.0);  // the loop stood still while in the background
+    app.app().SetApplicationPaused(false);
+    app.Step(1, 0.1);
+    EXPECT_FLOAT_EQ(Engine::Time::time(), before);
+    EXPECT_NEAR(Engine::Time::realtimeSinceStartup(), 30.4, 1e-4);
+    app.Step(1, 0.1);
+    EXPECT_NEAR(Engine::Time::time(), before + 0.1f, 1e-5);
 }
 
 }  // namespace
