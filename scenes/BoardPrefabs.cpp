@@ -30,9 +30,8 @@ using namespace Kovra::Verivi;
 using Engine::GameObject;
 using Engine::Vector3;
 
-constexpr float kHalfSide = 5.05f;     // half the playing surface
+constexpr float kHalfSide = kBoardHalfSide;
 constexpr float kRimLimit = 4.75f;     // the farthest a body's rim reaches
-constexpr float kPocketCentre = 4.45f;  // pockets sit in the corners of the rim limits
 constexpr float kBoardWorld = 12.4f;   // the frame around the playing surface
 constexpr int kBoardPixels = 744;
 

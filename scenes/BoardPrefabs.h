@@ -11,6 +11,9 @@ namespace Scenes {
 // Layers of the board's query colliders.
 inline constexpr int kPuckLayer = 8;
 inline constexpr int kStrikerLayer = 9;
+// Half the side of the playing surface and the distance of a pocket's centre from either axis.
+inline constexpr float kBoardHalfSide = 5.05f;
+inline constexpr float kPocketCentre = 4.45f;
 
 // The board of the gameplay scene: the physics step, the board with its nineteen pucks, four
 // pockets, four wall triggers and four seats, the boards holder, the camera and the sprite

@@ -17,49 +17,13 @@
 #include "rules/BaseVeriviGame.h"
 #include "scenes/BoardPrefabs.h"
 #include "tests/support/TestApp.h"
+#include "tests/board/table/BoardFixture.h"
 
 using namespace Kovra::Verivi;
 
 namespace {
 
-class FakeGame : public BaseVeriviGame {
-public:
-    CoinPosition* GetCoinPosition() override { return const_cast<CoinPosition*>(ShippedCoinPositions::ForCoinCount(9)); }
-    void PlayPocketSFX(Coin&) override {}
-};
-
-class FakeGameManager : public GameManager {
-public:
-    bool IsPureOnlineGame() const override { return false; }
-    bool IsFakeOnlineGame() const override { return false; }
-    void GetRandomPointsList() override {}
-};
-
-class FakeMode : public BaseGameMode {
-public:
-    bool IsMyTurn() const override { return true; }
-};
-
-struct BoardFixture : ::testing::Test {
-    FakeGame game;
-    FakeMode mode;
-    std::unique_ptr<Testing::TestApp> app;
-    Verivi* board = nullptr;
-    FakeGameManager* manager = nullptr;
-
-    void SetUp() override {
-        app = std::make_unique<Testing::TestApp>();
-        manager = Engine::GameObject::Create("GameManager")->AddComponent<FakeGameManager>();
-        GameManager::Instance = manager;
-        manager->currentVeriviGame = &game;
-        board = Scenes::CreateBoard();
-        app->Step();
-    }
-    void TearDown() override {
-        app.reset();
-        GameManager::Instance = nullptr;
-    }
-};
+using BoardTesting::BoardFixture;
 
 TEST_F(BoardFixture, RackPutsEveryPuckOfNineAtItsRoundedSlot) {
     board->SetCoinRotation(1);

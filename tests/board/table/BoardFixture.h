@@ -1,0 +1,152 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board/player/Striker.h"
+#include "board/table/Coin.h"
+#include "board/table/PhysicsBody.h"
+#include "board/table/ShippedCoinPositions.h"
+#include "board/table/Verivi.h"
+#include "board/table/VeriviHole.h"
+#include "board/physics/PhysicsModelAssets.h"
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/glue/Device.h"
+#include "engine/glue/HeadlessDevice.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/query2d/Collider2D.h"
+#include "engine/query2d/TriggerSystem.h"
+#include "board/player/BasePlayer.h"
+#include "rules/BaseGameMode.h"
+#include "rules/BaseVeriviGame.h"
+#include "scenes/BoardPrefabs.h"
+#include "tests/support/TestApp.h"
+
+namespace BoardTesting {
+
+using namespace Kovra::Verivi;
+using kovra::Verivi2D::Physics::PhysicsBody;
+
+class FakeGame : public BaseVeriviGame {
+public:
+    int coinCount = 9;
+    CoinPosition* GetCoinPosition() override {
+        return const_cast<CoinPosition*>(ShippedCoinPositions::ForCoinCount(coinCount));
+    }
+    void PlayPocketSFX(Coin&) override {}
+};
+
+class FakeGameManager : public GameManager {
+public:
+    bool IsPureOnlineGame() const override { return false; }
+    bool IsFakeOnlineGame() const override { return false; }
+    void GetRandomPointsList() override {}
+};
+
+class FakeMode : public BaseGameMode {
+public:
+    bool IsMyTurn() const override { return true; }
+};
+
+// Records whether its body could still be struck at the moment it was hidden.
+class TestStriker : public Striker {
+public:
+    int hides = 0;
+    bool colliderActiveWhenHidden = false;
+    void Hide() override {
+        ++hides;
+        colliderActiveWhenHidden = GetComponent<PhysicsBody>()->collider.isActive;
+        isEnabled = false;
+    }
+};
+
+// Counts the engine's fixed steps, so waits counted in steps can be compared.
+struct FixedStepCounter : Engine::Component {
+    int* steps = nullptr;
+    void FixedUpdate() override { ++*steps; }
+};
+
+// The gameplay board built by its prefab factory, with the sound table on the null audio backend
+// and a device that records vibrations. `InMatch` adds a game mode and a current player.
+struct BoardFixture : ::testing::Test {
+    FakeGame game;
+    FakeMode mode;
+    int fixedSteps = 0;
+    std::unique_ptr<Testing::TestApp> app;
+    Engine::NullAudioBackend* audio = nullptr;
+    Engine::HeadlessDevice* device = nullptr;
+    std::unique_ptr<Engine::DeviceBackend> previousDevice;
+    Verivi* board = nullptr;
+    FakeGameManager* manager = nullptr;
+
+    void SetUp() override {
+        app = std::make_unique<Testing::TestApp>();
+        auto backend = std::make_unique<Engine::NullAudioBackend>();
+        audio = backend.get();
+        app->app().AddSystem(std::make_unique<Engine::AudioSystem>(std::move(backend)));
+        // The game installs it with the interface systems; the walls are trigger areas.
+        app->app().AddSystem(std::make_unique<Engine::TriggerSystem>());
+        auto recorder = std::make_unique<Engine::HeadlessDevice>();
+        device = recorder.get();
+        previousDevice = Engine::Device::SetBackend(std::move(recorder));
+        auto& world = Engine::World::Current();
+        world.BeginConstruction();
+        auto* sounds = Engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+        for (SoundType type : {SoundType::S_GP_FOUL, SoundType::S_IMAPACT_PUCK_PUCK_01, SoundType::S_IMAPACT_PUCK_WALL_01}) {
+            SoundData row;
+            row.soundType = type;
+            row.eventReference = SoundLibrary::EventFor(type);
+            sounds->soundDatas.push_back(row);
+        }
+        world.EndConstruction();
+        manager = Engine::GameObject::Create("GameManager")->AddComponent<FakeGameManager>();
+        GameManager::Instance = manager;
+        manager->currentVeriviGame = &game;
+        Engine::GameObject::Create("Counter")->AddComponent<FixedStepCounter>()->steps = &fixedSteps;
+        board = Scenes::CreateBoard();
+        app->Step();
+    }
+    void TearDown() override {
+        app.reset();
+        Engine::Device::SetBackend(std::move(previousDevice));
+        GameManager::Instance = nullptr;
+    }
+
+    void InMatch() {
+        auto* player = Engine::GameObject::Create("Player")->AddComponent<BasePlayer>();
+        mode.players = {player};
+        mode.currentPlayer = player;
+        manager->currentGameMode = &mode;
+    }
+
+    int Plays(SoundType type) const {
+        int n = 0;
+        for (const auto& c : audio->calls()) n += c.op == Engine::AudioCall::Op::Play && c.clip == ToString(type);
+        return n;
+    }
+
+    // A striker in play on the striker layer, registered with the board's physics peers.
+    TestStriker* AddStriker(Engine::Vector3 at) {
+        Engine::GameObject* go = Engine::GameObject::Create("Striker");
+        go->setLayer(Scenes::kStrikerLayer);
+        auto* body = go->AddComponent<PhysicsBody>();
+        kovra::Verivi2D::Physics::PhysicsModelAssets::ApplyStrikerValues(body->collider, body->rigidbody);
+        body->collider.stepIndex = 19;
+        go->AddComponent<Engine::CircleCollider2D>()->radius = 0.35f;
+        auto* striker = go->AddComponent<TestStriker>();
+        striker->isEnabled = true;
+        go->transform()->setPosition(at);
+        board->collidableComponents.push_back(&body->collidable);
+        return striker;
+    }
+
+    static PhysicsBody& Body(Engine::Component& c) { return *c.GetComponent<PhysicsBody>(); }
+};
+
+}  // namespace BoardTesting
