@@ -1,0 +1,146 @@
+#include "platform/remoteconfig/RemoteConfigClient.h"
+
+#include <charconv>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/app/MainThreadQueue.h"
+
+namespace Platform {
+
+namespace {
+
+// Seconds to wait after a throttled answer that names none.
+constexpr long long kDefaultRetryAfterSeconds = 60;
+
+long long RetryAfterSeconds(const HttpHeaders& headers) {
+    const auto text = headers.Find("Retry-After");
+    if (!text) return kDefaultRetryAfterSeconds;
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (ec != std::errc() || end != text->data() + text->size() || value < 0) return kDefaultRetryAfterSeconds;
+    return value;
+}
+
+}  // namespace
+
+RemoteConfigClient::RemoteConfigClient(std::string baseUrl, std::chrono::milliseconds timeout)
+    : baseUrl_(std::move(baseUrl)), timeout_(timeout) {}
+
+RemoteConfigClient::~RemoteConfigClient() { *alive_ = false; }
+
+void RemoteConfigClient::Post(std::function<void()> work) {
+    std::weak_ptr<bool> alive = alive_;
+    Engine::MainThreadQueue::Post([alive, work = std::move(work)] {
+        if (auto a = alive.lock(); a && *a) work();
+    });
+}
+
+void RemoteConfigClient::SetDefaultsAsync(std::map<std::string, std::string> defaults, std::function<void()> onDone) {
+    defaults_ = std::move(defaults);
+    Post([onDone = std::move(onDone)] {
+        if (onDone) onDone();
+    });
+}
+
+void RemoteConfigClient::FetchAsync(std::chrono::seconds cacheExpiration,
+                                    std::function<void(RemoteConfigFetchOutcome)> onDone) {
+    if (fetchRequest_ != 0) CancelFetch();
+    fetchDone_ = std::move(onDone);
+    const auto finishNow = [this](RemoteConfigFetchOutcome outcome) {
+        auto done = std::exchange(fetchDone_, nullptr);
+        Post([done = std::move(done), outcome] {
+            if (done) done(outcome);
+        });
+    };
+    if (cacheExpiration.count() > 0 && hasFetched_ &&
+        std::chrono::steady_clock::now() - lastFetchSuccess_ < cacheExpiration) {
+        info_.lastFetchStatus = RemoteConfigLastFetchStatus::Success;
+        finishNow(RemoteConfigFetchOutcome::Completed);
+        return;
+    }
+    if (std::chrono::system_clock::now() < info_.throttledEndTime) {
+        info_.lastFetchStatus = RemoteConfigLastFetchStatus::Failure;
+        info_.lastFetchFailureReason = RemoteConfigFetchFailureReason::Throttled;
+        finishNow(RemoteConfigFetchOutcome::Faulted);
+        return;
+    }
+    info_.lastFetchStatus = RemoteConfigLastFetchStatus::Pending;
+    fetchRequest_ = http_.Get(baseUrl_ + "/remoteconfig", timeout_,
+                              [this](const HttpResponse& response) { FinishFetch(response); });
+}
+
+void RemoteConfigClient::CancelFetch() {
+    if (fetchRequest_ == 0) return;
+    http_.Cancel(fetchRequest_);
+    fetchRequest_ = 0;
+    // A cancelled fetch changes nothing fetched; the last status is what it was before it began,
+    // which for a fetch that never answered is a failure.
+    info_.lastFetchStatus = RemoteConfigLastFetchStatus::Failure;
+    info_.lastFetchFailureReason = RemoteConfigFetchFailureReason::Error;
+    auto done = std::exchange(fetchDone_, nullptr);
+    Post([done = std::move(done)] {
+        if (done) done(RemoteConfigFetchOutcome::Cancelled);
+    });
+}
+
+void RemoteConfigClient::FinishFetch(const HttpResponse& response) {
+    fetchRequest_ = 0;
+    auto done = std::exchange(fetchDone_, nullptr);
+    auto outcome = RemoteConfigFetchOutcome::Faulted;
+    info_.lastFetchStatus = RemoteConfigLastFetchStatus::Failure;
+    info_.lastFetchFailureReason = RemoteConfigFetchFailureReason::Error;
+    if (response.status == 429) {
+        info_.lastFetchFailureReason = RemoteConfigFetchFailureReason::Throttled;
+        info_.throttledEndTime =
+            std::chrono::system_clock::now() + std::chrono::seconds(RetryAfterSeconds(response.headers));
+    } else if (response.Ok()) {
+        auto body = nlohmann::json::parse(response.body, nullptr, false);
+        if (!body.is_discarded() && body.is_object() && body.contains("sections") && body["sections"].is_object()) {
+            fetched_.clear();
+            for (const auto& [key, value] : body["sections"].items()) {
+                // The server sends only objects; anything else is left for the default.
+                if (value.is_object()) fetched_[key] = value.dump();
+            }
+            fetchErrors_.clear();
+            if (body.contains("errors") && body["errors"].is_object()) {
+                for (const auto& [key, value] : body["errors"].items()) {
+                    fetchErrors_[key] = value.is_string() ? value.get<std::string>() : value.dump();
+                }
+            }
+            hasFetched_ = true;
+            lastFetchSuccess_ = std::chrono::steady_clock::now();
+            info_.lastFetchStatus = RemoteConfigLastFetchStatus::Success;
+            info_.lastFetchFailureReason = RemoteConfigFetchFailureReason::Invalid;
+            outcome = RemoteConfigFetchOutcome::Completed;
+        }
+    }
+    // Already on the main thread (the HTTP client's delivery); the completion still comes as its
+    // own queued step, like every other completion of this client.
+    Post([done = std::move(done), outcome] {
+        if (done) done(outcome);
+    });
+}
+
+void RemoteConfigClient::ActivateAsync(std::function<void(std::optional<std::string> exception)> onDone) {
+    std::optional<std::string> failure;
+    try {
+        if (hasFetched_) active_ = fetched_;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    Post([onDone = std::move(onDone), failure = std::move(failure)] {
+        if (onDone) onDone(failure);
+    });
+}
+
+std::string RemoteConfigClient::GetValue(const std::string& key) const {
+    if (auto it = active_.find(key); it != active_.end()) return it->second;
+    if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
+    return {};
+}
+
+bool RemoteConfigClient::HasRemoteValue(const std::string& key) const { return active_.contains(key); }
+
+}  // namespace Platform
