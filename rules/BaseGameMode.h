@@ -7,6 +7,7 @@
 namespace Kovra::Verivi {
 
 class BasePlayer;
+class PlayerTeam;
 
 // What the board asks of the game mode in play.
 class BaseGameMode {
@@ -15,6 +16,7 @@ public:
     GameMode gameMode = GameMode::NONE;
     std::vector<BasePlayer*> players;  // seat order
     BasePlayer* currentPlayer = nullptr;
+    PlayerTeam* myTeam = nullptr;  // the side of the person holding this phone
     // May the person holding this phone act now.
     virtual bool IsMyTurn() const = 0;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "core/CoinType.h"
 
 namespace Kovra::Verivi {
 
+class BasePlayer;
 class PlayerCoins;
 class PlayerTeamView;
 
@@ -12,6 +15,7 @@ class PlayerTeam {
 public:
     virtual ~PlayerTeam() = default;
     CoinType coinType = CoinType::NONE;
+    std::vector<BasePlayer*> players;  // seat order within the side
     PlayerCoins* myCoins = nullptr;
     PlayerTeamView* view = nullptr;  // the side's panel; null until the views bind it
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "board/player/ActionHandler.h"
 #include "core/PlayerType.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 namespace Kovra::Verivi {
 
@@ -18,6 +20,12 @@ public:
     Striker* striker = nullptr;
     PlayerTeam* team = nullptr;
     bool isMyTurn = false;
+    Engine::Ref<ActionHandler> actionHandler;
+
+    // Hook the striker's ring feedback to the player's input and release it again; the striker
+    // calls them when it is shown and hidden. A player whose input feeds no ring adds nothing.
+    virtual void RegisterStrikerActions() {}
+    virtual void DeregisterStrikerActions() {}
 };
 
 }  // namespace Kovra::Verivi
