@@ -19,6 +19,8 @@
 
 namespace Kovra::Verivi {
 
+class ChatData;  // the quick-chat and emote tables; the in-game interface defines them
+
 // The player's records while the application runs and their copies in the settings store; the
 // one-second ticker; rewards; the level-up and no-ads checks. Main thread only.
 class DataManager : public Engine::Component {
@@ -43,6 +45,8 @@ public:
     static constexpr int LEVEL_UP_GEMS = 10;
 
     ExperienceConfig xpData;
+    // The chat views' data asset, set by scene set-up; none until the chat views exist.
+    std::shared_ptr<ChatData> chatData;
     PlayerData playerData;
     RevaroPlayerData revaroPlayerData;
     Orlek::Verivi::InventorySystem::InventoryPlayerData defaultInventoryData;
