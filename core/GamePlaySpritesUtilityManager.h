@@ -8,6 +8,7 @@ public:
     static inline int puckAIndex = 0;
     static inline int puckBIndex = 0;
     static inline int boardIndex = 0;
+    static inline int strikerIndex = 0;
 };
 
 }  // namespace Kovra::Verivi

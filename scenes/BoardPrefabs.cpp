@@ -3,6 +3,8 @@
 #include <string>
 
 #include "board/physics/PhysicsModelAssets.h"
+#include "board/player/Striker.h"
+#include "board/player/StrikerPrefab.h"
 #include "board/table/Coin.h"
 #include "board/table/CoinShadow.h"
 #include "board/table/PhysicsBody.h"
@@ -210,6 +212,11 @@ Verivi* CreateBoard() {
         hole->maskCoin = 1 << kPuckLayer;
         hole->maskStriker = 1 << kStrikerLayer;
         hole->veriviHoleType = pockets[i].type;
+        // What the aim guide's pocket cast finds; the pocketing itself measures distances.
+        hole->gameObject()->setLayer(kHoleLayer);
+        auto* mouth = hole->gameObject()->AddComponent<Engine::CircleCollider2D>();
+        mouth->isTrigger = true;
+        mouth->radius = 0.3f;
         board->holes[i] = hole;
     }
 
@@ -219,6 +226,7 @@ Verivi* CreateBoard() {
     } walls[] = {{kHalfSide + 0.5f, 0, 1, 12}, {0, kHalfSide + 0.5f, 12, 1}, {-kHalfSide - 0.5f, 0, 1, 12}, {0, -kHalfSide - 0.5f, 12, 1}};
     for (int i = 0; i < 4; ++i) {
         GameObject* go = Child("Wall" + std::to_string(i), boardObject->transform(), {walls[i].x, walls[i].y, 0});
+        go->setLayer(kBorderLayer);
         auto* box = go->AddComponent<Engine::BoxCollider2D>();
         box->isTrigger = true;
         box->size = {walls[i].w, walls[i].h};
@@ -241,6 +249,18 @@ Verivi* CreateBoard() {
         side->right = Child("Right", go->transform(), {2.6f, -3.4f, 0})->transform();
         board->playerSides.push_back(side);
     }
+
+    GameObject* strikers = Child("Strikers", boardObject->transform());
+    for (const auto& side : board->playerSides) {
+        Striker* striker = CreateStriker(strikers->transform(), {kPuckLayer, kStrikerLayer, kHoleLayer, kBorderLayer});
+        striker->gameObject()->setName("Striker" + std::to_string(static_cast<int>(side->type)));
+        striker->transform()->setPosition(side->GetPosition());
+        striker->transform()->setRotation(side->GetRotation());
+        striker->gameObject()->SetActive(false);
+    }
+    // The drawn disc stands in for the equipped striker's picture until the shop supplies them.
+    if (assets->strikerSpritesList.empty() && !board->playerSides.empty())
+        assets->strikerSpritesList.push_back(strikers->transform()->GetChild(0)->GetComponent<Striker>()->mySpriteRenderer->sprite());
     return board;
 }
 

@@ -11,16 +11,21 @@
 #include "board/player/PlayerSide.h"
 #include "board/player/Trajectory.h"
 #include "board/table/Verivi.h"
+#include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GamePlaySpritesUtilityManager.h"
 #include "core/Logger.h"
 #include "core/SoundManager.h"
 #include "core/Utility.h"
+#include "core/assets/AssetManager.h"
+#include "engine/object/Instantiate.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/query2d/Physics2D.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
 #include "hud/GameplayUIManager.h"
+#include "inventory/StrikerAndPucksManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/PlayerTeam.h"
@@ -56,6 +61,7 @@ struct StrikerWork {
     static bool Install() {
         Striker::hideWork_ = [](Striker& s) { s.HideStriker(); };
         Striker::spinWork_ = [](Striker& s, float time, Vector3 rotation, bool isAdd) { s.StartSpin(time, rotation, isAdd); };
+        Striker::releaseWork_ = [](Striker& s) { EventManager::onStrikerSpriteUpdate.Remove(&s, &Striker::SetSprite); };
         return true;
     }
 };
@@ -72,6 +78,7 @@ StrikerPowerView* Striker::PowerView() const {
 }
 
 void Striker::Init(BasePlayer* newOwner) {
+    EventManager::onStrikerSpriteUpdate.Add(this, &Striker::SetSprite);
     if (Verivi::Instance && myRigidbody) Verivi::Instance->collidableComponents.push_back(&myRigidbody->collidable);
     owner = newOwner;
     gameObject()->SetActive(false);
@@ -80,7 +87,9 @@ void Striker::Init(BasePlayer* newOwner) {
 
 void Striker::SetDefaultValues() {
     SetStrikerPowerValues();
-    if (trajectory) trajectory->InitTrajectory(defaultAimLength);
+    // Without a catalogue the line keeps the length its template was authored with.
+    if (trajectory && StrikerAndPucksManager::Instance)
+        trajectory->InitTrajectory(StrikerAndPucksManager::Instance->strikerData.defaultAimLength);
 }
 
 void Striker::SetStrikerPowerValues() {
@@ -90,6 +99,23 @@ void Striker::SetStrikerPowerValues() {
     lowerPowerLimit = model.strikerForceLowerLimit;
     upperPowerLimit = model.strikerForceUpperLimit;
     maxVelocityOfPocket = model.velocityOfStrikerToBePocketed;
+}
+
+void Striker::SetSprite() {
+    const AssetManager* assets = AssetManager::Instance.get();
+    const int index = GamePlaySpritesUtilityManager::strikerIndex;
+    if (assets == nullptr || !mySpriteRenderer || index < 0 ||
+        static_cast<std::size_t>(index) >= assets->strikerSpritesList.size()) {
+        Logger::LogError("Striker: no striker sprite " + std::to_string(index));
+        return;
+    }
+    mySpriteRenderer->setSprite(assets->strikerSpritesList[static_cast<std::size_t>(index)]);
+}
+
+void Striker::InstantiateMyEffect(int strikerId) {
+    if (!StrikerAndPucksManager::Instance || !mySpriteRenderer) return;
+    const Engine::GameObject* effect = StrikerAndPucksManager::Instance->GetMyStrikerEffect(strikerId);
+    if (effect != nullptr) Engine::Instantiate(effect, mySpriteRenderer->transform());
 }
 
 // --- Placement ---------------------------------------------------------------------------------

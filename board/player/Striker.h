@@ -26,7 +26,8 @@ class Trajectory;
 //
 // The board library casts to this class and calls Hide without linking this library, so nothing
 // the board sees may name a symbol of Striker.cpp: the two virtual operations reach their work
-// through pointers that Striker.cpp fills in when it is linked (and only then can a striker run).
+// through pointers that Striker.cpp fills in when it is linked (and only then can a striker run);
+// so does the destruction hook, which the board's copies of the class table would otherwise name.
 class Striker : public Engine::Component {
 public:
     static constexpr float RADIUS = 0.35f;
@@ -64,8 +65,6 @@ public:
     Engine::RoutineHandle circleColorCoroutine;
     Engine::RoutineHandle circleSizeCoroutine;
     bool lastValidState = false;
-    // The aim line's length before the equipped striker's stats set it.
-    float defaultAimLength = 0.0f;
 
     // Takes the striker out of play.
     virtual void Hide() {
@@ -79,6 +78,8 @@ public:
     void Init(BasePlayer* newOwner);
     void SetDefaultValues();
     void SetStrikerPowerValues();
+    void SetSprite();
+    void InstantiateMyEffect(int strikerId);
     void Show(std::function<void()> onAnimationComplete, bool isSetAtInitialPos);
     void Show(Engine::Vector3 position);
     void ShowWithoutAnimation();
@@ -119,8 +120,13 @@ public:
     void StartSpin(float time, Engine::Vector3 rotation, bool isAdd);
 
 protected:
+    void OnDestroy() override {
+        if (releaseWork_ != nullptr) releaseWork_(*this);
+    }
+
     static inline void (*hideWork_)(Striker&) = nullptr;
     static inline void (*spinWork_)(Striker&, float, Engine::Vector3, bool) = nullptr;
+    static inline void (*releaseWork_)(Striker&) = nullptr;
 
 private:
     PlayerSide* Side() const;

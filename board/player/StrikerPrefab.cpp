@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/physics/PhysicsModelAssets.h"
 #include "board/player/Striker.h"
 #include "board/player/StrikerButton.h"
 #include "board/player/Trajectory.h"
@@ -76,12 +77,14 @@ Striker* CreateStriker(Engine::Transform* parent, const StrikerLayers& layers) {
     GameObject* root = Child("Striker", parent);
     root->setLayer(layers.striker);
     auto* body = root->AddComponent<kovra::Verivi2D::Physics::PhysicsBody>();
+    kovra::Verivi2D::Physics::PhysicsModelAssets::ApplyStrikerValues(body->collider, body->rigidbody);
     body->rigidbody.isStriker = true;
+    // The coins take the first nineteen step slots; the striker steps after them.
+    body->collider.stepIndex = 19;
     root->AddComponent<Engine::CircleCollider2D>()->radius = Striker::RADIUS;
     auto* striker = root->AddComponent<Striker>();
     striker->myRigidbody = body;
     striker->maskCoin = 1 << layers.puck;
-    striker->defaultAimLength = kDefaultAimLength;
     striker->strikerCircleNormalSize = Vector3::one();
     striker->strikerCirclePressedSize = {kRingPressedScale, kRingPressedScale, 1.0f};
     striker->strikerCircleCurve = Engine::AnimationCurve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};

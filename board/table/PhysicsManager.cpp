@@ -1,5 +1,6 @@
 #include "board/table/PhysicsManager.h"
 
+#include "board/player/Striker.h"
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/Verivi.h"
@@ -33,6 +34,8 @@ void PhysicsManager::RotateObject(Physics::Rigidbody& body) {
         // The spin is looks only, so it draws from the cosmetic stream and leaves the match's alone.
         const int degrees = Engine::Random::Cosmetic().Range(20, 45);
         coin->StartSpriteRotationCoroutine(0.1f, {0.0f, 0.0f, static_cast<float>(degrees)}, true);
+    } else if (auto* striker = owner->GetComponent<Kovra::Verivi::Striker>()) {
+        striker->StartSpriteRotationCoroutine(0.1f, {0.0f, 0.0f, static_cast<float>(Engine::Random::Cosmetic().Range(20, 45))}, true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "board/physics/BasePhysicsSystem.h"
 #include "board/physics/PhysicsManager.h"
@@ -13,13 +14,20 @@
 #include "board/player/BasePlayer.h"
 #include "board/player/PlayerSide.h"
 #include "board/player/Striker.h"
+#include "board/player/StrikerButton.h"
 #include "board/player/StrikerPrefab.h"
 #include "board/player/Trajectory.h"
 #include "board/table/Coin.h"
 #include "board/table/VeriviHole.h"
+#include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GamePlaySpritesUtilityManager.h"
+#include "core/assets/AssetManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/query2d/Collider2D.h"
+#include "engine/ui/EventSystem.h"
+#include "hud/GameplayUIManager.h"
+#include "inventory/StrikerAndPucksManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/PlayerTeam.h"
@@ -334,6 +342,167 @@ TEST_F(StrikerFixture, ValuesFromOutsideAreDroppedWhenNotFiniteOrOutOfRange) {
     EXPECT_FLOAT_EQ(aim->currentRatio, 1.0f);
 }
 
+TEST_F(StrikerFixture, SpriteFollowsThePickedIndexWhenThePickerRaisesItsUpdate) {
+    auto* assets = Engine::GameObject::Create("Assets")->AddComponent<AssetManager>();
+    AssetManager::Instance = assets;
+    const auto first = Engine::Sprite::Create(nullptr), second = Engine::Sprite::Create(nullptr);
+    assets->strikerSpritesList = {first, second};
+    GamePlaySpritesUtilityManager::strikerIndex = 1;
+    EventManager::RaiseOnStrikerSpriteUpdate();
+    EXPECT_EQ(striker->mySpriteRenderer->sprite(), second);
+    GamePlaySpritesUtilityManager::strikerIndex = 0;
+    EventManager::RaiseOnStrikerSpriteUpdate();
+    EXPECT_EQ(striker->mySpriteRenderer->sprite(), first);
+    // An index the list lacks leaves the disc as it is.
+    GamePlaySpritesUtilityManager::strikerIndex = 7;
+    EventManager::RaiseOnStrikerSpriteUpdate();
+    EXPECT_EQ(striker->mySpriteRenderer->sprite(), first);
+    AssetManager::Instance.reset();
+}
+
+TEST_F(StrikerFixture, OnlyAStrikerAboveStandardWithAnEntryGetsItsEffectUnderTheDisc) {
+    auto* catalogue = Engine::GameObject::Create("Catalogue")->AddComponent<StrikerAndPucksManager>();
+    auto* holder = Engine::GameObject::Create("Templates");
+    holder->SetActive(false);
+    const auto effect = [&](const std::string& name) { return Engine::GameObject::Create(name, holder->transform()); };
+    for (auto [id, rarity] : {std::pair{1, RarityType::STANDARD}, std::pair{2, RarityType::RARE}, std::pair{3, RarityType::EPIC},
+                              std::pair{4, RarityType::EPIC}}) {
+        StrikerInfo info;
+        info.itemId = id;
+        info.rarityType = rarity;
+        catalogue->strikerData.strikerInfos.push_back(info);
+    }
+    catalogue->strikerEffects = {{1, effect("Standard")}, {2, effect("Sparks")}, {4, effect("First")}, {4, effect("Second")}};
+    struct Case {
+        int id;
+        const char* made;
+    } cases[] = {{1, nullptr}, {2, "Sparks"}, {3, nullptr}, {4, "First"}, {99, nullptr}};
+    Engine::Transform* disc = striker->mySpriteRenderer->transform();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const int children = disc->childCount();
+        striker->InstantiateMyEffect(c.id);
+        ASSERT_EQ(disc->childCount(), children + (c.made != nullptr ? 1 : 0));
+        if (c.made != nullptr) {
+            EXPECT_NE(disc->GetChild(children)->gameObject()->name().find(c.made), std::string::npos);
+        }
+    }
+    // The catalogue's default aim length is the line's length before the stats set it.
+    catalogue->strikerData.defaultAimLength = 3.25f;
+    striker->SetDefaultValues();
+    EXPECT_FLOAT_EQ(line->dottedLineTransformSpriteRenderer->size().y, 3.25f);
+    StrikerAndPucksManager::Instance.reset();
+}
+
+// A placement slider that the striker follows when the player lets go of it.
+struct SliderFixture : StrikerFixture {
+    StrikerPowerView* view = nullptr;
+    void SetUp() override {
+        StrikerFixture::SetUp();
+        auto* go = Engine::GameObject::Create("GameplayUI");
+        auto* ui = go->AddComponent<GameplayUIManager>();
+        ui->gameplayView = go->AddComponent<GameplayView>();
+        view = go->AddComponent<StrikerPowerView>();
+        ui->gameplayView->strikerPowerView = view;
+        GameplayUIManager::Instance = ui;
+    }
+    void TearDown() override {
+        GameplayUIManager::Instance.reset();
+        StrikerFixture::TearDown();
+    }
+};
+
+TEST_F(SliderFixture, LettingGoOnAnInvalidSpotSlidesToAFreeSpotWithTheHandleFollowing) {
+    striker->ShowWithoutAnimation();
+    AddCoin({1.3f, -3.4f, 0});
+    EXPECT_FALSE(striker->SetStrikerIfPositionValid({1.3f, -3.4f, 0}));
+    view->onSliderChangeOver.Raise();
+    app->Step(3);
+    const Vector3 midway = striker->transform()->position();
+    EXPECT_NE(midway, (Vector3{1.3f, -3.4f, 0}));
+    EXPECT_FLOAT_EQ(view->value, (midway.x + 2.6f) / 5.2f);
+    app->StepSeconds(0.3);
+    const Vector3 free = striker->GetValidPosition({1.3f, -3.4f, 0});
+    EXPECT_EQ(striker->transform()->position(), free);
+    EXPECT_TRUE(striker->IsMyPositionValid());
+    EXPECT_FLOAT_EQ(view->value, (free.x + 2.6f) / 5.2f);
+    EXPECT_FLOAT_EQ(aim->currentRatio, (free.x + 2.6f) / 5.2f);
+    // On a free spot letting go moves nothing; once hidden the striker no longer listens.
+    view->value = 0.9f;
+    view->onSliderChangeOver.Raise();
+    app->Step(20);
+    EXPECT_EQ(striker->transform()->position(), free);
+    EXPECT_FLOAT_EQ(view->value, 0.9f);
+    striker->Hide();
+    EXPECT_EQ(view->onSliderChangeOver.Count(), 0u);
+}
+
+TEST_F(SliderFixture, ShowWithoutAnimationTakesTheSpotNearestTheCentreAtOnce) {
+    AddCoin({0.1f, -3.4f, 0});
+    striker->transform()->setPosition({2.0f, -3.4f, 0});
+    striker->ShowWithoutAnimation();
+    const Vector3 expected = striker->GetValidPosition();
+    EXPECT_EQ(striker->transform()->position(), expected);
+    EXPECT_LT(expected.x, 0.0f);  // the left candidate of the first free step
+    EXPECT_TRUE(striker->gameObject()->activeSelf());
+    EXPECT_TRUE(striker->isEnabled);
+    EXPECT_TRUE(striker->shadowSprite->gameObject()->activeSelf());
+    EXPECT_TRUE(striker->myRigidbody->collider.isActive);
+    EXPECT_TRUE(line->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(striker->mySpriteRenderer->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(aim->currentRatio, (expected.x + 2.6f) / 5.2f);
+    EXPECT_EQ(view->onSliderChangeOver.Count(), 1u);
+    EXPECT_EQ(player->registers, 1);
+}
+
+TEST_F(StrikerFixture, ShowKeepingTheSpotOnlyTurnsTheDiscUprightAndRechecksIt) {
+    game.nextTurnData.isChangeTurn = false;
+    striker->gameObject()->SetActive(true);
+    striker->transform()->setPosition({1.7f, -3.4f, 0});
+    striker->transformVisual->setLocalEulerAngles({0, 0, 33.0f});
+    AddCoin({1.7f, -3.0f, 0});
+    striker->Show(nullptr, false);
+    app->StepSeconds(0.8);
+    EXPECT_EQ(striker->transform()->position(), (Vector3{1.7f, -3.4f, 0}));
+    EXPECT_FLOAT_EQ(striker->transformVisual->localEulerAngles().z, 0.0f);
+    EXPECT_FLOAT_EQ(aim->currentRatio, (1.7f + 2.6f) / 5.2f);
+    // The spot is taken, so the settled striker shows it.
+    EXPECT_FLOAT_EQ(striker->mySpriteRenderer->color().a, 0.5f);
+    EXPECT_FALSE(striker->lastValidState);
+}
+
+TEST_F(StrikerFixture, RingFeedbackThatHasNothingToShowStartsNothing) {
+    striker->Show(Vector3{0, -3.4f, 0});
+    app->Step(20);
+    // Validity already shown: no routine and no colour change.
+    striker->normalCircle->setColor({1.0f, 1.0f, 1.0f, 0.6f});
+    striker->OnStrikerPlaceChange(true, true);
+    EXPECT_FALSE(striker->circleColorCoroutine);
+    app->Step(10);
+    EXPECT_TRUE(Striker::IsEqualTo(striker->normalCircle->color(), {1.0f, 1.0f, 1.0f, 0.6f}));
+    // An aim drag from a taken spot does not fade the ring.
+    AddCoin({0.2f, -3.4f, 0});
+    striker->normalCircle->setColor(Engine::Color::white());
+    striker->CircleOnDrag();
+    EXPECT_FALSE(striker->circleCoroutine);
+    app->Step(20);
+    EXPECT_FLOAT_EQ(striker->normalCircle->color().a, 1.0f);
+}
+
+TEST_F(StrikerFixture, ButtonHandsPressAndReleaseOnOnlyWhileInteractable) {
+    Engine::PointerEventData event;
+    StrikerButton* button = striker->strikerButton.get();
+    for (bool interactable : {false, true}) {
+        SCOPED_TRACE(interactable);
+        button->isInteractable = interactable;
+        const int downs = aim->downs, ups = aim->ups;
+        button->OnPointerDown(event);
+        button->OnPointerUp(event);
+        EXPECT_EQ(aim->downs - downs, interactable ? 1 : 0);
+        EXPECT_EQ(aim->ups - ups, interactable ? 1 : 0);
+    }
+}
+
 // A small board: walls at ±5, a pocket at the top-left corner.
 struct PathFixture : StrikerFixture {
     VeriviHole* topLeft = nullptr;
@@ -427,6 +596,31 @@ TEST_F(PathFixture, BankWithNothingOnTheReboundEndsShortOfTheSecondWall) {
     const Vector3 bank = line->circleOne->position();
     EXPECT_NEAR(bank.x, 5.0f - 0.35f + 0.35f * 0.70710677f, 1e-3f);
     EXPECT_NEAR(line->circleTwo->position().y, 5.0f - 0.3f * 0.70710677f, 0.05f);
+}
+
+TEST_F(PathFixture, BankWithACoinOnTheReboundDrawsBothLegsThenTheCoinsPath) {
+    // Aimed at the right wall at 45 degrees, the rebound runs up and to the left.
+    const Vector3 s = striker->transform()->position();
+    const Vector3 d = Vector3{1.0f, 1.0f, 0}.normalized();
+    const float toWall = (5.0f - Trajectory::STRIKER_CAST_RADIUS - s.x) / d.x;
+    const Vector3 bankCentre = s + d * toWall;
+    const Vector3 rebound{-d.x, d.y, 0};
+    const Vector3 coin = bankCentre + rebound * 2.5f;
+    AddCoin(coin);
+    line->SetTrajactoryFromDirectionAndPowerValue(d, 1.0f);
+    EXPECT_TRUE(line->guideOne->gameObject()->activeSelf());
+    EXPECT_TRUE(line->circleOne->gameObject()->activeSelf());
+    EXPECT_TRUE(line->targetTrajectoryParent->gameObject()->activeSelf());
+    EXPECT_TRUE(line->circleThree->gameObject()->activeSelf());
+    const Vector3 bank = line->circleOne->position();
+    EXPECT_NEAR(bank.x, 5.0f - 0.35f + 0.35f * 0.70710677f, 1e-3f);
+    EXPECT_NEAR(line->guideOne->size().y, (bank - s).magnitude(), 1e-4f);
+    // The second leg ends at the ghost 0.3 short of the contact on the coin.
+    const Vector3 contact = line->targetTrajectoryParent->position();
+    EXPECT_NEAR((contact - coin).magnitude(), Coin::RADIUS, 0.02f);
+    EXPECT_NEAR(line->guideTwo->size().y, (contact - bank).magnitude() - 0.3f, 1e-3f);
+    EXPECT_NEAR((line->coinCircleTransform->position() - coin).magnitude(), 0.0f, 1e-4f);
+    EXPECT_FALSE(Lit(topLeft) || Lit(topRight));
 }
 
 }  // namespace
