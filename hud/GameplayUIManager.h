@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/object/Component.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
@@ -8,14 +11,64 @@ namespace Kovra::Verivi {
 
 class CoinPocketFeedbackView;
 
+// The slider control of the placement view: calls in order when it is pressed and released.
+struct CustomSlider {
+    Engine::Event<> actionsToCallOnDown;
+    Engine::Event<> actionsToCallOnUp;
+};
+
 // The striker placement slider, as far as the board reaches into it.
 class StrikerPowerView : public Engine::Component {
 public:
     // Raised when the player lets go of the slider, after its last value has been reported.
     Engine::Event<> onSliderChangeOver;
     float value = 0.0f;
+    CustomSlider sliderPower;
+    bool isShown = false;
+    bool interactable = false;
+    // Receives each new slider value (0 to 1) while the view is shown.
+    std::function<void(float)> onPositionChange;
+
+    virtual void ShowView(bool reset, std::function<void(float)> positionChange) {
+        isShown = true;
+        interactable = true;
+        onPositionChange = std::move(positionChange);
+        if (reset) value = 0.5f;
+    }
+    virtual void HideView() {
+        interactable = false;
+        isShown = false;
+    }
+    virtual void PlayHandleAnim() {}
+    virtual void StopHandleAnim() {}
+    virtual void ResetSliderQuick() {}
     // Moves the handle without reporting a change, so the striker is not moved again.
     virtual void SetSliderPosAt(float sliderValue) { value = sliderValue < 0.0f ? 0.0f : (sliderValue > 1.0f ? 1.0f : sliderValue); }
+};
+
+// A message that fades in, stays `waitTime` seconds and fades out.
+class MessageFadeInOut : public Engine::Component {
+public:
+    virtual void Show(const std::string& message, float waitTime) {
+        (void)message;
+        (void)waitTime;
+    }
+};
+
+// The one-line message at the turn-start position of the match screen.
+class ShortMessageView : public Engine::Component {
+public:
+    virtual void Show(const std::string& msg) { (void)msg; }
+    virtual void Hide() {}
+};
+
+// The in-match banner with a title and a text.
+class PanelInGameMessageView : public Engine::Component {
+public:
+    virtual void Show(const std::string& title, const std::string& text) {
+        (void)title;
+        (void)text;
+    }
 };
 
 // The match screen, as far as the board reaches into it.
@@ -23,6 +76,16 @@ class GameplayView : public Engine::Component {
 public:
     Engine::Ref<CoinPocketFeedbackView> coinPocketFeedbackView;
     Engine::Ref<StrikerPowerView> strikerPowerView;
+    Engine::Ref<MessageFadeInOut> messagePopup;
+    Engine::Ref<ShortMessageView> messageAtTurnStart;
+    Engine::Ref<PanelInGameMessageView> panelInGameMessageView;
+};
+
+// The aiming-hint animation of the first matches.
+class TrajectoryGuideAnimation : public Engine::Component {
+public:
+    virtual void Play(const std::string& clip) { (void)clip; }
+    virtual void Stop() {}
 };
 
 // The match scene's registry of views, as far as the board reaches into it.
@@ -30,6 +93,13 @@ class GameplayUIManager : public Engine::Component {
 public:
     static inline Engine::Ref<GameplayUIManager> Instance;
     Engine::Ref<GameplayView> gameplayView;
+    Engine::Ref<TrajectoryGuideAnimation> trajAnim;
+    // Called once, then cleared, when the pause view or the chat view next opens.
+    std::function<void()> onGamePauseViewOpenOnce;
+    std::function<void()> onChatViewOpenOnce;
+
+    // Hides the guide finger and makes the guide striker's images transparent.
+    virtual void OnResetSprite() {}
 };
 
 }  // namespace Kovra::Verivi

@@ -13,6 +13,8 @@ enum class TaskType {
     SPEND_GEMS = 9,
     OPEN_CHEST = 10,
     USE_EPIC_STRIKER = 12,
+    // Provisional number until the daily tasks fix the rest of the list.
+    USE_SUPER_AIM = 14,
     USE_RARE_STRIKER = 13,
     PlayMatches = 18,
     UseEpicPuck = 19,

@@ -6,6 +6,7 @@
 
 #include "core/HubEvent.h"
 #include "core/Logger.h"
+#include "core/VeriviGame.h"
 
 namespace Kovra::Plugins::Analytics {
 
@@ -43,6 +44,20 @@ public:
     static void OnXPLevelUp(int level) {
         AnalyticsManager::LogDesignEvent("XPLevelUp:" + std::to_string(level));
         AnalyticsManager::LogEvent("XPLevelUp", {{"Xp_Level", std::to_string(level)}});
+    }
+};
+
+// Reports of the aim assist.
+class AimAssistAnalyticsManager {
+public:
+    virtual ~AimAssistAnalyticsManager() = default;
+    static inline AimAssistAnalyticsManager* Instance = nullptr;
+
+    // An aim-assist use with the variant, the room's name and the gems spent (0 for a free use).
+    virtual void OnAimAssistUsed(Kovra::Verivi::VeriviGame game, const std::string& roomName, int gemsSpent) {
+        (void)game;
+        (void)roomName;
+        (void)gemsSpent;
     }
 };
 

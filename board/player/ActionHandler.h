@@ -1,23 +1,31 @@
 #pragma once
 
+#include <vector>
+
+#include "board/player/BaseAction.h"
+#include "board/player/NullAction.h"
+#include "board/player/StrikerAimAction.h"
+#include "board/player/StrikerPowerAction.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 namespace Kovra::Verivi {
 
-// What the striker and its touch button reach of a player's aim action.
-class StrikerAimAction : public Engine::Component {
-public:
-    // The last value the placement slider reported, stored as it came (not clamped).
-    float currentRatio = 0.0f;
-    virtual void InputManager_onPointerDown() = 0;
-    virtual void InputManager_onPointerUp() = 0;
-};
+class BasePlayer;
 
-// What the striker reaches of a player's input actions.
+// Switches a player between its input actions: idle, aim, power.
 class ActionHandler : public Engine::Component {
 public:
+    std::vector<Engine::Ref<BaseAction>> actions;
+    Engine::Ref<NullAction> nullAction;
     Engine::Ref<StrikerAimAction> strikerAimAction;
+    Engine::Ref<StrikerPowerAction> strikerPowerAction;
+    Engine::Ref<BaseAction> currentAction;
+    Engine::Ref<BasePlayer> player;
+
+    void Init(BasePlayer* owner);
+    // The only way actions change; asking for the current one again does nothing.
+    void ActivateAction(BaseAction* action);
 };
 
 }  // namespace Kovra::Verivi

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
@@ -11,9 +12,12 @@
 
 namespace Kovra::Verivi {
 
+class BasePlayer;
+
 enum class PlayerSideType { NONE = 0, FRONT = 1, BACK = 2, LEFT = 3, RIGHT = 4 };
 
-// One seat at the board with the two ends of its striker baseline.
+// One seat at the board with the two ends of its striker baseline. Kept in the header: the board
+// builds its seats without the players' library.
 class PlayerSide : public Engine::Component {
 public:
     PlayerSideType type = PlayerSideType::NONE;
@@ -38,6 +42,27 @@ public:
         const Engine::Vector3 b = right->localPosition();
         return transform()->TransformPoint(a + (b - a) * c);
     }
+    // The point projected onto the baseline: its local x kept between the two ends, local y and z 0.
+    Engine::Vector3 GetStrikerPosition(Engine::Vector3 point) const {
+        const float lx = left->localPosition().x;
+        const float rx = right->localPosition().x;
+        const float lo = lx < rx ? lx : rx;
+        const float hi = lx < rx ? rx : lx;
+        float x = transform()->InverseTransformPoint(point).x;
+        x = x < lo ? lo : (x > hi ? hi : x);
+        return transform()->TransformPoint({x, 0.0f, 0.0f});
+    }
+    void ActivateSideColor(bool on) {
+        for (const auto& mark : srColors) {
+            if (mark) mark->gameObject()->SetActive(on);
+        }
+    }
+    void SetSideColor(Engine::Color c) {
+        for (const auto& mark : srColors) {
+            if (mark) mark->setColor(c);
+        }
+    }
+    void Init(BasePlayer* player) { (void)player; }
 };
 
 }  // namespace Kovra::Verivi

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ai/AIBehaviour.h"
+#include "ai/AimBot.h"
+#include "board/player/BasePlayer.h"
+
+namespace Kovra::Verivi {
+
+class AIStrikerAimAction;
+
+// The computer opponent's shell: owns the bot's search, behaviour and chat, plays a resumed turn
+// that still needs a shot, and ends the bot's turns.
+class AIPlayer : public BasePlayer {
+public:
+    static constexpr float RESUME_SHOT_WAIT = 0.5f;
+    static constexpr float RESUME_SEARCH_DELAY = 1.0f;
+
+    Engine::Ref<AimBot> aimBot;
+    Engine::Ref<AIBehaviour> aiBehaviour;
+    Engine::Ref<AIChat> aiChat;
+    StrikerStats currentStrikerStats;
+    StrikerInfo strikerInfo;
+
+    void Init(PlayerSide* playerSide, int playerIndex, PlayerTeam* playerTeam) override;
+    using BasePlayer::Init;
+    void TurnStart(bool firstTurn) override;
+    void OnTurnResume(float time) override;
+    void TurnOver() override;
+    void SendChatMessage(int messageIndex) override;
+    int GetPlayerID() override { return index; }
+    void AnimateCamera() override {}
+    void RegisterStrikerActions() override;
+    void DeregisterStrikerActions() override;
+    virtual void OnlineInit(PlayerSide* playerSide, int playerIndex, PlayerTeam* playerTeam, int teamIndex);
+
+    void SetCurrentStrikerStats(int strikerLevel);
+    void SetParameters();
+    void ChangePlayerCoinSprites(int puckIndex);
+    void CheckForTurn(float time);
+    void StopAllCoAndPlayShot(float waitTime);
+    void SetAndMakeShot();
+    void SetAIMBot();
+
+private:
+    AIStrikerAimAction* BotAimAction() const;
+    Engine::Routine WaitForCandidatesAndShoot(float waitTime);
+};
+
+}  // namespace Kovra::Verivi

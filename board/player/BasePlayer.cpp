@@ -1,0 +1,384 @@
+#include "board/player/BasePlayer.h"
+
+#include <string>
+
+#include "board/player/AimAssistManager.h"
+#include "board/player/PlayerSide.h"
+#include "board/player/Striker.h"
+#include "board/player/Trajectory.h"
+#include "board/table/Coin.h"
+#include "board/table/PlayerCoins.h"
+#include "board/table/Verivi.h"
+#include "core/GameManager.h"
+#include "core/Logger.h"
+#include "core/PlayerManager.h"
+#include "core/SoundManager.h"
+#include "engine/object/Instantiate.h"
+#include "engine/routine/Waits.h"
+#include "hud/CoinPocketFeedbackView.h"
+#include "hud/GamePlayPopupHandler.h"
+#include "hud/GameplayUIManager.h"
+#include "hud/PlayerTeamView.h"
+#include "rules/BaseGameMode.h"
+#include "rules/BaseVeriviGame.h"
+#include "rules/PlayerTeam.h"
+
+namespace Kovra::Verivi {
+
+namespace {
+
+BaseVeriviGame* CurrentGame() { return GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr; }
+BaseGameMode* CurrentMode() { return GameManager::Instance ? GameManager::Instance->currentGameMode : nullptr; }
+
+GameplayView* MatchScreen() {
+    return GameplayUIManager::Instance ? GameplayUIManager::Instance->gameplayView.get() : nullptr;
+}
+
+StrikerPowerView* SliderView() {
+    GameplayView* screen = MatchScreen();
+    return screen != nullptr ? screen->strikerPowerView.get() : nullptr;
+}
+
+void SetShining(CoinType type, bool on) {
+    if (Verivi::Instance) Verivi::Instance->SetShining(type, on);
+}
+
+Striker* StrikerFromTemplate() {
+    if (!PlayerManager::Instance || !PlayerManager::Instance->prefabStriker) return nullptr;
+    Engine::GameObject* copy = Engine::Instantiate(PlayerManager::Instance->prefabStriker.get());
+    return copy != nullptr ? copy->GetComponent<Striker>() : nullptr;
+}
+
+}  // namespace
+
+// --- Set-up ------------------------------------------------------------------------------------
+
+void BasePlayer::Init(PlayerSide* playerSide, int playerIndex, PlayerTeam* playerTeam) {
+    striker = StrikerFromTemplate();
+    if (striker != nullptr && playerTeam != nullptr) playerTeam->myStriker.push_back(striker);
+    side = playerSide;
+    team = playerTeam;
+    index = playerIndex;
+    if (striker != nullptr) striker->Init(this);
+    if (actionHandler) actionHandler->Init(this);
+    if (team != nullptr) team->AddPlayer(this);
+}
+
+void BasePlayer::Init(PlayerSide* playerSide, int playerIndex, PlayerTeam* playerTeam, bool isRejoin) {
+    (void)isRejoin;
+    BaseGameMode* mode = CurrentMode();
+    striker = (mode != nullptr && playerIndex >= 0 && playerIndex < static_cast<int>(mode->playerStrikers.size()))
+                  ? mode->playerStrikers[static_cast<std::size_t>(playerIndex)]
+                  : nullptr;
+    side = playerSide;
+    team = playerTeam;
+    index = playerIndex;
+    if (striker != nullptr) striker->owner = Engine::Ref<BasePlayer>(this);
+    if (actionHandler) actionHandler->Init(this);
+    if (team != nullptr) team->AddPlayer(this);
+}
+
+void BasePlayer::Init(PlayerSide* playerSide, int playerIndex, Striker* playerStriker) {
+    striker = playerStriker;
+    side = playerSide;
+    index = playerIndex;
+    if (actionHandler) actionHandler->Init(this);
+}
+
+// --- Turn --------------------------------------------------------------------------------------
+
+void BasePlayer::TurnStart(bool firstTurn) {
+    Logger::Log("TurnStart");
+    isFirstTurn = firstTurn;
+    isMyTurn = true;
+    if (team != nullptr) team->isMyTeamTurn = true;
+    if (striker != nullptr) {
+        if (striker->trajectory) striker->trajectory->ResetTrajectory();
+        Engine::Ref<BasePlayer> self(this);
+        striker->Show(
+            [self]() {
+                if (self) self->ActivateInitialAction();
+            },
+            true);
+    }
+    if (team != nullptr && team->view != nullptr) {
+        team->view->SetTurnStart(team->GetIndexOfPlayerInTeam(this));
+        team->view->ShowTurnChangeAnimation(team->GetIndexOfPlayerInTeam(this));
+    }
+    if (BaseVeriviGame* game = CurrentGame()) game->OnTurnStart();
+    AnimateCamera();
+    if (BaseGameMode* mode = CurrentMode()) mode->StartTimer(0.0f, team);
+    if (team != nullptr) SetShining(team->coinType, true);
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundType::S_IMAPACT_STRIKER_PLACE);
+    ShowTurnMsg();
+}
+
+void BasePlayer::ShowTurnMsg() {
+    BaseVeriviGame* game = CurrentGame();
+    if (game == nullptr || game->veriviGame != VeriviGame::CRICKET || team == nullptr) return;
+    GameplayView* screen = MatchScreen();
+    if (screen == nullptr || !screen->messagePopup) return;
+    screen->messagePopup->Show(team->teamType == TeamType::BATTING ? "Batsman's Turn" : "Bowler's Turn",
+                               TURN_MESSAGE_TIME);
+}
+
+void BasePlayer::ActivateInitialAction() {
+    if (actionHandler) actionHandler->ActivateAction(actionHandler->strikerAimAction.get());
+}
+
+void BasePlayer::ShowStriker() {
+    if (striker == nullptr) return;
+    Engine::Ref<BasePlayer> self(this);
+    striker->Show(
+        [self]() {
+            if (self) self->ActivateInitialAction();
+        },
+        false);
+}
+
+void BasePlayer::OnTurnResume(float time) {
+    isMyTurn = true;
+    if (striker != nullptr) {
+        if (striker->trajectory) striker->trajectory->ResetTrajectory();
+        striker->ShowWithoutAnimation();
+    }
+    ActivateInitialAction();
+    if (team != nullptr && team->view != nullptr) {
+        team->view->SetTurnStart(team->GetIndexOfPlayerInTeam(this));
+        team->view->ShowTurnChangeAnimation(team->GetIndexOfPlayerInTeam(this));
+    }
+    BaseVeriviGame* game = CurrentGame();
+    if (game != nullptr) game->OnTurnResume();
+    AnimateCamera();
+    if (game != nullptr && game->shotInfo.isTurnPlayed) {
+        TurnOver();
+    } else if (BaseGameMode* mode = CurrentMode()) {
+        mode->ResumeTimer(time, team);
+    }
+    if (team != nullptr) SetShining(team->coinType, true);
+    Logger::Log("Turn Resume");
+}
+
+void BasePlayer::TurnOver() {
+    if (CurrentMode() == nullptr) return;
+    isFirstTurn = false;
+    if (team != nullptr && team->myCoins != nullptr) team->myCoins->Highlight(false);
+    if (actionHandler) actionHandler->ActivateAction(actionHandler->nullAction.get());
+    if (team != nullptr && team->view != nullptr) team->view->SetTurnEnd();
+    if (BaseVeriviGame* game = CurrentGame()) game->OnTurnEnd();
+    isMyTurn = false;
+    if (team != nullptr) {
+        team->isMyTeamTurn = false;
+        SetShining(team->coinType, false);
+        if (team->view != nullptr) team->view->SetBorderAsDeactive();
+    }
+    if (striker != nullptr) striker->Hide();
+    ResetSliderHandleAnim();
+}
+
+void BasePlayer::HitStriker(float power) {
+    if (team != nullptr) SetShining(team->coinType, false);
+    if (striker != nullptr) striker->HitStriker(power);
+    AimAssistManager::RaiseOnAimAssistConsumed();
+    if (GameplayView* screen = MatchScreen(); screen != nullptr && screen->messageAtTurnStart)
+        screen->messageAtTurnStart->Hide();
+}
+
+void BasePlayer::OnTimeOver() {
+    Logger::Log("Time Over");
+    TurnOver();
+}
+
+// --- Striker feedback and hints ----------------------------------------------------------------
+
+void BasePlayer::RegisterStrikerActions() {
+    if (striker == nullptr) return;
+    if (actionHandler && actionHandler->strikerAimAction) {
+        actionHandler->strikerAimAction->pointerUpActions.Add(striker, &Striker::OnDragRelease);
+        actionHandler->strikerAimAction->pointerDownActions.Add(striker, &Striker::CircleOnDrag);
+    }
+    if (StrikerPowerView* view = SliderView()) {
+        view->sliderPower.actionsToCallOnDown.Add(striker, &Striker::CircleOnSliderPress);
+        view->sliderPower.actionsToCallOnUp.Add(striker, &Striker::OnSliderRelease);
+    }
+}
+
+void BasePlayer::DeregisterStrikerActions() {
+    if (striker == nullptr) return;
+    if (actionHandler && actionHandler->strikerAimAction) {
+        actionHandler->strikerAimAction->pointerUpActions.Remove(striker, &Striker::OnDragRelease);
+        actionHandler->strikerAimAction->pointerDownActions.Remove(striker, &Striker::CircleOnDrag);
+    }
+    if (StrikerPowerView* view = SliderView()) {
+        view->sliderPower.actionsToCallOnDown.Remove(striker, &Striker::CircleOnSliderPress);
+        view->sliderPower.actionsToCallOnUp.Remove(striker, &Striker::OnSliderRelease);
+    }
+}
+
+void BasePlayer::CheckForSliderHandleAnim() {
+    sliderHandleAnimCo = StartCoroutine(SliderHandleHint());
+    onDragStart.Add(this, &BasePlayer::ResetSliderHandleAnim);
+    onSliderPress.Add(this, &BasePlayer::ResetSliderHandleAnim);
+}
+
+Engine::Routine BasePlayer::SliderHandleHint() {
+    co_await Engine::WaitForSeconds{SLIDER_HINT_DELAY};
+    if (StrikerPowerView* view = SliderView()) view->PlayHandleAnim();
+}
+
+void BasePlayer::ResetSliderHandleAnim() {
+    if (sliderHandleAnimCo) {
+        StopCoroutine(sliderHandleAnimCo);
+        sliderHandleAnimCo = {};
+    }
+    if (StrikerPowerView* view = SliderView()) view->StopHandleAnim();
+    onDragStart.Remove(this, &BasePlayer::ResetSliderHandleAnim);
+    onSliderPress.Remove(this, &BasePlayer::ResetSliderHandleAnim);
+}
+
+void BasePlayer::OnEnable() {
+    AimAssistManager::onAimAssistEnable.Add(this, &BasePlayer::OnAimAssistEnable);
+    AimAssistManager::onAimAssistConsumed.Add(this, &BasePlayer::OnAimAssistConsumed);
+}
+
+void BasePlayer::OnDisable() {
+    AimAssistManager::onAimAssistEnable.Remove(this, &BasePlayer::OnAimAssistEnable);
+    AimAssistManager::onAimAssistConsumed.Remove(this, &BasePlayer::OnAimAssistConsumed);
+}
+
+void BasePlayer::OnAimAssistEnable() {
+    if (striker != nullptr && striker->trajectory) striker->trajectory->isGuideOn = true;
+}
+
+void BasePlayer::OnAimAssistConsumed() {
+    if (striker != nullptr && striker->trajectory) striker->trajectory->isGuideOn = false;
+}
+
+// --- Coins and fouls ---------------------------------------------------------------------------
+
+void BasePlayer::AddCoins(const std::vector<int>& coinIds) {
+    for (int id : coinIds) AddCoin(Verivi::Instance ? Verivi::Instance->GetCoinById(id) : nullptr);
+}
+
+void BasePlayer::AddCoin(Coin* coin) {
+    if (coin == nullptr || team == nullptr) return;
+    coin->Deactivate();
+    if (team->dueCounter > 0) {
+        --team->dueCounter;
+        ReturnCoin(coin);
+        return;
+    }
+    team->coins.push_back(coin);
+    team->isOurCoinPocketedOnce = true;
+    GameplayView* screen = MatchScreen();
+    if (screen != nullptr && screen->coinPocketFeedbackView)
+        screen->coinPocketFeedbackView->Show(coin, coin->transform()->position(), team->view);
+}
+
+void BasePlayer::AddCoinCricket(Coin* coin) {
+    if (coin == nullptr || team == nullptr) return;
+    coin->Deactivate();
+    team->coins.push_back(coin);
+    GameplayView* screen = MatchScreen();
+    if (screen != nullptr && screen->coinPocketFeedbackView)
+        screen->coinPocketFeedbackView->Show(coin, coin->transform()->position());
+}
+
+void BasePlayer::ReturnCoin(Coin* coin) {
+    if (Verivi::Instance) Verivi::Instance->AddCoin(coin, this);
+}
+
+void BasePlayer::QueueFoulBanner(const std::string& title, const std::string& text) {
+    if (!GamePlayPopupHandler::Instance) return;
+    GamePlayPopupHandler::Instance->Show(
+        PopUpType::In_Game_Big,
+        [title, text]() {
+            GameplayView* screen = MatchScreen();
+            if (screen != nullptr && screen->panelInGameMessageView) screen->panelInGameMessageView->Show(title, text);
+        },
+        FOUL_POPUP_TIME, true);
+}
+
+void BasePlayer::Due() {
+    if (team != nullptr) {
+        const auto it = std::find_if(team->coins.begin(), team->coins.end(),
+                                     [this](const Coin* c) { return c != nullptr && c->type == team->coinType; });
+        if (it != team->coins.end()) {
+            Coin* coin = *it;
+            team->coins.erase(it);
+            ReturnCoin(coin);
+        }
+    }
+    QueueFoulBanner("Foul", "Potting a striker is foul.");
+}
+
+void BasePlayer::DuePointBased() {
+    int points = 0;
+    if (team != nullptr) {
+        auto first = [this](CoinType type) {
+            return std::find_if(team->coins.begin(), team->coins.end(),
+                                [type](const Coin* c) { return c != nullptr && c->type == type; });
+        };
+        auto it = first(CoinType::A);
+        if (it == team->coins.end()) it = first(CoinType::B);
+        if (it == team->coins.end()) {
+            it = first(CoinType::KING);
+            if (it != team->coins.end()) team->isKingCoverDoneByTeam = false;
+        }
+        if (it != team->coins.end()) {
+            Coin* coin = *it;
+            BaseVeriviGame* game = CurrentGame();
+            points = (game != nullptr && game->veriviGame == VeriviGame::FREE_STYLE) ? game->GetPuckPoints(coin->type)
+                                                                                      : coin->points;
+            team->coins.erase(it);
+            team->score -= points;
+            if (team->view != nullptr) {
+                team->view->UpdatePoints(team->score, game != nullptr ? game->totalPoints : 0);
+                team->view->SetKingData();
+            }
+            ReturnCoin(coin);
+        }
+    }
+    QueueFoulBanner("Potting a Striker is Foul!", std::to_string(points) + " runs will be deducted");
+}
+
+// --- Striker stats -----------------------------------------------------------------------------
+
+StrikerStats BasePlayer::StatsAtLevel(const StrikerInfo& info, int strikerLevel) {
+    StrikerStats stats = info.initialStats;
+    for (int level = 1; level < strikerLevel; ++level) {
+        StateValue* lowest = stats.GetMinimumValuedState(info.finalStats.stateValues);
+        if (lowest == nullptr) break;
+        ++lowest->value;
+    }
+    return stats;
+}
+
+float BasePlayer::StatRatio(int value) {
+    // Real division: every level from 1 to 10 moves the result, not just the two ends.
+    const float t = static_cast<float>(value - 1) / 9.0f;
+    return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+}
+
+float BasePlayer::StatInRange(int value, Range range) { return range.x + (range.y - range.x) * StatRatio(value); }
+
+void BasePlayer::ApplyStrikerStats(const StrikerStats& stats) {
+    if (!StrikerAndPucksManager::Instance) return;
+    const StrikerData& data = StrikerAndPucksManager::Instance->strikerData;
+    for (const StateValue& stat : stats.stateValues) {
+        switch (stat.stateType) {
+            case StateType::POWER:
+                if (striker != nullptr) striker->upperPowerLimit = StatInRange(stat.value, data.powerRange);
+                break;
+            case StateType::AIM_LENGTH:
+                if (striker != nullptr && striker->trajectory)
+                    striker->trajectory->InitTrajectory(StatInRange(stat.value, data.aimLengthRange));
+                break;
+            case StateType::TIME_OF_SHOT:
+                if (team != nullptr) team->totalPlayerTime = StatInRange(stat.value, data.timeRange);
+                break;
+        }
+    }
+}
+
+}  // namespace Kovra::Verivi
