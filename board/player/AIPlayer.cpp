@@ -1,5 +1,7 @@
 #include "board/player/AIPlayer.h"
 
+#include "engine/object/Instantiate.h"
+
 #include "ai/AIStrikerAimAction.h"
 #include "board/player/PlayerSide.h"
 #include "board/player/Striker.h"
@@ -164,6 +166,13 @@ void AIPlayer::DeregisterStrikerActions() {
     onDragStart.Remove(striker, &Striker::CircleOnDrag);
     onSliderPress.Remove(striker, &Striker::CircleOnSliderPress);
     onSliderPressOver.Remove(striker, &Striker::OnSliderRelease);
+}
+
+void AIPlayer::RemapReferences(const Engine::CloneContext& ctx) {
+    BasePlayer::RemapReferences(ctx);
+    ctx.Remap(aimBot);
+    ctx.Remap(aiBehaviour);
+    ctx.Remap(aiChat);
 }
 
 }  // namespace Kovra::Verivi

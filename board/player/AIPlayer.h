@@ -10,7 +10,7 @@ class AIStrikerAimAction;
 
 // The computer opponent's shell: owns the bot's search, behaviour and chat, plays a resumed turn
 // that still needs a shot, and ends the bot's turns.
-class AIPlayer : public BasePlayer {
+class AIPlayer : public ExactCloneable<AIPlayer, BasePlayer> {
 public:
     static constexpr float RESUME_SHOT_WAIT = 0.5f;
     static constexpr float RESUME_SEARCH_DELAY = 1.0f;
@@ -40,6 +40,8 @@ public:
     void StopAllCoAndPlayShot(float waitTime);
     void SetAndMakeShot();
     void SetAIMBot();
+
+    void RemapReferences(const Engine::CloneContext& ctx) override;
 
 private:
     AIStrikerAimAction* BotAimAction() const;

@@ -1,5 +1,7 @@
 #include "board/player/ActionHandler.h"
 
+#include "engine/object/Instantiate.h"
+
 #include "board/player/BasePlayer.h"
 
 namespace Kovra::Verivi {
@@ -17,6 +19,15 @@ void ActionHandler::ActivateAction(BaseAction* action) {
     if (currentAction) currentAction->Deactivate();
     currentAction = Engine::Ref<BaseAction>(action);
     action->Activate();
+}
+
+void ActionHandler::RemapReferences(const Engine::CloneContext& ctx) {
+    for (auto& action : actions) ctx.Remap(action);
+    ctx.Remap(nullAction);
+    ctx.Remap(strikerAimAction);
+    ctx.Remap(strikerPowerAction);
+    ctx.Remap(currentAction);
+    ctx.Remap(player);
 }
 
 }  // namespace Kovra::Verivi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/player/ExactCloneable.h"
 #include <vector>
 
 #include "board/player/BaseAction.h"
@@ -14,7 +15,7 @@ namespace Kovra::Verivi {
 class BasePlayer;
 
 // Switches a player between its input actions: idle, aim, power.
-class ActionHandler : public Engine::Component {
+class ActionHandler : public ExactCloneable<ActionHandler> {
 public:
     std::vector<Engine::Ref<BaseAction>> actions;
     Engine::Ref<NullAction> nullAction;
@@ -26,6 +27,8 @@ public:
     void Init(BasePlayer* owner);
     // The only way actions change; asking for the current one again does nothing.
     void ActivateAction(BaseAction* action);
+
+    void RemapReferences(const Engine::CloneContext& ctx) override;
 };
 
 }  // namespace Kovra::Verivi

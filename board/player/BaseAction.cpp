@@ -1,5 +1,7 @@
 #include "board/player/BaseAction.h"
 
+#include "engine/object/Instantiate.h"
+
 #include "board/player/ActionHandler.h"
 
 namespace Kovra::Verivi {
@@ -17,5 +19,7 @@ void BaseAction::Deactivate() {
     isActive = false;
     setEnabled(false);
 }
+
+void BaseAction::RemapReferences(const Engine::CloneContext& ctx) { ctx.Remap(actionHandler); }
 
 }  // namespace Kovra::Verivi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/player/ExactCloneable.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -11,7 +12,7 @@ enum class ActionType { NONE = 0, ROTATE_COINS = 1, STRIKER_AIM = 2, STRIKER_POW
 
 // One input action of a player. The engine runs an action's steps only while its component is
 // enabled, so activating an action is what switches its input on.
-class BaseAction : public Engine::Component {
+class BaseAction : public ExactCloneable<BaseAction> {
 public:
     // A label of the template; nothing decides on it.
     ActionType type = ActionType::NONE;
@@ -22,6 +23,8 @@ public:
     virtual bool CanActive();
     virtual void Activate();
     virtual void Deactivate();
+
+    void RemapReferences(const Engine::CloneContext& ctx) override;
 };
 
 }  // namespace Kovra::Verivi

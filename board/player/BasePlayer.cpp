@@ -381,4 +381,18 @@ void BasePlayer::ApplyStrikerStats(const StrikerStats& stats) {
     }
 }
 
+namespace {
+template <class T>
+void RemapPointer(const Engine::CloneContext& ctx, T*& p) {
+    if (p == nullptr) return;
+    if (Engine::Object* o = ctx.Find(p->GetInstanceID())) p = static_cast<T*>(o);
+}
+}  // namespace
+
+void BasePlayer::RemapReferences(const Engine::CloneContext& ctx) {
+    RemapPointer(ctx, side);
+    RemapPointer(ctx, striker);
+    ctx.Remap(actionHandler);
+}
+
 }  // namespace Kovra::Verivi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/player/ExactCloneable.h"
 #include <algorithm>
 #include <vector>
 
@@ -23,7 +24,7 @@ class Striker;
 // striker and the input actions, credits pocketed coins, pays striker fouls, and raises the four
 // input events through which players whose input is not this phone's touch screen give the
 // striker its feedback.
-class BasePlayer : public Engine::Component {
+class BasePlayer : public ExactCloneable<BasePlayer> {
 public:
     using OnSlider = Engine::Event<>;
     using OnDrag = Engine::Event<>;
@@ -92,6 +93,8 @@ public:
     static float StatInRange(int value, Range range);
     // Power limit, aim-line length and the side's turn time from the stats.
     void ApplyStrikerStats(const StrikerStats& stats);
+
+    void RemapReferences(const Engine::CloneContext& ctx) override;
 
 protected:
     void OnEnable() override;

@@ -5,7 +5,7 @@
 namespace Kovra::Verivi {
 
 // The idle action between turns: no input reaches the striker.
-class NullAction : public BaseAction {
+class NullAction : public ExactCloneable<NullAction, BaseAction> {
 public:
     void Activate() override;
     void Deactivate() override;

@@ -5,7 +5,7 @@
 namespace Kovra::Verivi {
 
 // A person on this phone: the local player of every match and both players on one phone.
-class OfflinePlayer : public BasePlayer {
+class OfflinePlayer : public ExactCloneable<OfflinePlayer, BasePlayer> {
 public:
     static constexpr float GUIDE_DELAY = 3.0f;
     static constexpr int GUIDE_MAX_GAMES = 3;

@@ -9,6 +9,7 @@
 #include "board/player/ActionHandler.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/PlayerSide.h"
+#include "board/player/StrikerButton.h"
 #include "board/player/Trajectory.h"
 #include "board/table/Verivi.h"
 #include "core/EventManager.h"
@@ -62,6 +63,7 @@ struct StrikerWork {
         Striker::hideWork_ = [](Striker& s) { s.HideStriker(); };
         Striker::spinWork_ = [](Striker& s, float time, Vector3 rotation, bool isAdd) { s.StartSpin(time, rotation, isAdd); };
         Striker::releaseWork_ = [](Striker& s) { EventManager::onStrikerSpriteUpdate.Remove(&s, &Striker::SetSprite); };
+        Striker::remapWork_ = [](Striker& s, const Engine::CloneContext& ctx) { s.RemapHandles(ctx); };
         return true;
     }
 };
@@ -69,6 +71,17 @@ struct StrikerWork {
 namespace {
 [[maybe_unused]] const bool kWorkInstalled = StrikerWork::Install();
 }  // namespace
+
+void Striker::RemapHandles(const Engine::CloneContext& ctx) {
+    ctx.Remap(mySpriteRenderer);
+    ctx.Remap(owner);
+    ctx.Remap(trajectory);
+    ctx.Remap(transformVisual);
+    ctx.Remap(strikerButton);
+    ctx.Remap(myRigidbody);
+    ctx.Remap(normalCircle);
+    ctx.Remap(shadowSprite);
+}
 
 PlayerSide* Striker::Side() const { return owner ? owner->side : nullptr; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/player/ExactCloneable.h"
 #include <functional>
 
 #include "board/table/PhysicsBody.h"
@@ -27,8 +28,8 @@ class Trajectory;
 // The board library casts to this class and calls Hide without linking this library, so nothing
 // the board sees may name a symbol of Striker.cpp: the two virtual operations reach their work
 // through pointers that Striker.cpp fills in when it is linked (and only then can a striker run);
-// so does the destruction hook, which the board's copies of the class table would otherwise name.
-class Striker : public Engine::Component {
+// so do the destruction and copy hooks, which the board's copies of the class table would otherwise name.
+class Striker : public ExactCloneable<Striker> {
 public:
     static constexpr float RADIUS = 0.35f;
     static constexpr float VALIDITY_RADIUS = 0.357f;
@@ -119,6 +120,11 @@ public:
     void HideStriker();
     void StartSpin(float time, Engine::Vector3 rotation, bool isAdd);
 
+    // Points the handles into a copied striker's subtree at the copies.
+    void RemapReferences(const Engine::CloneContext& ctx) override {
+        if (remapWork_ != nullptr) remapWork_(*this, ctx);
+    }
+
 protected:
     void OnDestroy() override {
         if (releaseWork_ != nullptr) releaseWork_(*this);
@@ -127,6 +133,7 @@ protected:
     static inline void (*hideWork_)(Striker&) = nullptr;
     static inline void (*spinWork_)(Striker&, float, Engine::Vector3, bool) = nullptr;
     static inline void (*releaseWork_)(Striker&) = nullptr;
+    static inline void (*remapWork_)(Striker&, const Engine::CloneContext&) = nullptr;
 
 private:
     PlayerSide* Side() const;
@@ -146,6 +153,8 @@ private:
     Engine::Routine TintRoutine(Engine::Color from, Engine::Color to);
     Engine::Routine SizeRoutine(Engine::Vector3 from, Engine::Vector3 to);
     Engine::Routine FadeRoutine(float from, float to);
+
+    void RemapHandles(const Engine::CloneContext& ctx);
 
     friend struct StrikerWork;
 };

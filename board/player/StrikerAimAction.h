@@ -7,7 +7,7 @@ namespace Kovra::Verivi {
 
 // Placing the striker with the slider and dragging back from it to aim; a valid release hands
 // the shot to the power action.
-class StrikerAimAction : public BaseAction {
+class StrikerAimAction : public ExactCloneable<StrikerAimAction, BaseAction> {
 public:
     // Called in order when an aim drag starts, and when a release does not become a shot.
     Engine::Event<> pointerDownActions;

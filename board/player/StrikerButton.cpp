@@ -3,6 +3,7 @@
 #include "board/player/ActionHandler.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
+#include "engine/object/Instantiate.h"
 
 namespace Kovra::Verivi {
 
@@ -14,6 +15,8 @@ StrikerAimAction* AimActionOf(const Engine::Ref<Striker>& striker) {
 }
 
 }  // namespace
+
+void StrikerButton::RemapReferences(const Engine::CloneContext& ctx) { ctx.Remap(myStriker); }
 
 void StrikerButton::OnPointerDown(Engine::PointerEventData&) {
     if (!isInteractable) return;

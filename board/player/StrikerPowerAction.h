@@ -10,7 +10,7 @@ namespace Kovra::Verivi {
 // The rest test runs in the fixed step, after the bodies have moved, and counts fixed steps since
 // the hit: the break flag it sets is read by the physics at the next contact, so it must flip in
 // the same step on both phones whatever their frame rates.
-class StrikerPowerAction : public BaseAction {
+class StrikerPowerAction : public ExactCloneable<StrikerPowerAction, BaseAction> {
 public:
     static constexpr float TURN_OVER_DELAY = 0.5f;
 

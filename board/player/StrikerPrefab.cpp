@@ -166,8 +166,9 @@ Striker* CreateStriker(Engine::Transform* parent, const StrikerLayers& layers) {
     line->dottedLineTransformSpriteRenderer = Strip(Child("Dotted", main->transform()), dots, 3, kLineWidth, kDefaultAimLength);
     line->dottedLineTransformSpriteRenderer->setDrawMode(Engine::SpriteDrawMode::Tiled);
 
-    // The prediction lives in board space, so it hangs off the board rather than the turning line.
-    GameObject* guides = Child("Prediction", parent);
+    // The prediction is placed in board space each time it is drawn, so it hangs off the disc's root
+    // rather than the turning line; being inside the striker's subtree, it is copied with it.
+    GameObject* guides = Child("Prediction", root->transform());
     const auto guide = [&](const std::string& name, SpriteRenderer*& arrows) {
         GameObject* go = Child(name, guides->transform());
         auto* sr = Strip(go, white, 5, kGuideWidth, 1.0f);

@@ -16,6 +16,7 @@
 #include "engine/math/DetMath.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/object/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
@@ -77,6 +78,34 @@ float UnsignedAngle(Vector3 a, Vector3 b) {
 }
 
 }  // namespace
+
+void Trajectory::RemapReferences(const Engine::CloneContext& ctx) {
+    ctx.Remap(trajactoryImages);
+    ctx.Remap(myStriker);
+    ctx.Remap(mainLineSpriteParent);
+    ctx.Remap(mainLineLong);
+    ctx.Remap(triangle);
+    ctx.Remap(newWaveObject);
+    ctx.Remap(dottedLineTransformSpriteRenderer);
+    ctx.Remap(circleSprite);
+    ctx.Remap(blackDots);
+    ctx.Remap(lineSprite);
+    ctx.Remap(triangleSprite);
+    ctx.Remap(leftCornerSprite);
+    ctx.Remap(rightCornerSprite);
+    ctx.Remap(targetTrajectoryParent);
+    ctx.Remap(coinCircleTransform);
+    ctx.Remap(guideLast);
+    ctx.Remap(guideLastArrows);
+    ctx.Remap(guideOne);
+    ctx.Remap(guideOneArrows);
+    ctx.Remap(guideTwo);
+    ctx.Remap(guideTwoArrows);
+    ctx.Remap(circleOne);
+    ctx.Remap(circleTwo);
+    ctx.Remap(circleThree);
+    ctx.Remap(pocketVeriviHole);
+}
 
 PlayerSide* Trajectory::Side() const {
     return myStriker && myStriker->owner ? myStriker->owner->side : nullptr;

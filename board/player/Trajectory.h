@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/player/ExactCloneable.h"
 #include <cstdint>
 
 #include "engine/anim/Gradient.h"
@@ -23,7 +24,7 @@ class VeriviHole;
 // The aim line of one striker: a pull back from the disc, like a sling, gives the shot's power and
 // direction; the line shows both, warns when the first coin in the way is the opponent's, and
 // while the aim guide is on lags the finger and predicts the striker's and the first coin's path.
-class Trajectory : public Engine::Component {
+class Trajectory : public ExactCloneable<Trajectory> {
 public:
     static constexpr float STRIKER_CAST_RADIUS = 0.3535f;
     static constexpr float COIN_CAST_RADIUS = 0.28f;
@@ -122,6 +123,8 @@ public:
     static float Angle360(Engine::Vector3 from, Engine::Vector3 to, Engine::Vector3 reference);
     // The pointer turned about `centre` by `factor` of the finger's turn since the last frame.
     Engine::Vector3 SlowedPoint(Engine::Vector3 pointer, Engine::Vector3 centre, float factor);
+
+    void RemapReferences(const Engine::CloneContext& ctx) override;
 
 protected:
     void Update() override;
