@@ -1,6 +1,12 @@
 #include "scenes/BoardPrefabs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "board/physics/PhysicsModelAssets.h"
 #include "board/player/Striker.h"
@@ -23,6 +29,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
 
 namespace Scenes {
 
@@ -36,6 +43,10 @@ constexpr float kHalfSide = kBoardHalfSide;
 constexpr float kRimLimit = 4.75f;     // the farthest a body's rim reaches
 constexpr float kBoardWorld = 12.4f;   // the frame around the playing surface
 constexpr int kBoardPixels = 744;
+// The width of the world the camera shows for the square board: its frame with a thin margin, so
+// the board fills the short side of the screen.
+constexpr float kSquareBoardCameraWidth = 13.2f;
+constexpr int kFacePixels = 64;  // a coin's picture, across its diameter
 
 GameObject* Child(const std::string& name, Engine::Transform* parent, Vector3 local = {}) {
     GameObject* go = GameObject::Create(name, parent);
@@ -106,13 +117,124 @@ Engine::SpritePtr BoardFace(Engine::ArtKit* art, const std::string& key, bool cr
     return Engine::Sprite::Create(tex, {0.5f, 0.5f}, static_cast<float>(kBoardPixels) / kBoardWorld);
 }
 
+// A renderer that only keeps the pixels of the textures made through it: a text engine laid out
+// on it hands back glyphs that can be painted into an art-kit image.
+class GlyphKeeper : public Engine::Renderer {
+public:
+    int width() const override { return 0; }
+    int height() const override { return 0; }
+    Engine::TexturePtr CreateTexture(const Engine::Image& image, std::string key, bool) override {
+        auto tex = std::make_shared<Engine::Texture>(std::move(key), image.width, image.height);
+        pixels_[tex.get()] = image;
+        return tex;
+    }
+    void BeginFrame(Engine::Color) override {}
+    void DrawGeometry(const Engine::Texture*, std::span<const Engine::Vertex>, std::span<const int>, const Engine::DrawTag&) override {}
+    void EndFrame() override {}
+    bool ReadPixels(Engine::Image&) override { return false; }
+
+    const Engine::Image* Pixels(const Engine::Texture* tex) const {
+        auto it = pixels_.find(tex);
+        return it == pixels_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::unordered_map<const Engine::Texture*, Engine::Image> pixels_;
+};
+
+// Text drawn into the art of the coins' number faces.
+struct FaceText {
+    GlyphKeeper keeper;
+    Engine::TextEngine engine{keeper};
+
+    // `text` in `ink`, its inked pixels centred on the image, `size` pixels high at most.
+    void Paint(Engine::Image& img, const std::string& text, int size, Engine::Color ink) {
+        if (!engine.ready()) return;
+        Engine::TextStyle style;
+        style.fontSize = size;
+        style.richText = false;
+        style.wrap = false;
+        const Engine::TextLayout& layout = engine.Layout(text, style, 0);
+        const int w = static_cast<int>(std::ceil(layout.width)), h = static_cast<int>(std::ceil(layout.height));
+        if (w <= 0 || h <= 0) return;
+        std::vector<float> cover(static_cast<std::size_t>(w) * h, 0.0f);
+        for (const Engine::TextPiece& piece : layout.pieces) {
+            const Engine::Image* glyphs = keeper.Pixels(piece.texture.get());
+            if (glyphs == nullptr) continue;
+            for (int y = 0; y < glyphs->height; ++y) {
+                for (int x = 0; x < glyphs->width; ++x) {
+                    const int tx = x + static_cast<int>(piece.x), ty = y + static_cast<int>(piece.yFromTop);
+                    if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+                    float& c = cover[static_cast<std::size_t>(ty) * w + tx];
+                    c = std::max(c, glyphs->at(x, y).a / 255.0f);
+                }
+            }
+        }
+        // The inked box, so the figure itself sits in the middle whatever the font's line gaps.
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (cover[static_cast<std::size_t>(y) * w + x] <= 0.0f) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        }
+        if (x1 < 0) return;
+        const int ox = (img.width - (x1 - x0 + 1)) / 2 - x0, oy = (img.height - (y1 - y0 + 1)) / 2 - y0;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const float a = cover[static_cast<std::size_t>(y) * w + x] * ink.a;
+                const int ix = x + ox, iy = y + oy;
+                if (a <= 0.0f || ix < 0 || iy < 0 || ix >= img.width || iy >= img.height) continue;
+                // Source over.
+                Engine::Color dst = img.at(ix, iy).ToColor();
+                const float outA = a + dst.a * (1.0f - a);
+                const auto mix = [&](float s, float d) { return outA > 0.0f ? (s * a + d * dst.a * (1.0f - a)) / outA : 0.0f; };
+                img.at(ix, iy) = Engine::Color32::From({mix(ink.r, dst.r), mix(ink.g, dst.g), mix(ink.b, dst.b), outA});
+            }
+        }
+    }
+};
+
+// A coin's number face: the figure inside the coin's inner ring, on a clear ground, drawn over the
+// coin's body.
+Engine::SpritePtr NumberFace(Engine::ArtKit* art, FaceText* text, const std::string& key, const std::string& figure,
+                             Engine::Color ink) {
+    if (art == nullptr || text == nullptr) return nullptr;
+    auto tex = art->Get(key, kFacePixels, kFacePixels, [text, &figure, ink](Engine::Image& img) {
+        text->Paint(img, figure, figure.size() > 1 ? 21 : 26, ink);
+    });
+    return Engine::Sprite::Create(tex, {0.5f, 0.5f}, kFacePixels / (2.0f * Coin::RADIUS));
+}
+
+void FillNumberFaces(AssetManager& assets, Engine::ArtKit* art) {
+    if (art == nullptr) return;
+    FaceText text;
+    const Engine::Color onWhite{0.12f, 0.1f, 0.09f, 1}, onBlack{0.97f, 0.95f, 0.9f, 1}, onGold{0.4f, 0.22f, 0.02f, 1};
+    const Engine::Color wicketRed{1.0f, 0.32f, 0.26f, 1};
+    assets.whiteCoinNumbers.clear();
+    assets.blackCoinNumbers.clear();
+    for (int n = 1; n <= 9; ++n) {
+        const std::string figure = std::to_string(n);
+        assets.whiteCoinNumbers.push_back(NumberFace(art, &text, "coin:number:white:" + figure, figure, onWhite));
+        assets.blackCoinNumbers.push_back(NumberFace(art, &text, "coin:number:black:" + figure, figure, onBlack));
+    }
+    assets.numberTen = NumberFace(art, &text, "coin:number:white:10", "10", onWhite);
+    // The cricket faces: 1, 2 and 4 on white coins, the wicket on a black one, the six on the gold.
+    assets.numberedPuckSprites = {NumberFace(art, &text, "coin:cricket:1", "1", onWhite),
+                                  NumberFace(art, &text, "coin:cricket:2", "2", onWhite),
+                                  NumberFace(art, &text, "coin:cricket:4", "4", onWhite),
+                                  NumberFace(art, &text, "coin:cricket:wicket", "W", wicketRed),
+                                  NumberFace(art, &text, "coin:cricket:6", "6", onGold)};
+    assets.goldenNumber = NumberFace(art, &text, "coin:golden-number", "6", onGold);
+}
+
 void FillAssets(AssetManager& assets, Engine::ArtKit* art) {
     assets.veriviBoards = {BoardFace(art, "board:face", false)};
     assets.cricketBoards = {BoardFace(art, "board:cricket", true)};
     assets.puckSprites = {Disc(art, "coin:white", {0.96f, 0.93f, 0.86f, 1}, {0.75f, 0.7f, 0.6f, 1}),
                           Disc(art, "coin:black", {0.1f, 0.09f, 0.09f, 1}, {0.3f, 0.3f, 0.3f, 1})};
     assets.goldenPuck = Disc(art, "coin:golden", {0.93f, 0.72f, 0.16f, 1}, {0.7f, 0.5f, 0.08f, 1});
-    assets.goldenNumber = Disc(art, "coin:golden-number", {0.93f, 0.72f, 0.16f, 0}, {0.45f, 0.3f, 0.02f, 1});
+    FillNumberFaces(assets, art);
 }
 
 }  // namespace
@@ -136,7 +258,7 @@ Verivi* CreateBoard() {
     auto* holder = holderObject->AddComponent<VerivisHolder>();
     GameObject* boardObject = Child("Verivi", holderObject->transform());
     auto* board = boardObject->AddComponent<Verivi>();
-    holder->veriviDatas.push_back({VeriviType::DEFAULT_SQUARE, boardObject, 29.25f});
+    holder->veriviDatas.push_back({VeriviType::DEFAULT_SQUARE, boardObject, kSquareBoardCameraWidth});
 
     auto* face = Child("BoardFace", boardObject->transform())->AddComponent<Engine::SpriteRenderer>();
     face->setSortingLayerName("Board");

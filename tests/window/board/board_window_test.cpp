@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -34,6 +35,8 @@ using K = CricketCoinType;
 
 // What a racked spot must show.
 enum class Face { White, Black, King, Golden, Empty };
+// The colour of the number drawn on a racked coin, if it carries one.
+enum class Ink { None, Dark, Light, Red, Brown };
 
 const char* FaceName(Face f) {
     switch (f) {
@@ -64,6 +67,28 @@ bool Shows(Face face, Color32 c, bool cricketBoard) {
     return false;
 }
 
+bool IsInk(Ink ink, Color32 c) {
+    switch (ink) {
+        case Ink::None: return false;
+        case Ink::Dark: return Luma(c) < 120;
+        case Ink::Light: return Luma(c) > 150;
+        case Ink::Red: return c.r > 140 && c.g < 130 && c.r - c.g > 60;
+        case Ink::Brown: return Luma(c) < 150 && c.r - c.b > 40;
+    }
+    return false;
+}
+
+const char* InkName(Ink ink) {
+    switch (ink) {
+        case Ink::None: return "none";
+        case Ink::Dark: return "dark";
+        case Ink::Light: return "light";
+        case Ink::Red: return "red";
+        case Ink::Brown: return "brown";
+    }
+    return "?";
+}
+
 std::string Describe(Color32 c) {
     std::ostringstream s;
     s << "rgb(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
@@ -85,6 +110,7 @@ struct Spot {
     Vector3 at;
     Face face;
     std::string what;
+    Ink ink = Ink::None;  // the number's colour, for the numbered variants
 };
 
 Vector3 Turn(Vector3 p, float degrees) {
@@ -100,16 +126,17 @@ std::vector<Spot> ExpectedRack(const VariantCase& c) {
         const auto& slots = ShippedCoinPositions::ForCoinCount(9)->clusterRotationPositions[0].coinPositions;
         for (std::size_t k = 0; k < c.cricketKinds.size(); ++k) {
             Face face = Face::Empty;
+            Ink ink = Ink::None;
             switch (c.cricketKinds[k]) {
                 case K::One:
                 case K::Two:
-                case K::Four: face = Face::White; break;
-                case K::Six: face = Face::Golden; break;
-                case K::Wicket: face = Face::Black; break;
+                case K::Four: face = Face::White, ink = Ink::Dark; break;
+                case K::Six: face = Face::Golden, ink = Ink::Brown; break;
+                case K::Wicket: face = Face::Black, ink = Ink::Red; break;
                 default: break;  // no coin takes this kind; its spot stays bare
             }
             spots.push_back({Turn(slots[k], static_cast<float>(c.coinRotation)), face,
-                             "kind " + std::to_string(static_cast<int>(c.cricketKinds[k])) + " at index " + std::to_string(k)});
+                             "kind " + std::to_string(static_cast<int>(c.cricketKinds[k])) + " at index " + std::to_string(k), ink});
         }
         return spots;
     }
@@ -119,7 +146,9 @@ std::vector<Spot> ExpectedRack(const VariantCase& c) {
         if (!layout->isCoinActive[i]) continue;
         Face face = i % 2 == 1 ? Face::White : Face::Black;
         if (i == 0) face = c.variant == VeriviGame::CRICKET_STYLE ? Face::Golden : Face::King;
-        spots.push_back({slots[i], face, "slot " + std::to_string(i)});
+        Ink ink = Ink::None;
+        if (c.variant == VeriviGame::CRICKET_STYLE) ink = face == Face::Golden ? Ink::Brown : (face == Face::White ? Ink::Dark : Ink::Light);
+        spots.push_back({slots[i], face, "slot " + std::to_string(i), ink});
     }
     return spots;
 }
@@ -140,6 +169,7 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
     game.coinCount = c.variant == VeriviGame::CRICKET ? 9 : c.coinCount;
     Engine::Image shot;
     Vector3 toCanvas[2];  // canvas size, and the board camera's pixel size
+    float canvasPerUnit = 0;  // canvas pixels per world unit across the screen
     std::vector<std::pair<Spot, Vector3>> spots;  // expected spot with its screen point
     std::vector<std::pair<Vector3, std::string>> surface, frame, pockets, outside;
     {
@@ -172,6 +202,7 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
         toCanvas[0] = {static_cast<float>(sys->renderer().width()), static_cast<float>(sys->renderer().height()), 0};
         toCanvas[1] = {static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight()), 0};
         for (const Spot& s : ExpectedRack(c)) spots.emplace_back(s, cam->WorldToScreenPoint(s.at));
+        canvasPerUnit = cam->WorldToScreenPoint({1, 0, 0}).x - cam->WorldToScreenPoint({0, 0, 0}).x;
         // Bare wood between the printed lines, clear of the cluster.
         for (Vector3 p : {Vector3{0, 2.6f, 0}, Vector3{2.6f, 0, 0}, Vector3{-2.6f, 0, 0}, Vector3{0, -2.6f, 0},
                           Vector3{4.3f, 1.0f, 0}, Vector3{-4.3f, -1.0f, 0}, Vector3{1.0f, 4.3f, 0}}) {
@@ -186,7 +217,7 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
             }
         }
         outside.emplace_back(cam->WorldToScreenPoint({0, 8.0f, 0}), "beyond the frame");
-        outside.emplace_back(cam->WorldToScreenPoint({-8.0f, -3.0f, 0}), "beyond the frame");
+        outside.emplace_back(cam->WorldToScreenPoint({-3.0f, -8.0f, 0}), "beyond the frame");
         GameManager::Instance = nullptr;
     }
     ASSERT_EQ(shot.width, 540);
@@ -225,9 +256,18 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
 
     ASSERT_FALSE(spots.empty());
     int coinsSeen = 0;
+    // Screenshot pixels per world unit.
+    const float shotPerUnit = canvasPerUnit * static_cast<float>(shot.width) / toCanvas[0].x;
+    ASSERT_GT(shotPerUnit, 0.0f);
+    const int numberedSpots = static_cast<int>(std::count_if(spots.begin(), spots.end(), [](const auto& s) { return s.first.ink != Ink::None; }));
+    EXPECT_EQ(numberedSpots > 0, c.variant == VeriviGame::CRICKET || c.variant == VeriviGame::CRICKET_STYLE);
     for (const auto& [spot, screen] : spots) {
-        // The centre of the spot and its four neighbours one pixel away.
-        for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        // The centre of the spot and its four neighbours one pixel away; a numbered coin's centre
+        // carries its number, so its body is read between its rings, a little over half its radius out.
+        const int body = spot.ink == Ink::None ? 1 : static_cast<int>(std::lround(0.55f * Coin::RADIUS * shotPerUnit));
+        std::vector<std::pair<int, int>> samples = {{body, 0}, {-body, 0}, {0, body}, {0, -body}};
+        if (spot.ink == Ink::None) samples.emplace_back(0, 0);
+        for (auto [dx, dy] : samples) {
             const Color32 px = pixel(screen, dx, dy);
             EXPECT_TRUE(Shows(spot.face, px, c.cricketBoard))
                 << spot.what << " at world (" << spot.at.x << ", " << spot.at.y << ") +(" << dx << ", " << dy << ") px should show the "
@@ -237,6 +277,17 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
             }
         }
         coinsSeen += spot.face != Face::Empty;
+        if (spot.ink == Ink::None) continue;
+        // The number: pixels of its colour inside the coin's inner ring.
+        const int inner = static_cast<int>(std::floor(0.3f * Coin::RADIUS * shotPerUnit));
+        int inked = 0;
+        for (int dy = -inner; dy <= inner; ++dy) {
+            for (int dx = -inner; dx <= inner; ++dx) {
+                if (dx * dx + dy * dy <= inner * inner) inked += IsInk(spot.ink, pixel(screen, dx, dy));
+            }
+        }
+        EXPECT_GE(inked, 4) << spot.what << ": no number in " << InkName(spot.ink) << " ink at the coin's centre, centre shows "
+                            << Describe(pixel(screen));
     }
     const int expectedCoins = c.variant == VeriviGame::CRICKET ? 5 : 2 * c.coinCount + 1;
     EXPECT_EQ(coinsSeen, expectedCoins);
