@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/CoinType.h"
@@ -16,27 +17,35 @@ class Striker;
 
 enum class TeamType { NONE = 0, BATTING = 1, BOWLING = 2 };
 
-// What the board and the players read and change of a side of the match.
+// One side of a match: its players, its colour, the coins credited to it, its foul debt, its king
+// cover, its points and the length of its turns. The game mode creates two per match.
 class PlayerTeam {
 public:
     virtual ~PlayerTeam() = default;
-    CoinType coinType = CoinType::NONE;
-    TeamType teamType = TeamType::NONE;
+
     std::vector<BasePlayer*> players;  // seat order within the side
     std::vector<Striker*> myStriker;
-    std::vector<PlayerProfile> playerProfiles;
-    PlayerCoins* myCoins = nullptr;
-    PlayerTeamView* view = nullptr;  // the side's panel; null until the views bind it
-    // Coins credited to the side and kept off the board.
+    std::vector<std::string> playerUserNames;
+    int coinIndex = 0;  // the side's puck picture set
+    CoinType coinType = CoinType::NONE;  // A (white) or B (black) once InitCoins ran
+    TeamType teamType = TeamType::NONE;
+    PlayerCoins* myCoins = nullptr;  // the board's coin set of the side's colour
+    // Coins credited to the side and kept off the board, the king included once the side owns it.
     std::vector<Coin*> coins;
     bool isOurCoinPocketedOnce = false;
     // Fouls still owed: while above 0 a coin credited to the side pays one instead.
     int dueCounter = 0;
     bool isKingCoverDoneByTeam = false;
     bool isMyTeamTurn = false;
+    PlayerTeamView* view = nullptr;  // the side's panel; null until the views bind it
     int score = 0;
-    // Length of the side's turns in seconds.
+    // Length of the side's turns in seconds; the player's set-up sets it from its striker.
     float totalPlayerTime = 0.0f;
+    std::vector<PlayerProfile> playerProfiles;
+
+    // Sets the colour, the side's role from it (A bats, any other colour bowls) and the board's
+    // first coin set of that colour.
+    void InitCoins(CoinType type);
 
     void AddPlayer(BasePlayer* player) { players.push_back(player); }
     // -1 for a player of another side.
@@ -44,6 +53,8 @@ public:
         const auto it = std::find(players.begin(), players.end(), player);
         return it == players.end() ? -1 : static_cast<int>(it - players.begin());
     }
+    // The first player whose id is `id`; 0 when none is.
+    int GetIndexOfPlayer(int id) const;
 };
 
 }  // namespace Kovra::Verivi

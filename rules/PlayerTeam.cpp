@@ -1,0 +1,29 @@
+#include "rules/PlayerTeam.h"
+
+#include "board/player/BasePlayer.h"
+#include "board/table/PlayerCoins.h"
+#include "board/table/Verivi.h"
+
+namespace Kovra::Verivi {
+
+void PlayerTeam::InitCoins(CoinType type) {
+    coinType = type;
+    teamType = type == CoinType::A ? TeamType::BATTING : TeamType::BOWLING;
+    myCoins = nullptr;
+    if (!Verivi::Instance) return;
+    for (const Engine::Ref<PlayerCoins>& set : Verivi::Instance->playerCoins) {
+        if (set && set->coinType == type) {
+            myCoins = set.get();
+            return;
+        }
+    }
+}
+
+int PlayerTeam::GetIndexOfPlayer(int id) const {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (players[i] != nullptr && players[i]->GetPlayerID() == id) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+}  // namespace Kovra::Verivi
