@@ -1,0 +1,201 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/physics/PhysicsManager.h"
+#include "board/player/ActionHandler.h"
+#include "board/player/OfflinePlayer.h"
+#include "board/player/PlayerSide.h"
+#include "board/player/Striker.h"
+#include "board/player/StrikerButton.h"
+#include "board/player/Trajectory.h"
+#include "board/table/Coin.h"
+#include "board/table/ShippedCoinPositions.h"
+#include "board/table/Verivi.h"
+#include "core/GameManager.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/InterfaceSystems.h"
+#include "hud/GameplayUIManager.h"
+#include "rules/BaseGameMode.h"
+#include "rules/BaseVeriviGame.h"
+#include "scenes/BoardPrefabs.h"
+#include "tests/support/ScriptedInput.h"
+#include "tests/support/TestApp.h"
+
+// Each test file gets its own copy of these helpers.
+namespace TurnTesting {
+namespace {
+
+using namespace Kovra::Verivi;
+using Engine::Vector2;
+using Engine::Vector3;
+
+// Records what the players call on the rules.
+class RecordingGame : public BaseVeriviGame {
+public:
+    int turnStarts = 0, turnEnds = 0, turnResumes = 0, nextTurns = 0;
+    // What the power action had counted when the turn ended.
+    int restStepAtTurnEnd = -1;
+    std::function<void()> onTurnEnd;
+    CoinPosition* GetCoinPosition() override { return const_cast<CoinPosition*>(ShippedCoinPositions::ForCoinCount(9)); }
+    void PlayPocketSFX(Coin&) override {}
+    void OnTurnStart() override { ++turnStarts; }
+    void OnTurnEnd() override {
+        ++turnEnds;
+        if (onTurnEnd) onTurnEnd();
+    }
+    void OnTurnResume() override { ++turnResumes; }
+    void StartNextTurn() override { ++nextTurns; }
+};
+
+// Records the turn timer and can refuse to stop it (the turn's time already ran out).
+class RecordingMode : public BaseGameMode {
+public:
+    bool refuseStop = false;
+    int starts = 0, stops = 0, resumes = 0;
+    float resumedAt = -1.0f;
+    bool IsMyTurn() const override { return true; }
+    void StartTimer(float, PlayerTeam*) override { ++starts; }
+    void ResumeTimer(float time, PlayerTeam*) override {
+        ++resumes;
+        resumedAt = time;
+    }
+    bool StopTimer() override {
+        ++stops;
+        return !refuseStop;
+    }
+};
+
+class Manager : public GameManager {
+public:
+    bool pureOnline = false, fakeOnline = false;
+    bool IsPureOnlineGame() const override { return pureOnline; }
+    bool IsFakeOnlineGame() const override { return fakeOnline; }
+    void GetRandomPointsList() override {}
+};
+
+// The gameplay board with the interface systems and the placement slider, and a person on this
+// phone in the front seat with the real idle, aim and power actions.
+struct TurnScene {
+    RecordingGame game;
+    RecordingMode mode;
+    std::unique_ptr<Testing::TestApp> app;
+    std::unique_ptr<Testing::ScriptedInput> input;
+    Manager* manager = nullptr;
+    Verivi* board = nullptr;
+    Engine::Camera* camera = nullptr;
+    StrikerPowerView* slider = nullptr;
+    OfflinePlayer* player = nullptr;
+    ActionHandler* handler = nullptr;
+    NullAction* idle = nullptr;
+    StrikerAimAction* aim = nullptr;
+    StrikerPowerAction* power = nullptr;
+    Striker* striker = nullptr;
+    PlayerSide* side = nullptr;
+
+    explicit TurnScene(bool online = false) {
+        app = std::make_unique<Testing::TestApp>();
+        Engine::InstallInterface(app->app());
+        Engine::Input::SetScreenSize({1080, 1920});
+        input = std::make_unique<Testing::ScriptedInput>();
+        manager = Engine::GameObject::Create("GameManager")->AddComponent<Manager>();
+        manager->pureOnline = online;
+        GameManager::Instance = manager;
+        manager->currentVeriviGame = &game;
+        manager->currentGameMode = &mode;
+        auto* ui = Engine::GameObject::Create("GameplayUIManager")->AddComponent<GameplayUIManager>();
+        GameplayUIManager::Instance = ui;
+        ui->gameplayView = Engine::GameObject::Create("GameplayView")->AddComponent<GameplayView>();
+        slider = Engine::GameObject::Create("Slider")->AddComponent<StrikerPowerView>();
+        ui->gameplayView->strikerPowerView = slider;
+        board = Scenes::CreateBoard();
+        camera = Engine::Camera::main();
+        camera->setPixelSize(1080, 1920);
+        camera->setOrthographicSize(7.0f);
+        app->Step();
+        board->SetCoinRotation(0);
+        board->OnGameStart();
+
+        for (const auto& s : board->playerSides)
+            if (s->type == PlayerSideType::FRONT) side = s.get();
+        Engine::Transform* t = board->transform()->Find("Strikers/Striker" + std::to_string(static_cast<int>(PlayerSideType::FRONT)));
+        striker = t != nullptr ? t->GetComponent<Striker>() : nullptr;
+
+        auto* go = Engine::GameObject::Create("Player");
+        player = go->AddComponent<OfflinePlayer>();
+        handler = go->AddComponent<ActionHandler>();
+        idle = go->AddComponent<NullAction>();
+        aim = go->AddComponent<StrikerAimAction>();
+        power = go->AddComponent<StrikerPowerAction>();
+        idle->setEnabled(false);
+        aim->setEnabled(false);
+        power->setEnabled(false);
+        handler->nullAction = idle;
+        handler->strikerAimAction = aim;
+        handler->strikerPowerAction = power;
+        handler->actions = {Engine::Ref<BaseAction>(idle), Engine::Ref<BaseAction>(aim), Engine::Ref<BaseAction>(power)};
+        player->actionHandler = handler;
+        mode.players = {player};
+        mode.currentPlayer = player;
+        if (striker != nullptr) player->Init(side, 0, striker);
+        if (striker != nullptr) striker->Init(player);
+    }
+    ~TurnScene() {
+        input.reset();
+        GameplayUIManager::Instance.reset();
+        GameManager::Instance.reset();
+        app.reset();
+    }
+    TurnScene(const TurnScene&) = delete;
+    TurnScene& operator=(const TurnScene&) = delete;
+
+    Vector2 Screen(Vector3 world) const {
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    BaseAction* Current() const { return handler->currentAction.get(); }
+    Vector3 BaselinePoint(float ratio) const {
+        const Vector3 a = side->left->position();
+        return a + (side->right->position() - a) * ratio;
+    }
+
+    // Starts the turn and runs the slide-in until the aim action takes over.
+    bool StartTurn(double dt = 1.0 / 60.0) {
+        player->TurnStart(true);
+        return app->StepUntil([this] { return Current() == aim; }, 600, dt);
+    }
+
+    // Presses on the disc, pulls back by `pull` in a few frames and holds it there.
+    void PressAndPull(Vector3 pull, double dt = 1.0 / 60.0) {
+        const Vector3 spot = striker->transform()->position();
+        input->Press(Screen(spot));
+        app->Step(1, dt);
+        input->MoveTo(Screen(spot + pull * 0.5f));
+        app->Step(1, dt);
+        input->MoveTo(Screen(spot + pull));
+        app->Step(2, dt);
+    }
+    void Release(double dt = 1.0 / 60.0) {
+        input->Release(Screen(striker->transform()->position() + lastPull_));
+        app->Step(1, dt);
+    }
+    // A whole aim: press, pull by `pull`, release.
+    void Shoot(Vector3 pull, double dt = 1.0 / 60.0) {
+        lastPull_ = pull;
+        PressAndPull(pull, dt);
+        Release(dt);
+    }
+
+private:
+    Vector3 lastPull_{};
+};
+
+}  // namespace
+}  // namespace TurnTesting

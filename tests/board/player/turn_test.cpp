@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tests/board/player/TurnScene.h"
+
+namespace {
+
+using namespace TurnTesting;
+
+// A whole turn of a person on this phone, driven only by the slider callback and scripted pointer
+// events through the engine's interface systems.
+TEST(Turn, AScriptedTurnRunsFromTurnStartToTheIdleActionAgain) {
+    TurnScene s;
+    ASSERT_NE(s.striker, nullptr);
+    ASSERT_NE(s.side, nullptr);
+    EXPECT_EQ(s.Current(), s.idle);
+
+    s.player->TurnStart(true);
+    EXPECT_TRUE(s.player->isMyTurn);
+    EXPECT_EQ(s.game.turnStarts, 1);
+    EXPECT_EQ(s.mode.starts, 1);
+    EXPECT_TRUE(s.striker->gameObject()->activeSelf());
+    // The slide-in (in place, the same player again): the aim waits until the disc has slid and
+    // settled.
+    const float shownAt = Engine::Time::time();
+    s.app->Step(5);
+    EXPECT_EQ(s.Current(), s.idle);
+    ASSERT_TRUE(s.app->StepUntil([&] { return s.Current() == s.aim; }, 120));
+    EXPECT_GE(Engine::Time::time() - shownAt, Striker::SLIDE_TIME + Striker::SETTLE_TIME - 1e-4f);
+    EXPECT_LT((s.striker->transform()->position() - s.side->GetPosition()).magnitude(), 1e-4f);
+    EXPECT_TRUE(s.aim->isActive);
+    EXPECT_TRUE(s.striker->strikerButton->isInteractable);
+    EXPECT_TRUE(s.slider->isShown);
+    ASSERT_TRUE(s.slider->onPositionChange);
+
+    // Placement by the slider's ratio.
+    s.slider->onPositionChange(0.3f);
+    EXPECT_FLOAT_EQ(s.aim->currentRatio, 0.3f);
+    const Vector3 spot = s.BaselinePoint(0.3f);
+    EXPECT_LT((s.striker->transform()->position() - spot).magnitude(), 1e-5f);
+    ASSERT_TRUE(s.striker->IsMyPositionValid());
+    s.app->Step();
+
+    // Press, drag back and release.
+    const Vector3 pull{0.3f, -1.8f, 0.0f};
+    s.PressAndPull(pull);
+    EXPECT_TRUE(s.aim->isPointerDown);
+    EXPECT_TRUE(s.striker->trajectory->isTrajactoryUpdateOn);
+    const float pulled = s.striker->trajectory->GetPowerAmount();
+    EXPECT_GT(pulled, s.striker->trajectory->minPowerOffset);
+    EXPECT_EQ(s.mode.stops, 0);
+    s.Release();
+    EXPECT_EQ(s.Current(), s.power);
+    EXPECT_FALSE(s.aim->isActive);
+    EXPECT_FALSE(s.slider->isShown);
+    EXPECT_FLOAT_EQ(s.power->power, pulled);
+    EXPECT_EQ(s.mode.stops, 1);
+    EXPECT_TRUE(s.power->IsHitted());
+    EXPECT_TRUE(s.game.shotInfo.isTurnPlayed);
+    s.app->Step(10);
+    EXPECT_GT(s.striker->transform()->position().y, spot.y + 0.3f);
+
+    // Rest, then the turn is handed back half a second later, once.
+    ASSERT_TRUE(s.app->StepUntil([&] { return s.power->isAllCoinStop; }, 3000));
+    const float restAt = Engine::Time::time();
+    EXPECT_GE(s.power->FixedStepsSinceHit(), kovra::Verivi2D::Physics::PhysicsManager::kBreakTestSteps);
+    EXPECT_EQ(s.game.turnEnds, 0);
+    EXPECT_EQ(s.Current(), s.power);
+    ASSERT_TRUE(s.app->StepUntil([&] { return s.game.turnEnds > 0; }, 120));
+    const float waited = Engine::Time::time() - restAt;
+    EXPECT_GE(waited, StrikerPowerAction::TURN_OVER_DELAY - 1e-4f);
+    EXPECT_LT(waited, StrikerPowerAction::TURN_OVER_DELAY + 1.5f / 60.0f);
+    EXPECT_EQ(s.Current(), s.idle);
+    EXPECT_TRUE(s.idle->isActive);
+    EXPECT_FALSE(s.power->isActive);
+    EXPECT_FALSE(s.player->isMyTurn);
+    EXPECT_EQ(s.game.nextTurns, 1);
+    s.app->StepSeconds(2.0);
+    EXPECT_EQ(s.game.turnEnds, 1);
+    EXPECT_EQ(s.game.nextTurns, 1);
+    EXPECT_EQ(s.Current(), s.idle);
+    EXPECT_FALSE(s.striker->isEnabled);
+}
+
+// The same shot at two frame rates: the rest test counts fixed steps since the hit, so the turn
+// ends on the same fixed step with the board in the same state.
+struct ShotOutcome {
+    int restStep = -1;
+    std::vector<Vector3> coins;
+};
+
+ShotOutcome RunShotAt(double dt) {
+    TurnScene s;
+    ShotOutcome out;
+    if (s.striker == nullptr) return out;
+    s.game.onTurnEnd = [&] {
+        out.restStep = s.power->FixedStepsSinceHit();
+        for (const auto& coin : s.board->allCoins) out.coins.push_back(coin->transform()->position());
+    };
+    EXPECT_TRUE(s.StartTurn(dt));
+    s.slider->onPositionChange(0.55f);
+    s.app->Step(1, dt);
+    s.Shoot({-0.4f, -1.6f, 0.0f}, dt);
+    EXPECT_EQ(s.Current(), s.power);
+    EXPECT_TRUE(s.app->StepUntil([&] { return s.game.turnEnds > 0; }, 5000, dt));
+    EXPECT_EQ(s.game.turnEnds, 1);
+    return out;
+}
+
+TEST(Turn, TheShotComesToRestOnTheSameFixedStepAt30And60FramesASecond) {
+    const ShotOutcome at60 = RunShotAt(1.0 / 60.0);
+    const ShotOutcome at30 = RunShotAt(1.0 / 30.0);
+    ASSERT_GT(at60.restStep, 0);
+    EXPECT_EQ(at30.restStep, at60.restStep);
+    ASSERT_EQ(at30.coins.size(), at60.coins.size());
+    ASSERT_FALSE(at60.coins.empty());
+    for (std::size_t i = 0; i < at60.coins.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(at30.coins[i].x, at60.coins[i].x);
+        EXPECT_FLOAT_EQ(at30.coins[i].y, at60.coins[i].y);
+    }
+}
+
+}  // namespace
