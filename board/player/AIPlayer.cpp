@@ -4,6 +4,7 @@
 
 #include "ai/AIStrikerAimAction.h"
 #include "board/player/PlayerSide.h"
+#include "board/player/ProfileSetUp.h"
 #include "board/player/Striker.h"
 #include "board/player/Trajectory.h"
 #include "board/table/Verivi.h"
@@ -35,18 +36,7 @@ void AIPlayer::OnlineInit(PlayerSide* playerSide, int playerIndex, PlayerTeam* p
     PlayerProfile profile;
     if (playerTeam != nullptr && teamIndex >= 0 && teamIndex < static_cast<int>(playerTeam->playerProfiles.size()))
         profile = playerTeam->playerProfiles[static_cast<std::size_t>(teamIndex)];
-    striker = CreateProfileStriker(profile.strikerIndex);
-    strikerInfo = FindStrikerInfo(profile.strikerIndex);
-    SetCurrentStrikerStats(profile.strikerLevel);
-    if (striker != nullptr && playerTeam != nullptr) playerTeam->myStriker.push_back(striker);
-    side = playerSide;
-    index = playerIndex;
-    team = playerTeam;
-    ChangePlayerCoinSprites(profile.puckIndex);
-    if (striker != nullptr) striker->Init(this);
-    if (actionHandler) actionHandler->Init(this);
-    if (team != nullptr) team->AddPlayer(this);
-    SetParameters();
+    SetUpFromProfile(*this, playerSide, playerIndex, playerTeam, profile);
 }
 
 void AIPlayer::SetCurrentStrikerStats(int strikerLevel) { currentStrikerStats = StatsAtLevel(strikerInfo, strikerLevel); }

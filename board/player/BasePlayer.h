@@ -96,15 +96,15 @@ public:
 
     void RemapReferences(const Engine::CloneContext& ctx) override;
 
+    // The set-up from a profile of the players that build their own striker (SetUpFromProfile):
+    // the striker from the template with the profile's sprite and effect, and its catalogue entry.
+    static Striker* CreateProfileStriker(int strikerIndex);
+    static StrikerInfo FindStrikerInfo(int itemId);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The set-up from a profile of the players that build their own striker: the striker from
-    // the template with the profile's sprite and effect, its catalogue entry, and the side's coin
-    // pictures when the variant changes them.
-    static Striker* CreateProfileStriker(int strikerIndex);
-    static StrikerInfo FindStrikerInfo(int itemId);
     static void ChangeCoinSprites(PlayerTeam* playerTeam, int puckIndex);
 
     // Puts on the board again a coin taken from the side for a foul.

@@ -2,6 +2,7 @@
 
 #include "board/player/AimAssistManager.h"
 #include "board/player/PlayerSide.h"
+#include "board/player/ProfileSetUp.h"
 #include "board/player/Striker.h"
 #include "board/player/Trajectory.h"
 #include "board/table/PlayerCoins.h"
@@ -63,18 +64,7 @@ void BasePlayer::ChangeCoinSprites(PlayerTeam* playerTeam, int puckIndex) {
 void OfflinePlayer::OnlineInit(PlayerSide* playerSide, int playerIndex, PlayerTeam* playerTeam) {
     const PlayerProfile profile =
         (playerTeam != nullptr && !playerTeam->playerProfiles.empty()) ? playerTeam->playerProfiles[0] : PlayerProfile{};
-    striker = CreateProfileStriker(profile.strikerIndex);
-    strikerInfo = FindStrikerInfo(profile.strikerIndex);
-    SetCurrentStrikerStats(profile.strikerLevel);
-    if (striker != nullptr && playerTeam != nullptr) playerTeam->myStriker.push_back(striker);
-    side = playerSide;
-    index = playerIndex;
-    team = playerTeam;
-    ChangePlayerCoinSprites(profile.puckIndex);
-    if (striker != nullptr) striker->Init(this);
-    if (actionHandler) actionHandler->Init(this);
-    if (team != nullptr) team->AddPlayer(this);
-    SetParameters();
+    SetUpFromProfile(*this, playerSide, playerIndex, playerTeam, profile);
 }
 
 void OfflinePlayer::SetCurrentStrikerStats(int strikerLevel) { currentStrikerStats = StatsAtLevel(strikerInfo, strikerLevel); }
