@@ -68,6 +68,8 @@ public:
 
     StrikerData strikerData;
     std::vector<StrikerEffects> strikerEffects;
+    // The striker both players use in a match on one phone: the first, or one offered for a try.
+    int strikerIndexForOfflineGame = 0;
 
     // The effect template of a striker that is not standard, or nullptr (standard, unknown or
     // without an entry).
