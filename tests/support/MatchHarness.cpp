@@ -156,6 +156,19 @@ void MatchHarness::Start(BaseVeriviGame& game, BaseGameMode& gameMode) {
     manager_->currentVeriviGame = &game;
     manager_->currentGameMode = &gameMode;
     gameMode.StartGame();
+    matchObjects_.clear();
+    for (BasePlayer* player : gameMode.players) {
+        if (player == nullptr) continue;
+        matchObjects_.push_back(player->gameObject());
+        if (player->striker != nullptr) matchObjects_.push_back(player->striker->gameObject());
+    }
+}
+
+void MatchHarness::NextMatch() {
+    for (GameObject* go : matchObjects_) Engine::Object::Destroy(go);
+    matchObjects_.clear();
+    gameOver_->HideView();
+    app_->Step();
 }
 
 BaseGameMode* MatchHarness::mode() const { return manager_->currentGameMode; }

@@ -9,6 +9,7 @@
 #include "tests/support/TestApp.h"
 
 namespace Engine {
+class GameObject;
 class HeadlessDevice;
 class NullAudioBackend;
 class DeviceBackend;
@@ -79,6 +80,10 @@ public:
 
     // Makes the variant and the mode current and starts the match (the mode's StartGame).
     void Start(Kovra::Verivi::BaseVeriviGame& game, Kovra::Verivi::BaseGameMode& mode);
+    // Does to the last match what the scene load before the next one does: its player objects and
+    // their strikers are destroyed and the game-over screen is closed. The modes and the variant,
+    // which live for the whole run, keep their state; Start then opens the next match.
+    void NextMatch();
     Kovra::Verivi::BaseGameMode* mode() const;
     Kovra::Verivi::BasePlayer* current() const;
 
@@ -112,6 +117,7 @@ private:
     Kovra::Verivi::GameOverView* gameOver_ = nullptr;
     Kovra::Verivi::GamePlayPopupHandler* popups_ = nullptr;
     Kovra::Verivi::StrikerPowerView* slider_ = nullptr;
+    std::vector<Engine::GameObject*> matchObjects_;  // the running match's players and strikers
 };
 
 }  // namespace Testing
