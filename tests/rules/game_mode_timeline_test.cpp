@@ -196,6 +196,22 @@ TEST_F(Timeline, TheRemainingPartOfTheTurnStaysBetweenNoneAndAll) {
     EXPECT_GE(h.screen().remaingTurnTime, 0.0f);
 }
 
+// A paused turn keeps its time, however long the pause; it goes on from there.
+TEST_F(Timeline, APausedTurnKeepsItsTimeAndGoesOnAfterThePause) {
+    StartAndOpen();
+    BaseGameMode& mode = *h.mode();
+    h.app().StepSeconds(2.0);
+    mode.PauseTurn(true);
+    const float spent = mode.i;
+    h.app().StepSeconds(30.0);
+    EXPECT_FLOAT_EQ(mode.i, spent);
+    EXPECT_TRUE(mode.timerCo.IsRunning());
+    EXPECT_EQ(game.turnEnds, 0);
+    mode.PauseTurn(false);
+    h.app().StepSeconds(1.0);
+    EXPECT_NEAR(mode.RemainingSeconds(), (1.0f - spent) * MatchHarness::kTurnTime - 1.0f, kSlack);
+}
+
 struct TurnLength {
     const char* name;
     float seconds;
