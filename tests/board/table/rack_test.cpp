@@ -88,6 +88,70 @@ INSTANTIATE_TEST_SUITE_P(Rotations, CricketRack,
                                            CricketRackCase{"TutorialsPendingStayUnturned", true, 90, 0.0f}),
                          [](const ::testing::TestParamInfo<CricketRackCase>& c) { return c.param.name; });
 
+// The variant's own layouts, as the rules hand them to the rack.
+class LayoutGame : public FakeGame {
+public:
+    CoinPosition* GetCoinPosition() override {
+        return const_cast<CoinPosition*>(ShippedCoinPositions::ForVariant(veriviGame, coinCount));
+    }
+};
+
+struct VariantRackCase {
+    const char* name;
+    VeriviGame variant;
+    int coinCount;
+    bool king;
+};
+
+class VariantRack : public BoardFixture, public ::testing::WithParamInterface<VariantRackCase> {
+protected:
+    LayoutGame layoutGame;
+};
+
+TEST_P(VariantRack, RacksEverySlotOfItsLayoutAndTheKingOnlyWhereTheVariantPlaysIt) {
+    const VariantRackCase& c = GetParam();
+    layoutGame.veriviGame = c.variant;
+    layoutGame.coinCount = c.coinCount;
+    manager->currentVeriviGame = &layoutGame;
+    manager->coinCount = c.coinCount;
+    board->SetCoinRotation(2);
+    board->OnGameStart();
+
+    const auto& slots = ShippedCoinPositions::ForCoinCount(c.coinCount)->clusterRotationPositions[2].coinPositions;
+    const std::size_t pucks = static_cast<std::size_t>(2 * c.coinCount) + (c.king ? 1 : 0);
+    ASSERT_EQ(board->coinInUseList.size(), pucks);
+    EXPECT_EQ(board->coins.size(), pucks);
+    Coin* king = board->coinKing.get();
+    EXPECT_EQ(king->isActive, c.king);
+    EXPECT_EQ(king->gameObject()->activeSelf(), c.king);
+    EXPECT_EQ(std::count(board->coins.begin(), board->coins.end(), king), c.king ? 1 : 0);
+    // Without the king nothing answers to its slot's id.
+    EXPECT_EQ(board->GetCoinById(0), c.king ? king : nullptr);
+    for (int i = 1; i <= 2 * c.coinCount; ++i) {
+        Coin* coin = board->allCoins[static_cast<std::size_t>(i)].get();
+        EXPECT_EQ(coin->id, i);
+        EXPECT_TRUE(coin->isActive) << i;
+        EXPECT_EQ(coin->transform()->position(), slots[static_cast<std::size_t>(i)]) << i;
+    }
+
+    // A returned puck takes the first free slot in slot order, so without the king it takes the
+    // king's empty slot, the centre, before its own.
+    Coin* returned = board->allCoins[3].get();
+    std::erase(board->coins, returned);
+    returned->Deactivate();
+    board->AddCoin(returned, nullptr);
+    EXPECT_EQ(returned->transform()->position(), c.king ? slots[3] : slots[0]);
+    EXPECT_EQ(board->coins.size(), pucks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, VariantRack,
+                         ::testing::Values(VariantRackCase{"BlackAndWhite", VeriviGame::BLACK_AND_WHITE, 9, true},
+                                           VariantRackCase{"DiscPoolNine", VeriviGame::DISC_POOL, 9, false},
+                                           VariantRackCase{"DiscPoolFive", VeriviGame::DISC_POOL, 5, false},
+                                           VariantRackCase{"FreeStyleSeven", VeriviGame::FREE_STYLE, 7, true},
+                                           VariantRackCase{"CricketStyle", VeriviGame::CRICKET_STYLE, 9, true}),
+                         [](const ::testing::TestParamInfo<VariantRackCase>& c) { return c.param.name; });
+
 TEST_F(BoardFixture, ARejoinRestoresPositionsMultipliersAndPocketedPucksOfItsRotation) {
     game.coinCount = 5;
     VeriviGameData data;
