@@ -75,6 +75,8 @@ public:
     StrikerData strikerData;
     std::vector<PuckInfo> puckInfos;
     std::vector<StrikerEffects> strikerEffects;
+    // The striker both players use in a match on one phone: the first, or one offered for a try.
+    int strikerIndexForOfflineGame = 0;
 
     // The rarity of the catalogue's striker or puck set with that id; standard for an unknown id.
     RarityType GetStrikerRarity(int id) const {
