@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
     Scenes::RegisterAll();
 #ifdef VERIVI_DEVELOPER
     if (!options->devMatch.empty()) {
-        Scenes::StartDeveloperMatch(options->devMatch);
+        if (auto refused = Scenes::StartDeveloperMatch(options->devMatch)) {
+            std::fprintf(stderr, "verivi: --dev-match: %s\n", refused->c_str());
+            return 2;
+        }
         return app.Run();
     }
 #endif

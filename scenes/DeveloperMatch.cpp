@@ -1,10 +1,9 @@
 #include "scenes/DeveloperMatch.h"
 
-#include "core/Constants.h"
 #include "core/GameManager.h"
-#include "core/Logger.h"
-#include "rules/BaseGameMode.h"
+#include "core/VeriviGame.h"
 #include "scenes/PersistentObjects.h"
+#include "scenes/VariantRegistry.h"
 
 namespace Scenes {
 
@@ -12,42 +11,53 @@ using namespace Kovra::Verivi;
 
 namespace {
 
-// Pucks per colour of the developer matches: the full rack, and the first room's free-style rack.
-constexpr int FULL_RACK = 9;
+constexpr VeriviGame kVariants[] = {VeriviGame::BLACK_AND_WHITE, VeriviGame::DISC_POOL, VeriviGame::FREE_STYLE,
+                                    VeriviGame::CRICKET, VeriviGame::CRICKET_STYLE};
+
+// The free-style rack of the first free-style room.
 constexpr int FREE_STYLE_RACK = 5;
+
+std::string VariantList() {
+    std::string list;
+    for (VeriviGame v : kVariants) {
+        if (!list.empty()) list.append(", ");
+        list.append(VeriviGameName(v));
+    }
+    return list;
+}
 
 }  // namespace
 
-bool StartDeveloperMatch(std::string_view variant) {
-    BaseVeriviGame* GameManager::*other = nullptr;
-    if (variant == "disc-pool") other = &GameManager::discPoolVeriviGame;
-    else if (variant == "cricket") other = &GameManager::cricketVeriviGame;
-    else if (variant == "cricket-style") other = &GameManager::cricketStyleVeriviGame;
-    else if (variant != "black-and-white" && variant != "free-style") return false;
+std::optional<std::string> StartDeveloperMatch(std::string_view variantName) {
+    std::optional<VeriviGame> variant;
+    for (VeriviGame v : kVariants)
+        if (VeriviGameName(v) == variantName) variant = v;
+    if (!variant) {
+        std::string why = "'";
+        why.append(variantName).append("' is not a rule variant; use one of ").append(VariantList());
+        return why;
+    }
 
     GameManager* game = CreatePersistentObjects();
-    // As the offline menus set a same-phone match up.
+    BaseVeriviGame* rules = VariantField(*game, *variant);
+    if (rules == nullptr) {
+        std::string why = "this build has no ";
+        why.append(variantName).append(" rules");
+        return why;
+    }
+
+    // As the offline menus set a same-phone match up: no connection checks meanwhile.
     game->isOfflineGame = true;
-    if (variant == "free-style") {
-        game->StartOfflineFreeStyleGame(FREE_STYLE_RACK);
-        return true;
+    game->SetDefaultCoinCount();
+    switch (*variant) {
+        case VeriviGame::BLACK_AND_WHITE: game->StartOfflineGame(); break;
+        case VeriviGame::FREE_STYLE: game->StartOfflineFreeStyleGame(FREE_STYLE_RACK); break;
+        default:
+            game->currentVeriviGame = rules;
+            game->LoadOfflineGameplay();
+            break;
     }
-    game->coinCount = FULL_RACK;
-    if (other == nullptr) {
-        game->StartOfflineGame();
-        return true;
-    }
-    // The same-phone launch of the menus exists only for the first two variants; the others take the
-    // same route with their own variant object.
-    game->currentVeriviGame = game->*other;
-    if (game->currentVeriviGame == nullptr) Logger::LogError("Developer match: the variant is not built in yet");
-    game->LoadScene(std::string(Constants::SCENE_GAME_PLAY),
-                    [game] {
-                        game->currentGameMode = game->offlineGameMode;
-                        if (game->currentGameMode != nullptr) game->currentGameMode->StartGame();
-                    },
-                    true);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace Scenes
