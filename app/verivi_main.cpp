@@ -24,6 +24,15 @@ int main(int argc, char** argv) {
         std::fputs(Engine::AppUsage().c_str(), stdout);
         return 0;
     }
+#ifdef VERIVI_DEVELOPER
+    // Refused before a window opens.
+    if (!options->devMatch.empty()) {
+        if (auto refused = Scenes::DeveloperMatchRefusal(options->devMatch)) {
+            std::fprintf(stderr, "verivi: --dev-match: %s\n", refused->c_str());
+            return 2;
+        }
+    }
+#endif
     Engine::App app(*options);
     Engine::InstallPresentation(app);
     Engine::InstallAudio(app);

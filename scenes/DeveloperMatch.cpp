@@ -26,25 +26,40 @@ std::string VariantList() {
     return list;
 }
 
+std::optional<VeriviGame> VariantNamed(std::string_view name) {
+    for (VeriviGame v : kVariants)
+        if (VeriviGameName(v) == name) return v;
+    return std::nullopt;
+}
+
+std::string NotAVariant(std::string_view name) {
+    std::string why = "'";
+    why.append(name).append("' is not a rule variant; use one of ").append(VariantList());
+    return why;
+}
+
+std::string NotBuiltIn(std::string_view name) {
+    std::string why = "this build has no ";
+    why.append(name).append(" rules");
+    return why;
+}
+
 }  // namespace
 
-std::optional<std::string> StartDeveloperMatch(std::string_view variantName) {
-    std::optional<VeriviGame> variant;
-    for (VeriviGame v : kVariants)
-        if (VeriviGameName(v) == variantName) variant = v;
-    if (!variant) {
-        std::string why = "'";
-        why.append(variantName).append("' is not a rule variant; use one of ").append(VariantList());
-        return why;
-    }
+std::optional<std::string> DeveloperMatchRefusal(std::string_view variantName) {
+    const std::optional<VeriviGame> variant = VariantNamed(variantName);
+    if (!variant) return NotAVariant(variantName);
+    for (const VariantRow& row : BuiltInVariants())
+        if (row.type == *variant) return std::nullopt;
+    return NotBuiltIn(variantName);
+}
 
+std::optional<std::string> StartDeveloperMatch(std::string_view variantName) {
+    const std::optional<VeriviGame> variant = VariantNamed(variantName);
+    if (!variant) return NotAVariant(variantName);
     GameManager* game = CreatePersistentObjects();
     BaseVeriviGame* rules = VariantField(*game, *variant);
-    if (rules == nullptr) {
-        std::string why = "this build has no ";
-        why.append(variantName).append(" rules");
-        return why;
-    }
+    if (rules == nullptr) return NotBuiltIn(variantName);
 
     // As the offline menus set a same-phone match up: no connection checks meanwhile.
     game->isOfflineGame = true;

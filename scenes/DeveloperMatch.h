@@ -13,4 +13,8 @@ namespace Scenes {
 // this program does not carry.
 std::optional<std::string> StartDeveloperMatch(std::string_view variantName);
 
+// Why StartDeveloperMatch would refuse the name with this program's built-in variants, before any
+// object or window exists; nothing when it would start.
+std::optional<std::string> DeveloperMatchRefusal(std::string_view variantName);
+
 }  // namespace Scenes

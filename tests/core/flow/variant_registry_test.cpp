@@ -164,4 +164,22 @@ TEST_F(DeveloperLaunch, RefusesAnUnknownNameAndAVariantThisProgramLacks) {
     }
 }
 
+// The check made before a window opens answers from the built-in table alone.
+TEST(DeveloperLaunchCheck, RefusesExactlyTheNamesWithoutABuiltInVariant) {
+    std::vector<VeriviGame> built;
+    for (const Scenes::VariantRow& row : Scenes::BuiltInVariants()) built.push_back(row.type);
+    for (VeriviGame v : kAll) {
+        const std::string name(VeriviGameName(v));
+        const std::optional<std::string> refused = Scenes::DeveloperMatchRefusal(name);
+        const bool inTable = std::find(built.begin(), built.end(), v) != built.end();
+        EXPECT_EQ(refused.has_value(), !inTable) << name;
+        if (refused) {
+            EXPECT_EQ(*refused, "this build has no " + name + " rules");
+        }
+    }
+    const std::optional<std::string> unknown = Scenes::DeveloperMatchRefusal("Cricket");
+    ASSERT_TRUE(unknown.has_value());
+    EXPECT_EQ(unknown->rfind("'Cricket' is not a rule variant", 0), 0u);
+}
+
 }  // namespace
