@@ -188,6 +188,32 @@ TEST_F(MatchData, PointsListHoldsOneTwoThreeInTurnForEachPuck) {
     }
 }
 
+// The bot leaving ends only an online-looking bot match in play: the turn closes as game over.
+TEST_F(MatchData, BotLeavingEndsOnlyAnOnlineLookingBotMatchInPlay) {
+    struct Case {
+        const char* name;
+        bool looksOnline;
+        GameState state;
+        bool ends;
+    };
+    for (const Case& c : {Case{"shown online, in play", true, GameState::GAMEPLAY, true},
+                          Case{"plain bot", false, GameState::GAMEPLAY, false},
+                          Case{"matchmaking", true, GameState::MATCHMAKING, false}}) {
+        SCOPED_TRACE(c.name);
+        Build(AllProbes());
+        if (c.looksOnline) game->offlineAIGameMode->SetForFakeOnlineMode();
+        Launch([this] { game->StartOfflineAIGame(); });
+        RunFor(1.0);
+        ProbeVariant* variant = Probe(VeriviGame::BLACK_AND_WHITE);
+        ASSERT_EQ(game->currentGameMode, game->offlineAIGameMode);
+        game->gameState = c.state;
+        variant->nextTurnData.isGameOver = false;
+        game->ForceWinForAI();
+        EXPECT_EQ(variant->turnEnds, c.ends ? 1 : 0);
+        EXPECT_EQ(variant->nextTurnData.isGameOver, c.ends);
+    }
+}
+
 TEST_F(MatchData, ResetForgetsTheMatchButKeepsTheObjects) {
     game->SetOnlineGameType(VeriviGame::CRICKET);
     game->gameState = GameState::GAMEPLAY;
