@@ -9,6 +9,7 @@
 #include "engine/render/Presentation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InterfaceSystems.h"
+#include "scenes/DeveloperMatch.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -23,12 +24,30 @@ int main(int argc, char** argv) {
         std::fputs(Engine::AppUsage().c_str(), stdout);
         return 0;
     }
+#ifdef VERIVI_DEVELOPER
+    // Refused before a window opens.
+    if (!options->devMatch.empty()) {
+        if (auto refused = Scenes::DeveloperMatchRefusal(options->devMatch)) {
+            std::fprintf(stderr, "verivi: --dev-match: %s\n", refused->c_str());
+            return 2;
+        }
+    }
+#endif
     Engine::App app(*options);
     Engine::InstallPresentation(app);
     Engine::InstallAudio(app);
     Engine::InstallInterface(app);  // after the presentation: the UI draws into its canvas
     app.AddSystem(std::make_unique<Engine::AnimationSystem>());
     Scenes::RegisterAll();
+#ifdef VERIVI_DEVELOPER
+    if (!options->devMatch.empty()) {
+        if (auto refused = Scenes::StartDeveloperMatch(options->devMatch)) {
+            std::fprintf(stderr, "verivi: --dev-match: %s\n", refused->c_str());
+            return 2;
+        }
+        return app.Run();
+    }
+#endif
     Engine::SceneManager::LoadSceneAsync(0);
     return app.Run();
 }

@@ -2,13 +2,17 @@
 
 #include "engine/scene/SceneManager.h"
 #include "scenes/BoardPrefabs.h"
+#include "scenes/PersistentObjects.h"
 
 namespace Scenes {
 
 void RegisterAll() {
     // The subsystems fill these builders in as they arrive.
-    Engine::SceneManager::Register(kUI, 0, [] {});
-    Engine::SceneManager::Register(kGameplay, 1, [] { CreateBoard(); });
+    Engine::SceneManager::Register(kUI, 0, [] { CreatePersistentObjects(); });
+    Engine::SceneManager::Register(kGameplay, 1, [] {
+        CreatePersistentObjects();
+        CreateBoard();
+    });
     Engine::SceneManager::Register(kTutorial, 2, [] {});
     Engine::SceneManager::Register(kChallenge, 3, [] {});
 }

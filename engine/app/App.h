@@ -23,6 +23,9 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool help = false;
+    // Developer builds only: the rule variant's name of a two-player match on one phone to start
+    // instead of the menus; empty for the normal start. The game checks the name, not this layer.
+    std::string devMatch;
 };
 
 // Reads the command line; on a bad argument returns nothing and sets `error`.

@@ -14,13 +14,22 @@ bool ParseInt(const std::string& s, int& out) {
 }  // namespace
 
 std::string AppUsage() {
-    return "usage: verivi [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--server HOST] [--size WxH]\n"
-           "  --headless         run without a window, renderer or audio device\n"
-           "  --frames N         stop after N frames\n"
-           "  --screenshot FILE  write a PNG of the last rendered frame\n"
-           "  --data-dir DIR     where settings are kept (default $XDG_DATA_HOME/verivi)\n"
-           "  --server HOST      the verivi-server to talk to (default 127.0.0.1)\n"
-           "  --size WxH         window size in pixels (default 540x960)\n";
+    std::string usage =
+        "usage: verivi [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--server HOST] [--size WxH]"
+#ifdef VERIVI_DEVELOPER
+        " [--dev-match VARIANT]"
+#endif
+        "\n"
+        "  --headless         run without a window, renderer or audio device\n"
+        "  --frames N         stop after N frames\n"
+        "  --screenshot FILE  write a PNG of the last rendered frame\n"
+        "  --data-dir DIR     where settings are kept (default $XDG_DATA_HOME/verivi)\n"
+        "  --server HOST      the verivi-server to talk to (default 127.0.0.1)\n"
+        "  --size WxH         window size in pixels (default 540x960)\n";
+#ifdef VERIVI_DEVELOPER
+    usage += "  --dev-match VARIANT  start a two-player match of a rule variant on one phone (like CRICKET)\n";
+#endif
+    return usage;
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -60,6 +69,11 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
                 error = "--size needs WIDTHxHEIGHT in pixels, like 540x960, not '" + v + "'";
                 return std::nullopt;
             }
+#ifdef VERIVI_DEVELOPER
+        } else if (a == "--dev-match") {
+            if (!value(v)) return std::nullopt;
+            o.devMatch = v;
+#endif
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
