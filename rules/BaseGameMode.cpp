@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "board/physics/PhysicsManager.h"
 #include "board/player/BasePlayer.h"
@@ -225,9 +226,18 @@ void BaseGameMode::SwitchTeams() {
     }
 }
 
-void BaseGameMode::HomeFromGamePauseView() {}
+void BaseGameMode::HomeFromGamePauseView() {
+    if (!GameManager::Instance) return;
+    GameManager::Instance->LoadUIScene(std::function<void()>([] {
+        CommonUIManager* ui = CommonUIManager::Instance.get();
+        Engine::GameObject* banner = ui != nullptr ? ui->TaskProgressNudge.get() : nullptr;
+        if (auto* nudge = banner != nullptr ? banner->GetComponent<TaskProgressNudge>() : nullptr) nudge->StartNotifications();
+    }));
+}
 
-void BaseGameMode::HomeFromGameOverView() {}
+void BaseGameMode::HomeFromGameOverView() {
+    if (GameManager::Instance) GameManager::Instance->LoadUIScene();
+}
 
 void BaseGameMode::OnBackToHome() {
     SetGameState(GameState::NONE);

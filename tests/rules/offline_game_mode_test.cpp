@@ -125,6 +125,43 @@ TEST(OfflineGameMode, TheRematchSwapsTheSeatsColoursAndTheSameSeatOpensAgain) {
     EXPECT_EQ(mode.attemptType, AttemptType::PLAY_AGAIN);
 }
 
+// What the rematch restarts on one phone, by the variant in play: black and white and cricket go
+// through the same-phone launch (which plays black and white), free style keeps its puck count, and
+// disc pool and cricket style restart nothing.
+TEST(OfflineGameMode, TheRematchRestartsByTheVariantInPlay) {
+    struct Row {
+        VeriviGame played;
+        bool restartsBlackAndWhite;
+        bool restartsFreeStyle;
+    };
+    const Row rows[] = {{VeriviGame::BLACK_AND_WHITE, true, false},
+                        {VeriviGame::CRICKET, true, false},
+                        {VeriviGame::FREE_STYLE, false, true},
+                        {VeriviGame::DISC_POOL, false, false},
+                        {VeriviGame::CRICKET_STYLE, false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.played));
+        ColourRaceGame played, blackAndWhite, freeStyle;
+        played.veriviGame = row.played;
+        MatchHarness h;
+        GameManager& manager = h.manager();
+        manager.blackAndWhiteVeriviGame = &blackAndWhite;
+        manager.freeStyleVeriviGame = &freeStyle;
+        manager.coinCount = 7;
+        OfflineGameMode& mode = h.offlineMode();
+        h.Start(played, mode);
+        manager.currentVeriviGame = &played;
+        mode.PlayAgain();
+        const BaseVeriviGame* expected = row.restartsBlackAndWhite ? &blackAndWhite
+                                         : row.restartsFreeStyle   ? &freeStyle
+                                                                   : &played;
+        EXPECT_EQ(manager.currentVeriviGame, expected);
+        EXPECT_EQ(manager.coinCount, 7);
+        EXPECT_EQ(mode.attemptType, AttemptType::PLAY_AGAIN);
+        EXPECT_TRUE(mode.players.empty());
+    }
+}
+
 // The variant's match count picks the opener; on one phone nothing else moves it.
 TEST(OfflineGameMode, AnOddMatchCountOfTheVariantLetsTheBackSeatOpen) {
     ColourRaceGame game;
