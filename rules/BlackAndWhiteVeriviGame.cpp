@@ -126,7 +126,7 @@ bool BlackAndWhiteVeriviGame::IsChangeTurn() {
 void BlackAndWhiteVeriviGame::RulesForStrikerPocketed() {
     BasePlayer* player = CurrentPlayer();
     ReturnToBoard(shotInfo.myPocketedCoins);
-    
+    if (shotInfo.isKingPocketed) ReturnToBoard(shotInfo.coinKing);
     if (player->isCoveringQueen) {
         player->isCoveringQueen = false;
         ReturnToBoard(BoardKing());

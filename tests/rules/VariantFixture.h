@@ -26,14 +26,14 @@
 #include "rules/PlayerTeam.h"
 #include "tests/board/table/BoardFixture.h"
 
-// A racked board with two real players on the front and back seats, white against black, the
-// colour variant under test current, and recording stand-ins for the views the rules drive.
+// A racked board with two real players on the front and back seats, white against black, the rule
+// variant under test current, and recording stand-ins for the views, popups and task events that
+// the rules drive. `VariantFixture` is the part every variant shares; `ColourVariantFixture` adds
+// the shot tables of the variants that credit coins by colour.
 namespace VariantTesting {
 
 using namespace Kovra::Verivi;
 
-// What the shooter's shot leaves behind, in the words the rule tables use.
-enum class KingAt { Board, Shooter, Opponent, Owed, Gone };
 enum class Winner { None, Shooter, Opponent };
 
 // One queued in-match feedback item, with the text its view showed when it ran.
@@ -56,6 +56,14 @@ inline std::string RowName(const std::string& name) {
     for (char c : name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return out;
 }
+
+// Names a parameterised test after its row's `name`.
+struct ByRowName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+        return RowName(row.param.name);
+    }
+};
 
 inline const Feedback kFoul{PopUpType::In_Game_Big, 2.0f, true, "Foul / Potting a striker is foul."};
 
@@ -93,28 +101,8 @@ public:
     void KingCoverFailBoardGlow() override { ++failGlows; }
 };
 
-// The state of a match before the shot under test.
-struct Before {
-    int ownHeld = 0;  // coins of the shooter's colour credited to the shooter's side
-    int oppHeld = 0;  // coins of the other colour credited to the opponent's side
-    KingAt king = KingAt::Board;  // Shooter/Opponent: that side has covered it; Owed: the shooter owes the cover
-    bool pocketedOnce = false;  // the shooter's side had a coin credited earlier that a foul took back
-    int due = 0;  // fouls the shooter's side still owes (only a restored match has any)
-};
-
-// The shot: how many coins of each colour dropped, whether the king and the striker did.
-struct Shot {
-    int own = 0;
-    int opp = 0;
-    bool king = false;
-    bool striker = false;
-    bool strikerOutside = false;
-};
-
 template <class Game>
 struct VariantFixture : BoardTesting::BoardFixture {
-    static constexpr int kTotalCoins = 19;  // nine of each colour and the king
-
     Game variant;
     PlayerTeam white, black;
     BasePlayer* shooter = nullptr;
@@ -129,8 +117,6 @@ struct VariantFixture : BoardTesting::BoardFixture {
     GamePlayPopupHandler* popups = nullptr;
     std::vector<std::pair<DailyTaskSystem::TaskType, int>> tasks;
     int taskToken = 0;
-    // Ids of the coins the shot dropped, by colour relative to the shooter.
-    std::vector<int> droppedOwn, droppedOpp;
 
     void SetUp() override {
         BoardFixture::SetUp();
@@ -193,7 +179,6 @@ struct VariantFixture : BoardTesting::BoardFixture {
         world.EndConstruction();
     }
 
-    BasePlayer* OwnerOf(CoinType type) const { return type == white.coinType ? shooter : opponent; }
     Coin* King() const { return board->coinKing.get(); }
     bool OnBoard(const Coin* coin) const {
         return std::find(board->coins.begin(), board->coins.end(), coin) != board->coins.end() && coin->isActive;
@@ -224,51 +209,10 @@ struct VariantFixture : BoardTesting::BoardFixture {
         }
     }
 
-    void Arrange(const Before& before) {
-        Credit(shooter, white.coinType, before.ownHeld);
-        Credit(opponent, black.coinType, before.oppHeld);
-        if (before.pocketedOnce) white.isOurCoinPocketedOnce = true;
-        switch (before.king) {
-            case KingAt::Shooter:
-            case KingAt::Opponent: {
-                BasePlayer* coverer = before.king == KingAt::Shooter ? shooter : opponent;
-                TakeOff(King());
-                coverer->AddCoin(King());
-                coverer->team->isKingCoverDoneByTeam = true;
-                break;
-            }
-            case KingAt::Owed:
-                TakeOff(King());
-                shooter->isCoveringQueen = true;
-                break;
-            default:
-                break;
-        }
-        white.dueCounter = before.due;
-    }
-
-    // Drops coins into pockets as the board would during the shot: off the board and into the record.
+    // Drops a coin into a pocket as the board would during the shot: off the board and into the record.
     void Drop(Coin* coin) {
         TakeOff(coin);
         variant.shotInfo.pocketedCoins.push_back(coin->id);
-    }
-
-    // The shooter's turn: its turn start opens the record, the shot drops its coins, the turn end
-    // judges it.
-    void Play(const Shot& shot) {
-        variant.OnTurnStart();
-        for (Coin* coin : OnBoardOfType(white.coinType, shot.own)) {
-            droppedOwn.push_back(coin->id);
-            Drop(coin);
-        }
-        for (Coin* coin : OnBoardOfType(black.coinType, shot.opp)) {
-            droppedOpp.push_back(coin->id);
-            Drop(coin);
-        }
-        if (shot.king) Drop(King());
-        variant.shotInfo.isStrikerPocketed = shot.striker;
-        variant.shotInfo.isStrikerOutside = shot.strikerOutside;
-        shooter->TurnOver();
     }
 
     // Every queued item, its view's text read by running it.
@@ -296,6 +240,100 @@ struct VariantFixture : BoardTesting::BoardFixture {
         return std::find(team.coins.begin(), team.coins.end(), coin) != team.coins.end();
     }
 
+    // The winner the game mode displays once the match has ended.
+    Winner DisplayedWinner() {
+        app->StepSeconds(BaseGameMode::WINNER_DISPLAY_DELAY + 0.1);
+        if (screen->winnerDisplays == 0) return Winner::None;
+        EXPECT_EQ(screen->winnerDisplays, 1);
+        return screen->displayedWinner == &white ? Winner::Shooter : Winner::Opponent;
+    }
+};
+
+// What a shot leaves of the king, in the words of the rule tables.
+enum class KingAt { Board, Shooter, Opponent, Owed, Gone };
+
+// The state of a match before the shot under test.
+struct Before {
+    int ownHeld = 0;  // coins of the shooter's colour credited to the shooter's side
+    int oppHeld = 0;  // coins of the other colour credited to the opponent's side
+    KingAt king = KingAt::Board;  // Shooter/Opponent: that side has covered it; Owed: the shooter owes the cover
+    bool pocketedOnce = false;  // the shooter's side had a coin credited earlier that a foul took back
+    int due = 0;  // fouls the shooter's side still owes (only a restored match has any)
+};
+
+// The shot: how many coins of each colour dropped, whether the king and the striker did.
+struct Shot {
+    int own = 0;
+    int opp = 0;
+    bool king = false;
+    bool striker = false;
+    bool strikerOutside = false;
+};
+
+// The white side shoots first; tables describe the match before the shot and the shot itself.
+template <class Game>
+struct ColourVariantFixture : VariantFixture<Game> {
+    using Base = VariantFixture<Game>;
+    using Base::black;
+    using Base::board;
+    using Base::opponent;
+    using Base::shooter;
+    using Base::variant;
+    using Base::white;
+    using Base::Credit;
+    using Base::Drop;
+    using Base::Holds;
+    using Base::King;
+    using Base::OnBoard;
+    using Base::OnBoardOfType;
+    using Base::TakeOff;
+
+    static constexpr int kTotalCoins = 19;  // nine of each colour and the king
+
+    // Ids of the coins the shot dropped, by colour relative to the shooter.
+    std::vector<int> droppedOwn, droppedOpp;
+
+    void Arrange(const Before& before) {
+        Credit(shooter, white.coinType, before.ownHeld);
+        Credit(opponent, black.coinType, before.oppHeld);
+        if (before.pocketedOnce) white.isOurCoinPocketedOnce = true;
+        switch (before.king) {
+            case KingAt::Shooter:
+            case KingAt::Opponent: {
+                BasePlayer* coverer = before.king == KingAt::Shooter ? shooter : opponent;
+                TakeOff(King());
+                coverer->AddCoin(King());
+                coverer->team->isKingCoverDoneByTeam = true;
+                break;
+            }
+            case KingAt::Owed:
+                TakeOff(King());
+                shooter->isCoveringQueen = true;
+                break;
+            default:
+                break;
+        }
+        white.dueCounter = before.due;
+    }
+
+    // The shooter's turn: its turn start opens the record, the shot drops its coins, the turn end
+    // judges it.
+    void Play(const Shot& shot) {
+        variant.OnTurnStart();
+        for (Coin* coin : OnBoardOfType(white.coinType, shot.own)) {
+            droppedOwn.push_back(coin->id);
+            Drop(coin);
+        }
+        for (Coin* coin : OnBoardOfType(black.coinType, shot.opp)) {
+            droppedOpp.push_back(coin->id);
+            Drop(coin);
+        }
+        if (shot.king) Drop(King());
+        variant.shotInfo.isStrikerPocketed = shot.striker;
+        variant.shotInfo.isStrikerOutside = shot.strikerOutside;
+        shooter->TurnOver();
+    }
+
     KingAt WhereIsTheKing() const {
         if (OnBoard(King())) return KingAt::Board;
         if (Holds(white, King())) return KingAt::Shooter;
@@ -309,14 +347,6 @@ struct VariantFixture : BoardTesting::BoardFixture {
         if (shooter->isCoveringQueen && !OnBoard(King())) ++places;
         EXPECT_EQ(places, kTotalCoins);
         for (const auto& coin : board->coins) EXPECT_TRUE(coin->isActive) << "coin " << coin->id;
-    }
-
-    // The winner the game mode displays once the match has ended.
-    Winner DisplayedWinner() {
-        app->StepSeconds(BaseGameMode::WINNER_DISPLAY_DELAY + 0.1);
-        if (screen->winnerDisplays == 0) return Winner::None;
-        EXPECT_EQ(screen->winnerDisplays, 1);
-        return screen->displayedWinner == &white ? Winner::Shooter : Winner::Opponent;
     }
 };
 

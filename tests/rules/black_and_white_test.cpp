@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,9 @@ struct ShotRow {
     Phone phone = Phone::Both;
 };
 
-using BlackAndWhite = VariantFixture<BlackAndWhiteVeriviGame>;
+void PrintTo(const ShotRow& row, std::ostream* os) { *os << row.name; }
+
+using BlackAndWhite = ColourVariantFixture<BlackAndWhiteVeriviGame>;
 
 struct BlackAndWhiteShot : BlackAndWhite, ::testing::WithParamInterface<ShotRow> {};
 
@@ -123,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                 KingAt::Board, {kPotFirst}, false, 0, 1},
         ShotRow{"own coin pays one of two fouls", {.due = 2}, {.own = 1}, false, 0.0f, 0, 0, KingAt::Board, {}, false,
                 0, 1}),
-    [](const auto& info) { return RowName(info.param.name); });
+    ByRowName{});
 
 struct EndRow {
     std::string name;
@@ -131,6 +134,8 @@ struct EndRow {
     Shot shot;
     Winner winner;
 };
+
+void PrintTo(const EndRow& row, std::ostream* os) { *os << row.name; }
 
 struct BlackAndWhiteEnd : BlackAndWhite, ::testing::WithParamInterface<EndRow> {};
 
@@ -166,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                Winner::None},
         EndRow{"last own coin pays a foul", {.ownHeld = 8, .king = KingAt::Shooter, .due = 1}, {.own = 1},
                Winner::None}),
-    [](const auto& info) { return RowName(info.param.name); });
+    ByRowName{});
 
 TEST_F(BlackAndWhite, ThePocketedCountLeavesOutTheCoveredKingAndShowsTheDebt) {
     struct Case {
@@ -235,7 +240,7 @@ TEST_F(BlackAndWhite, TheColourPopupIsQueuedAndHoldsTheNextTurn) {
 
 // The turn end of either colour variant judges nothing without a game mode or a current player.
 template <class Game>
-struct ColourVariantFrame : VariantFixture<Game> {};
+struct ColourVariantFrame : ColourVariantFixture<Game> {};
 using ColourVariants = ::testing::Types<BlackAndWhiteVeriviGame, DiscPoolVeriviGame>;
 TYPED_TEST_SUITE(ColourVariantFrame, ColourVariants);
 

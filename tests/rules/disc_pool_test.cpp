@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ struct ShotRow {
     Winner winner = Winner::None;
 };
 
-using DiscPool = VariantFixture<DiscPoolVeriviGame>;
+void PrintTo(const ShotRow& row, std::ostream* os) { *os << row.name; }
+
+using DiscPool = ColourVariantFixture<DiscPoolVeriviGame>;
 
 struct DiscPoolShot : DiscPool, ::testing::WithParamInterface<ShotRow> {};
 
@@ -80,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0, Winner::Shooter},
         ShotRow{"last own coin in a foul", {.ownHeld = 8}, {.own = 1, .striker = true}, true, 4.0f, 7, 0, {kFoul}},
         ShotRow{"last own coin pays a foul", {.ownHeld = 8, .due = 1}, {.own = 1}, false, 0.0f, 8, 0}),
-    [](const auto& info) { return RowName(info.param.name); });
+    ByRowName{});
 
 TEST_F(DiscPool, ThePocketedCountIsTheHeldCoinsOrTheDebt) {
     struct Case {
