@@ -53,22 +53,14 @@ public:
     bool NextTurnRan() const { return nextTurnCo.Ended(); }
 };
 
-class Manager : public GameManager {
-public:
-    bool pureOnline = false, fakeOnline = false;
-    bool IsPureOnlineGame() const override { return pureOnline; }
-    bool IsFakeOnlineGame() const override { return fakeOnline; }
-    void GetRandomPointsList() override {}
-};
-
 // The gameplay board with the interface systems and the placement slider, and a person on this
 // phone in the front seat with the real idle, aim and power actions.
 struct TurnScene {
     RecordingGame game;
-    BaseGameMode* mode = nullptr;  // two players on one phone: always this phone's turn
+    BaseGameMode* mode = nullptr;  // two players on one phone unless the scene is online
     std::unique_ptr<Testing::TestApp> app;
     std::unique_ptr<Testing::ScriptedInput> input;
-    Manager* manager = nullptr;
+    GameManager* manager = nullptr;
     Verivi* board = nullptr;
     Engine::Camera* camera = nullptr;
     StrikerPowerView* slider = nullptr;
@@ -85,12 +77,12 @@ struct TurnScene {
         Engine::InstallInterface(app->app());
         Engine::Input::SetScreenSize({1080, 1920});
         input = std::make_unique<Testing::ScriptedInput>();
-        manager = Engine::GameObject::Create("GameManager")->AddComponent<Manager>();
-        manager->pureOnline = online;
+        manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
         mode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
-        mode->gameMode = GameMode::OFFLINE;
+        // A realtime room match is what makes the game online here.
+        mode->gameMode = online ? GameMode::ONLINE : GameMode::OFFLINE;
         manager->currentGameMode = mode;
         auto* ui = Engine::GameObject::Create("GameplayUIManager")->AddComponent<GameplayUIManager>();
         GameplayUIManager::Instance = ui;
@@ -104,6 +96,9 @@ struct TurnScene {
         app->Step();
         board->SetCoinRotation(0);
         board->OnGameStart();
+        // The turn comes to this player from another one, so the striker slides in from behind its
+        // baseline, across the wall trigger at the rim, as at every turn change of a match.
+        game.nextTurnData.isChangeTurn = true;
 
         for (const auto& s : board->playerSides)
             if (s->type == PlayerSideType::FRONT) side = s.get();

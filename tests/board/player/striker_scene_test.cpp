@@ -33,13 +33,6 @@ using namespace Kovra::Verivi;
 using Engine::Vector2;
 using Engine::Vector3;
 
-class Manager : public GameManager {
-public:
-    bool IsPureOnlineGame() const override { return false; }
-    bool IsFakeOnlineGame() const override { return false; }
-    void GetRandomPointsList() override {}
-};
-
 // Stands in for the person's aim action, doing what the aim line's calling order of a human shot
 // asks of it: a press on the disc starts following, the release stops it and shoots when the pull
 // reached the smallest power.
@@ -77,7 +70,7 @@ struct StrikerSceneFixture : ::testing::Test {
         Engine::InstallInterface(app->app());
         Engine::Input::SetScreenSize({1080, 1920});
         input = std::make_unique<Testing::ScriptedInput>();
-        auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Manager>();
+        auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
         mode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();

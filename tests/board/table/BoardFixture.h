@@ -33,13 +33,6 @@ namespace BoardTesting {
 using namespace Kovra::Verivi;
 using kovra::Verivi2D::Physics::PhysicsBody;
 
-class FakeGameManager : public GameManager {
-public:
-    bool IsPureOnlineGame() const override { return false; }
-    bool IsFakeOnlineGame() const override { return false; }
-    void GetRandomPointsList() override {}
-};
-
 // Records whether its body could still be struck at the moment it was hidden.
 class TestStriker : public Striker {
 public:
@@ -70,7 +63,7 @@ struct BoardFixture : ::testing::Test {
     Engine::HeadlessDevice* device = nullptr;
     std::unique_ptr<Engine::DeviceBackend> previousDevice;
     Verivi* board = nullptr;
-    FakeGameManager* manager = nullptr;
+    GameManager* manager = nullptr;
 
     void SetUp() override {
         app = std::make_unique<Testing::TestApp>();
@@ -92,7 +85,7 @@ struct BoardFixture : ::testing::Test {
             sounds->soundDatas.push_back(row);
         }
         world.EndConstruction();
-        manager = Engine::GameObject::Create("GameManager")->AddComponent<FakeGameManager>();
+        manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
         mode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
