@@ -101,6 +101,8 @@ public:
     void KingCoverFailBoardGlow() override { ++failGlows; }
 };
 
+// White sits at the front seat and holds the turn; black sits at the back. The phone belongs to the
+// white side, and the mode is two players on one phone until a test says otherwise.
 template <class Game>
 struct VariantFixture : BoardTesting::BoardFixture {
     Game variant;
