@@ -79,6 +79,12 @@ public:
     }
 };
 
+// The short message in the centre of the board; each new message restarts its display time.
+class PopupGameplayMassage : public Engine::Component {
+public:
+    virtual void ShowView(const std::string& msg) { (void)msg; }
+};
+
 // The popup that waits for a dropped player to come back.
 class WaitingForPlayerView : public Engine::Component {
 public:
@@ -99,6 +105,7 @@ public:
     Engine::Ref<MessageFadeInOut> messagePopup;
     Engine::Ref<ShortMessageView> messageAtTurnStart;
     Engine::Ref<PanelInGameMessageView> panelInGameMessageView;
+    Engine::Ref<PopupGameplayMassage> objPopupBox;
     // The side panels in use: the one-versus-one layout's two once ActivateFor1v1 ran.
     std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews;
     // The panels of the one-versus-one layout.
@@ -127,6 +134,8 @@ public:
             GamePlayPopupHandler::Instance->Show(PopUpType::Winning, {}, WINNER_DISPLAY_TIME, true);
     }
     static constexpr float WINNER_DISPLAY_TIME = 3.0f;
+    // Every side panel refreshes its count of pocketed coins and its king-cover look.
+    virtual void UpdateScore() {}
 };
 
 // The aiming-hint animation of the first matches.

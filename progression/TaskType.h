@@ -16,6 +16,7 @@ enum class TaskType {
     // Provisional number until the daily tasks fix the rest of the list.
     USE_SUPER_AIM = 14,
     USE_RARE_STRIKER = 13,
+    COVER_QUEEN = 17,
     PlayMatches = 18,
     UseEpicPuck = 19,
     COMPLETE_FACEBOOK_LOGIN = 22,
