@@ -10,14 +10,22 @@
 #include "engine/object/Ref.h"
 #include "hud/GamePlayPopupHandler.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Kovra::Verivi {
 
 class CoinPocketFeedbackView;
+class CricketMessage;
+class CricketScore;
+class CricketTargetAnimation;
 class GameOverView;
 class PlayerTeam;
 class PlayerTeamView;
 class RobotTutorialView;
 class TimeLeftAnimation;
+class TutorialHandler;
 
 // The slider control of the placement view: calls in order when it is pressed and released.
 struct CustomSlider {
@@ -99,6 +107,8 @@ public:
     Engine::Ref<MessageFadeInOut> messagePopup;
     Engine::Ref<ShortMessageView> messageAtTurnStart;
     Engine::Ref<PanelInGameMessageView> panelInGameMessageView;
+    Engine::Ref<CricketScore> cricketScore;
+    Engine::Ref<CricketMessage> cricketMessage;
     // The side panels in use: the one-versus-one layout's two once ActivateFor1v1 ran.
     std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews;
     // The panels of the one-versus-one layout.
@@ -146,6 +156,9 @@ public:
     // What the robot guide highlights in the first match.
     std::vector<Engine::Ref<Engine::GameObject>> firstMatchTutorialObjects;
     Engine::Ref<TrajectoryGuideAnimation> trajAnim;
+    Engine::Ref<Engine::Animator> hitWicketAnimation;
+    Engine::Ref<CricketTargetAnimation> cricketTargetAnimation;
+    Engine::Ref<TutorialHandler> tutorialHandler;
     // Called once, then cleared, when the pause view or the chat view next opens.
     std::function<void()> onGamePauseViewOpenOnce;
     std::function<void()> onChatViewOpenOnce;

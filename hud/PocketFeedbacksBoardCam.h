@@ -13,6 +13,8 @@ public:
     virtual void PlayFourFeedback() = 0;
     virtual void MultiplierVibration(int index) = 0;
     virtual void SimpleVibration() = 0;
+    // The board-border glow of a failed king cover.
+    virtual void KingCoverFailBoardGlow() = 0;
 };
 
 }  // namespace Kovra::Verivi

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace Kovra::Verivi {
+
+// The centre message of the board: a text, or a row of puck icons between two texts (row 0 the
+// wicket puck, any other row the run pucks).
+class PopupGameplayMassage : public Engine::Component {
+public:
+    static inline Engine::Ref<PopupGameplayMassage> Instance;
+    int iconRow = -1;  // -1 while a plain message is shown
+    std::string before;
+    std::string after;
+    bool isShown = false;
+
+    virtual void ShowView(int row, const std::string& textBefore, const std::string& textAfter) {
+        iconRow = row;
+        before = textBefore;
+        after = textAfter;
+        isShown = true;
+    }
+    virtual void ShowView(const std::string& msg) {
+        iconRow = -1;
+        before = msg;
+        after.clear();
+        isShown = true;
+    }
+};
+
+}  // namespace Kovra::Verivi
