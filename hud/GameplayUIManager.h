@@ -9,6 +9,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "hud/GamePlayPopupHandler.h"
+#include "hud/PlayerTeamView.h"
+#include "hud/PopupGameplayMassage.h"
+#include "rules/PlayerTeam.h"
 
 namespace Engine {
 class Animator;
@@ -107,6 +110,7 @@ public:
     Engine::Ref<MessageFadeInOut> messagePopup;
     Engine::Ref<ShortMessageView> messageAtTurnStart;
     Engine::Ref<PanelInGameMessageView> panelInGameMessageView;
+    Engine::Ref<PopupGameplayMassage> objPopupBox;
     Engine::Ref<CricketScore> cricketScore;
     Engine::Ref<CricketMessage> cricketMessage;
     // The side panels in use: the one-versus-one layout's two once ActivateFor1v1 ran.
@@ -137,6 +141,14 @@ public:
             GamePlayPopupHandler::Instance->Show(PopUpType::Winning, {}, WINNER_DISPLAY_TIME, true);
     }
     static constexpr float WINNER_DISPLAY_TIME = 3.0f;
+    // Every side panel refreshes its count of pocketed coins and its king-cover look.
+    virtual void UpdateScore() {}
+    // Every panel in use counts its points up to its side's score against the target `total`.
+    virtual void UpdatePoints(int total) {
+        for (const Engine::Ref<PlayerTeamView>& view : playerTeamViews) {
+            if (view && view->team != nullptr) view->UpdatePoints(view->team->score, total);
+        }
+    }
 };
 
 // The aiming-hint animation of the first matches.

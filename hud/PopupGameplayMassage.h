@@ -3,15 +3,13 @@
 #include <string>
 
 #include "engine/object/Component.h"
-#include "engine/object/Ref.h"
 
 namespace Kovra::Verivi {
 
-// The centre message of the board: a text, or a row of puck icons between two texts (row 0 the
-// wicket puck, any other row the run pucks).
+// The short message in the centre of the board: a text, or a row of puck icons between two texts
+// (row 0 the wicket puck, any other row the run pucks); each new message restarts its display time.
 class PopupGameplayMassage : public Engine::Component {
 public:
-    static inline Engine::Ref<PopupGameplayMassage> Instance;
     int iconRow = -1;  // -1 while a plain message is shown
     std::string before;
     std::string after;

@@ -12,6 +12,7 @@
 #include "rules/BaseGameMode.h"
 #include "rules/CricketVeriviGame.h"
 #include "rules/PlayerTeam.h"
+#include "rules/RuleFeedback.h"
 #include "rules/ShotInfo.h"
 
 namespace Kovra::Verivi {
@@ -76,8 +77,8 @@ void BattingTeam::RulesForPocketedCoins() {
     GamePlayPopupHandler::Instance->Show(
         PopUpType::In_Game_Small,
         []() {
-            if (PopupGameplayMassage::Instance)
-                PopupGameplayMassage::Instance->ShowView(1, "Pocket only  ", "  to score <color=#00ff00>RUNS!</color>");
+            if (PopupGameplayMassage* centre = RuleFeedback::CentreMessage())
+                centre->ShowView(1, "Pocket only  ", "  to score <color=#00ff00>RUNS!</color>");
         },
         HINT_POPUP_TIME, false);
 }

@@ -10,6 +10,7 @@
 #include "rules/BaseGameMode.h"
 #include "rules/CricketVeriviGame.h"
 #include "rules/PlayerTeam.h"
+#include "rules/RuleFeedback.h"
 #include "rules/ShotInfo.h"
 
 namespace Kovra::Verivi {
@@ -34,15 +35,7 @@ void BowlingTeam::RulesForStrikerPocketed() {
     }
     currentBallRuns += PocketedKingRuns();
     currentBallRuns += NO_BALL_RUNS;
-    if (!GamePlayPopupHandler::Instance) return;
-    GamePlayPopupHandler::Instance->Show(
-        PopUpType::In_Game_Big,
-        []() {
-            GameplayView* screen = GameplayUIManager::Instance ? GameplayUIManager::Instance->gameplayView.get() : nullptr;
-            if (screen != nullptr && screen->panelInGameMessageView)
-                screen->panelInGameMessageView->Show("No Ball", "Batsmen gets 5 runs");
-        },
-        NO_BALL_POPUP_TIME, true);
+    RuleFeedback::QueueBigMessage("No Ball", "Batsmen gets 5 runs");
 }
 
 void BowlingTeam::RulesForPocketedCoins() {
@@ -53,8 +46,8 @@ void BowlingTeam::RulesForPocketedCoins() {
     GamePlayPopupHandler::Instance->Show(
         PopUpType::In_Game_Small,
         []() {
-            if (PopupGameplayMassage::Instance)
-                PopupGameplayMassage::Instance->ShowView(0, "Pocket only  ", "  to take <color=\"red\">WICKET!</color>");
+            if (PopupGameplayMassage* centre = RuleFeedback::CentreMessage())
+                centre->ShowView(0, "Pocket only  ", "  to take <color=\"red\">WICKET!</color>");
         },
         HINT_POPUP_TIME, false);
 }

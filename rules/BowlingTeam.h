@@ -7,7 +7,6 @@ namespace Kovra::Verivi {
 // A ball played by the bowling side: wickets with the black pucks; a pocketed striker is a no ball.
 class BowlingTeam : public CricketTeam {
 public:
-    static constexpr float NO_BALL_POPUP_TIME = 2.0f;
     static constexpr float HINT_POPUP_TIME = 2.0f;
 
     void AddLastBall() override;

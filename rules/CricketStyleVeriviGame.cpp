@@ -104,9 +104,8 @@ void CricketStyleVeriviGame::OnTurnEnd() {
         player->AddCoins(shotInfo.myPocketedCoins);
     }
     if (BasePlayer* next = baseGameMode->GetOpponentPlayer()) next->AddCoins(shotInfo.opponentPocketedCoins);
-    for (PlayerTeam* side : baseGameMode->teams) {
-        if (side != nullptr && side->view != nullptr) side->view->UpdatePoints(side->score, totalPoints);
-    }
+    if (GameplayView* screen = GameplayUIManager::Instance ? GameplayUIManager::Instance->gameplayView.get() : nullptr)
+        screen->UpdatePoints(totalPoints);
     nextTurnData.isChangeTurn = IsChangeTurn();
     nextTurnData.isGameOver = CheckForGameOver();
     if (!nextTurnData.isGameOver) ResetCoinsIfAllPocketed();

@@ -11,6 +11,11 @@
 
 namespace Kovra::Verivi {
 
+PopupGameplayMassage* RuleFeedback::CentreMessage() {
+    GameplayView* screen = GameplayUIManager::Instance ? GameplayUIManager::Instance->gameplayView.get() : nullptr;
+    return screen != nullptr ? screen->objPopupBox.get() : nullptr;
+}
+
 void RuleFeedback::ShowBigMessage(const std::string& title, const std::string& text) {
     GameplayView* screen = GameplayUIManager::Instance ? GameplayUIManager::Instance->gameplayView.get() : nullptr;
     if (screen != nullptr && screen->panelInGameMessageView) screen->panelInGameMessageView->Show(title, text);
@@ -27,7 +32,7 @@ void RuleFeedback::QueueSmallMessage(const std::string& text) {
     GamePlayPopupHandler::Instance->Show(
         PopUpType::In_Game_Small,
         [text]() {
-            if (PopupGameplayMassage::Instance) PopupGameplayMassage::Instance->ShowView(text);
+            if (PopupGameplayMassage* centre = CentreMessage()) centre->ShowView(text);
         },
         MESSAGE_TIME, false);
 }

@@ -5,6 +5,7 @@
 namespace Kovra::Verivi {
 
 class BaseGameMode;
+class PopupGameplayMassage;
 
 // The in-match messages and board labels that several rule variants share.
 class RuleFeedback {
@@ -22,6 +23,8 @@ public:
     // The small centre message, queued for 2 s without holding the next turn.
     static void QueueSmallMessage(const std::string& text);
     static void ShowBigMessage(const std::string& title, const std::string& text);
+    // The match screen's centre message; null without a match screen.
+    static PopupGameplayMassage* CentreMessage();
     // Turns the pockets' multiplier badges and the coins' numbers to face the seat of the local
     // side's first player.
     static void TurnBoardLabelsToLocalSeat(const BaseGameMode* gameMode);

@@ -2,243 +2,186 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "engine/object/GameObject.h"
-#include "hud/CoinBlackOrWhitePopUp.h"
+#include "board/table/VeriviHole.h"
+#include "core/CricketCoinType.h"
+#include "core/DataManager.h"
+#include "core/RoomModel.h"
+#include "core/SoundManager.h"
+#include "engine/anim/Animation.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "hud/CricketMessage.h"
 #include "hud/CricketScore.h"
 #include "hud/CricketTargetAnimation.h"
-#include "hud/GamePlayPopupHandler.h"
-#include "hud/GameplayUIManager.h"
-#include "hud/PlayerTeamView.h"
-#include "hud/PopupGameplayMassage.h"
-#include "hud/PucksPointInfoPanel.h"
-#include "progression/TaskEventHandler.h"
-#include "rules/BaseGameMode.h"
-#include "rules/PlayerTeam.h"
-#include "tests/board/table/BoardFixture.h"
+#include "rules/CricketVeriviGame.h"
+#include "tests/rules/VariantFixture.h"
 #include "tutorial/TutorialHandler.h"
 
-namespace RulesTesting {
+// The cricket rack on the board of the colour-variant fixture: white bats first (the front seat,
+// this phone's side) and black bowls, with the scoreboard, the role and target banners, the rules
+// overlay and the hit-wicket animation the cricket rules drive. Turns last 20 s.
+namespace CricketTesting {
 
 using namespace Kovra::Verivi;
+using namespace VariantTesting;
 
-// The two-players-on-one-phone mode with the winner it was asked to end the match with.
-class RecordingMode : public BaseGameMode {
+// The centre message with its puck icons: the wicket icon for row 0, the run pucks otherwise.
+class IconMessageRecorder : public CentreMessageRecorder {
 public:
-    std::vector<PlayerTeam*> winners;
-    void EndGame(PlayerTeam* winnerTeam) override {
-        winners.push_back(winnerTeam);
-        BaseGameMode::EndGame(winnerTeam);
-    }
-    PlayerTeam* AddSide() {
-        PlayerTeam* side = NewTeam();
-        teams.push_back(side);
-        return side;
+    using CentreMessageRecorder::ShowView;
+    void ShowView(int row, const std::string& before, const std::string& after) override {
+        last = before + (row == 0 ? "[wicket]" : "[runs]") + after;
     }
 };
 
-// A player whose turn start only records itself and opens the variant's turn, so a test can judge
-// prepared shots without a striker on the board.
-class RecordingPlayer : public BasePlayer {
-public:
-    std::vector<double> turnStarts;  // real time of each turn start
-    std::vector<bool> firstTurnFlags;
-    void TurnStart(bool firstTurn) override {
-        turnStarts.push_back(Engine::TimeKeeper::Current().realtimeSinceStartup());
-        firstTurnFlags.push_back(firstTurn);
-        isFirstTurn = firstTurn;
-        if (GameManager::Instance && GameManager::Instance->currentVeriviGame)
-            GameManager::Instance->currentVeriviGame->OnTurnStart();
-    }
-};
+struct CricketFixture : VariantFixture<CricketVeriviGame> {
+    // Six run pucks, the golden Six and three wickets; two balls an innings unless a test says so.
+    static inline const std::vector<CricketCoinType> kRack = {
+        CricketCoinType::Six, CricketCoinType::One,    CricketCoinType::Two,    CricketCoinType::Four,
+        CricketCoinType::One, CricketCoinType::Two,    CricketCoinType::Four,   CricketCoinType::Wicket,
+        CricketCoinType::Wicket, CricketCoinType::Wicket};
+    static constexpr int kWickets = 3;
 
-// A side panel that keeps what it was last told.
-class RecordingTeamView : public PlayerTeamView {
-public:
-    int shownScore = -1;
-    int shownTarget = -1;
-    int kingDataRefreshes = 0;
-    void UpdatePoints(int score, int totalScore) override {
-        shownScore = score;
-        shownTarget = totalScore;
-    }
-    void SetKingData() override { ++kingDataRefreshes; }
-};
-
-class RecordingBoardCam : public PocketFeedbacksBoardCam {
-public:
-    int failGlows = 0;
-    void PlayDueFeedback() override {}
-    void PlayFourFeedback() override {}
-    void MultiplierVibration(int) override {}
-    void SimpleVibration() override {}
-    void KingCoverFailBoardGlow() override { ++failGlows; }
-};
-
-class RecordingMessageView : public PanelInGameMessageView {
-public:
-    std::vector<std::pair<std::string, std::string>> shown;
-    void Show(const std::string& title, const std::string& text) override { shown.emplace_back(title, text); }
-};
-
-// The gameplay board with a variant in play, two sides of one recording player each in the
-// two-players-on-one-phone mode, the match screen's views and the feedback queue. Side 0 sits at
-// the front seat and is the local side. Shots are prepared: coins dropped into pockets of a given
-// multiplier, the striker pocketed, then the variant's turn end.
-template <class Variant>
-struct VariantFixture : BoardTesting::BoardFixture {
-    Variant variant;
-    RecordingMode* match = nullptr;
-    PlayerTeam* side0 = nullptr;
-    PlayerTeam* side1 = nullptr;
-    RecordingPlayer* player0 = nullptr;
-    RecordingPlayer* player1 = nullptr;
-    RecordingTeamView* view0 = nullptr;
-    RecordingTeamView* view1 = nullptr;
-    GamePlayPopupHandler* popups = nullptr;
-    RecordingMessageView* banner = nullptr;
-    RecordingBoardCam* boardCam = nullptr;
     CricketScore* scoreboard = nullptr;
     CricketMessage* roleBanner = nullptr;
     CricketTargetAnimation* targetBanner = nullptr;
-    TutorialHandler* tutorial = nullptr;
-    std::vector<std::pair<DailyTaskSystem::TaskType, int>> tasks;
-    int taskSubscription = -1;
+    TutorialHandler* overlay = nullptr;
+    Engine::Animator* hitWicketAnimation = nullptr;
+    DataManager* data = nullptr;
+    std::vector<Coin*> chosen;  // pucks already picked for a ball of this test
 
     void SetUp() override {
-        BoardFixture::SetUp();
-        manager->currentVeriviGame = &variant;
-        Engine::GameObject* ui = Engine::GameObject::Create("GameplayUI");
-        auto* uiManager = ui->AddComponent<GameplayUIManager>();
-        GameplayUIManager::Instance = uiManager;
-        auto* screen = ui->AddComponent<GameplayView>();
-        uiManager->gameplayView = screen;
-        banner = ui->AddComponent<RecordingMessageView>();
-        screen->panelInGameMessageView = banner;
-        scoreboard = ui->AddComponent<CricketScore>();
+        Engine::PlayerPrefs::OpenInMemory();
+        VariantFixture::SetUp();
+        auto* icons = Engine::GameObject::Create("Centre")->AddComponent<IconMessageRecorder>();
+        centre = icons;
+        screen->objPopupBox = icons;
+        scoreboard = Engine::GameObject::Create("Scoreboard")->AddComponent<CricketScore>();
         screen->cricketScore = scoreboard;
-        roleBanner = ui->AddComponent<CricketMessage>();
+        roleBanner = Engine::GameObject::Create("Role")->AddComponent<CricketMessage>();
         screen->cricketMessage = roleBanner;
-        targetBanner = ui->AddComponent<CricketTargetAnimation>();
-        uiManager->cricketTargetAnimation = targetBanner;
-        tutorial = ui->AddComponent<TutorialHandler>();
-        uiManager->tutorialHandler = tutorial;
-        popups = ui->AddComponent<GamePlayPopupHandler>();
-        GamePlayPopupHandler::Instance = popups;
-        PopupGameplayMassage::Instance = ui->AddComponent<PopupGameplayMassage>();
-        PucksPointInfoPanel::Instance = ui->AddComponent<PucksPointInfoPanel>();
-        CoinBlackOrWhitePopUp::Instance = ui->AddComponent<CoinBlackOrWhitePopUp>();
-        boardCam = ui->AddComponent<RecordingBoardCam>();
-        PocketFeedbacksBoardCam::Instance = boardCam;
+        GameplayUIManager* ui = GameplayUIManager::Instance.get();
+        targetBanner = Engine::GameObject::Create("Target")->AddComponent<CricketTargetAnimation>();
+        ui->cricketTargetAnimation = targetBanner;
+        overlay = Engine::GameObject::Create("Rules")->AddComponent<TutorialHandler>();
+        overlay->gameObject()->SetActive(false);
+        ui->tutorialHandler = overlay;
+        hitWicketAnimation = Engine::GameObject::Create("HitWicket")->AddComponent<Engine::Animator>();
+        auto clip = std::make_shared<Engine::AnimationClip>();
+        clip->name = "Death";
+        hitWicketAnimation->AddState("Death Animation", clip);
+        ui->hitWicketAnimation = hitWicketAnimation;
 
-        match = Engine::GameObject::Create("Match")->AddComponent<RecordingMode>();
-        match->gameMode = GameMode::OFFLINE;
-        match->veriviGame = &variant;
-        manager->currentGameMode = match;
-        side0 = match->AddSide();
-        side1 = match->AddSide();
-        player0 = Seat(side0, 0, PlayerSideType::FRONT);
-        player1 = Seat(side1, 1, PlayerSideType::BACK);
-        view0 = ui->AddComponent<RecordingTeamView>();
-        view1 = ui->AddComponent<RecordingTeamView>();
-        side0->view = view0;
-        side1->view = view1;
-        match->myTeam = side0;
-        taskSubscription = DailyTaskSystem::TaskEventHandler::onProgress.Add(
-            [this](DailyTaskSystem::TaskType type, int amount) { tasks.emplace_back(type, amount); });
+        data = Engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        RoomModel room;
+        room.shots = 6;
+        room.cricketCoinTypes = kRack;
+        data->currentSelectedRoom(room);
+        manager->cricketCoinTypes = kRack;
+        manager->shotsCount = room.shots;
+        manager->cricketVeriviGame = &variant;
+        mode->veriviGame = &variant;
+        mode->inningsType = InningsType::FIRST;
+        // Only the rack's pucks are in play.
+        for (const auto& coin : board->allCoins) coin->Deactivate();
+        board->OnGameStart();
+        white.totalPlayerTime = black.totalPlayerTime = 20.0f;
+        variant.Init(mode);
+        mode->SetCurrentPlayer(shooter);
     }
 
     void TearDown() override {
-        DailyTaskSystem::TaskEventHandler::onProgress.Remove(taskSubscription);
-        GamePlayPopupHandler::Instance = nullptr;
-        GameplayUIManager::Instance = nullptr;
-        PopupGameplayMassage::Instance = nullptr;
-        PucksPointInfoPanel::Instance = nullptr;
-        CoinBlackOrWhitePopUp::Instance = nullptr;
-        PocketFeedbacksBoardCam::Instance = nullptr;
-        BoardFixture::TearDown();
+        VariantFixture::TearDown();
+        Engine::PlayerPrefs::Close();
     }
 
-    RecordingPlayer* Seat(PlayerTeam* side, int index, PlayerSideType seat) {
-        auto* player = Engine::GameObject::Create("Player")->AddComponent<RecordingPlayer>();
-        player->index = index;
-        player->team = side;
-        player->side = board->GetPlayerSide(seat);
-        side->AddPlayer(player);
-        match->players.push_back(player);
-        return player;
-    }
+    BasePlayer* Batsman() const { return shooter; }
+    BasePlayer* Bowler() const { return opponent; }
+    int Multiplier() const { return board->holes.front()->CurrentMultiplier(); }
 
-    // Colours the sides (side 0 takes `colour0`) and makes `shooter` the current player.
-    void Colours(CoinType colour0) {
-        side0->InitCoins(colour0);
-        side1->InitCoins(colour0 == CoinType::A ? CoinType::B : CoinType::A);
-    }
-    void Shooter(RecordingPlayer* shooter) {
-        match->currentPlayer = shooter;
-        match->currentPlayerIndex = shooter->index;
-    }
-
-    // Opens the turn of the current player as its turn start does.
-    void OpenTurn() { variant.OnTurnStart(); }
-
-    // A coin dropping into a pocket of the multiplier, as the pocket records it.
-    void Drop(int id, int multiplier = 1) {
-        Coin* coin = board->GetCoinById(id);
-        ASSERT_NE(coin, nullptr) << "no coin with id " << id;
-        coin->multiplier = multiplier;
-        if (coin->myCollider != nullptr) coin->myCollider->isActive = false;
-        std::erase(board->coins, coin);
-        variant.shotInfo.pocketedCoins.push_back(id);
-        coin->Deactivate();
-    }
-    void StrikerPocketed() { variant.shotInfo.isStrikerPocketed = true; }
-
-    void EndTurn() { variant.OnTurnEnd(); }
-
-    bool OnBoard(int id) const {
-        const Coin* coin = board->GetCoinById(id);
-        return coin != nullptr && coin->isActive &&
-               std::find(board->coins.begin(), board->coins.end(), coin) != board->coins.end();
-    }
-    static bool Holds(const PlayerTeam* side, int id) {
-        return std::any_of(side->coins.begin(), side->coins.end(), [id](const Coin* c) { return c->id == id; });
-    }
-    std::vector<int> HeldIds(const PlayerTeam* side) const {
-        std::vector<int> ids;
-        for (const Coin* c : side->coins) ids.push_back(c->id);
-        return ids;
-    }
-
-    // The ids of the first `n` racked coins of the type, in rack order.
-    std::vector<int> Ids(CoinType type, std::size_t n) const {
-        std::vector<int> ids;
-        for (const auto& coin : board->coinInUseList) {
-            if (ids.size() == n) break;
-            if (coin && coin->type == type) ids.push_back(coin->id);
+    // A puck of the face on the board that no earlier ball of the test has picked.
+    Coin* OnBoardWithFace(CricketCoinType face) {
+        for (const auto& coin : board->coins) {
+            if (coin->cricketType != face || std::find(chosen.begin(), chosen.end(), coin.get()) != chosen.end())
+                continue;
+            chosen.push_back(coin.get());
+            return coin.get();
         }
-        EXPECT_EQ(ids.size(), n) << "the rack lacks coins of type " << static_cast<int>(type);
-        return ids;
+        return nullptr;
     }
 
-    // Queued feedback items of a kind.
-    std::vector<GamePlayPopupHandler::Item> Queued(PopUpType type) const {
-        std::vector<GamePlayPopupHandler::Item> items;
-        for (const auto& item : popups->queue)
-            if (item.type == type) items.push_back(item);
-        return items;
+    // One ball of the player: its turn start sets the pockets, each puck drops into a pocket and
+    // takes its multiplier, then the turn end judges the ball.
+    void Ball(BasePlayer* player, const std::vector<CricketCoinType>& faces, bool striker = false) {
+        chosen.clear();
+        if (mode->currentPlayer.get() != player) mode->SetCurrentPlayer(player);
+        variant.OnTurnStart();
+        for (CricketCoinType face : faces) {
+            Coin* coin = OnBoardWithFace(face);
+            ASSERT_NE(coin, nullptr) << "no puck of face " << static_cast<int>(face) << " on the board";
+            coin->multiplier = Multiplier();
+            Drop(coin);
+        }
+        variant.shotInfo.isStrikerPocketed = striker;
+        player->TurnOver();
     }
+
+    // Takes pucks of the face off the board into a side, as balls of earlier overs would have.
+    void CreditFaces(PlayerTeam& team, CricketCoinType face, int n) {
+        for (int k = 0; k < n; ++k) {
+            Coin* coin = OnBoardWithFace(face);
+            ASSERT_NE(coin, nullptr);
+            TakeOff(coin);
+            team.coins.push_back(coin);
+        }
+    }
+
     int TaskTotal(DailyTaskSystem::TaskType type) const {
         int total = 0;
         for (const auto& [t, amount] : tasks) total += t == type ? amount : 0;
         return total;
     }
+
+    // A sound table with the sounds the test listens for.
+    void UseSounds(std::initializer_list<SoundType> types) {
+        SoundManager::Instance = {};
+        auto& world = Engine::World::Current();
+        world.BeginConstruction();
+        auto* sounds = Engine::GameObject::Create("CricketSounds")->AddComponent<SoundManager>();
+        for (SoundType type : types) {
+            SoundData row;
+            row.soundType = type;
+            row.eventReference = SoundLibrary::EventFor(type);
+            sounds->soundDatas.push_back(row);
+        }
+        world.EndConstruction();
+    }
+
+    int OnBoardCount(CoinType type) const {
+        return static_cast<int>(std::count_if(board->coins.begin(), board->coins.end(),
+                                              [type](const auto& c) { return c->type == type && c->isActive; }));
+    }
+
+    // Every puck of the rack is in exactly one place: on the board (once, and active) or with a side.
+    void ExpectEveryPuckOnce() const {
+        for (const auto& puck : board->coinInUseList) {
+            const Coin* coin = puck.get();
+            const auto onBoard = std::count(board->coins.begin(), board->coins.end(), coin);
+            const auto held = std::count(white.coins.begin(), white.coins.end(), coin) +
+                              std::count(black.coins.begin(), black.coins.end(), coin);
+            EXPECT_EQ(onBoard + held, 1) << "puck " << coin->id;
+            if (onBoard > 0) {
+                EXPECT_TRUE(coin->isActive) << "puck " << coin->id << " is listed on the board but off";
+            }
+        }
+    }
 };
 
-}  // namespace RulesTesting
+}  // namespace CricketTesting

@@ -22,14 +22,17 @@ TEST(Turn, AScriptedTurnRunsFromTurnStartToTheIdleActionAgain) {
     EXPECT_EQ(s.game.turnStarts, 1);
     EXPECT_TRUE(s.TimerRuns());
     EXPECT_TRUE(s.striker->gameObject()->activeSelf());
-    // The slide-in (in place, the same player again): the aim waits until the disc has slid and
-    // settled.
+    // The slide-in from behind the baseline: the aim waits until the disc has slid and settled.
     const float shownAt = Engine::Time::time();
-    s.app->Step(5);
+    s.app->Step(1);
+    EXPECT_LT(s.striker->transform()->position().y, s.side->GetPosition().y - 0.8f * Striker::SLIDE_DISTANCE);
+    s.app->Step(4);
     EXPECT_EQ(s.Current(), s.idle);
     ASSERT_TRUE(s.app->StepUntil([&] { return s.Current() == s.aim; }, 120));
     EXPECT_GE(Engine::Time::time() - shownAt, Striker::SLIDE_TIME + Striker::SETTLE_TIME - 1e-4f);
     EXPECT_LT((s.striker->transform()->position() - s.side->GetPosition()).magnitude(), 1e-4f);
+    EXPECT_TRUE(s.striker->isEnabled);
+    EXPECT_FALSE(s.game.shotInfo.isStrikerOutside);
     EXPECT_TRUE(s.aim->isActive);
     EXPECT_TRUE(s.striker->strikerButton->isInteractable);
     EXPECT_TRUE(s.slider->isShown);

@@ -129,7 +129,7 @@ TEST_F(BoardFixture, APuckTakesTheMultiplierOfItsPocketAndKeepsItWhenReturned) {
 // What crosses the rim and whether it is taken off the board.
 struct WallCase {
     const char* name;
-    enum { Puck, Striker, HiddenStriker, OtherLayer } body;
+    enum { Puck, StrikerCarriedAlong, StrikerNotMoving, HiddenStriker, OtherLayer } body;
 };
 
 class WallEscape : public BoardFixture, public ::testing::WithParamInterface<WallCase> {};
@@ -148,10 +148,19 @@ TEST_P(WallEscape, WhatCrossesTheRimLeavesTheBoardOnce) {
             coin->gameObject()->setLayer(Scenes::kStrikerLayer + 1);
             coin->transform()->setPosition(beyond);
             break;
-        case WallCase::Striker:
+        case WallCase::StrikerCarriedAlong:
+            // Moving along the rim beyond it: the physics cannot push it back along its path.
+            striker = AddStriker(beyond);
+            Body(*striker).rigidbody.AddForce(40.0f, {0.0f, 1.0f, 0.0f});
+            break;
+        case WallCase::StrikerNotMoving:
+            // In play where no shot took it, as while it slides in from behind its baseline.
+            striker = AddStriker(beyond);
+            break;
         case WallCase::HiddenStriker:
             striker = AddStriker(beyond);
-            striker->isEnabled = GetParam().body == WallCase::Striker;
+            Body(*striker).rigidbody.AddForce(40.0f, {0.0f, 1.0f, 0.0f});
+            striker->isEnabled = false;
             break;
     }
     app->Step(5, 0.02);
@@ -160,7 +169,7 @@ TEST_P(WallEscape, WhatCrossesTheRimLeavesTheBoardOnce) {
     EXPECT_EQ(std::count(board->coins.begin(), board->coins.end(), coin), puckOut ? 0 : 1);
     EXPECT_EQ(std::count(board->coinInUseList.begin(), board->coinInUseList.end(), coin), 1);
     EXPECT_EQ(coin->isActive, !puckOut);
-    const bool strikerOut = GetParam().body == WallCase::Striker;
+    const bool strikerOut = GetParam().body == WallCase::StrikerCarriedAlong;
     EXPECT_EQ(game.shotInfo.isStrikerOutside, strikerOut);
     if (striker != nullptr) {
         EXPECT_EQ(striker->hides, strikerOut ? 1 : 0);
@@ -168,11 +177,14 @@ TEST_P(WallEscape, WhatCrossesTheRimLeavesTheBoardOnce) {
         if (strikerOut) {
             EXPECT_FALSE(striker->colliderActiveWhenHidden);
         }
+        EXPECT_EQ(Body(*striker).collider.isActive, !strikerOut);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, WallEscape,
-                         ::testing::Values(WallCase{"Puck", WallCase::Puck}, WallCase{"Striker", WallCase::Striker},
+                         ::testing::Values(WallCase{"Puck", WallCase::Puck},
+                                           WallCase{"StrikerCarriedAlong", WallCase::StrikerCarriedAlong},
+                                           WallCase{"StrikerNotMoving", WallCase::StrikerNotMoving},
                                            WallCase{"HiddenStriker", WallCase::HiddenStriker},
                                            WallCase{"OtherLayer", WallCase::OtherLayer}),
                          [](const ::testing::TestParamInfo<WallCase>& c) { return c.param.name; });
