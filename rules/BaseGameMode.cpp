@@ -358,10 +358,13 @@ void BaseGameMode::OnAppPause(bool state) {
 
 Engine::Routine BaseGameMode::TurnTimer() {
     int lastVibrated = 0;
-    const float rate = 1.0f / TOTAL_TURN_TIME;
+    // A side without turn time runs out at the first frame that advances the timer.
+    const bool timed = TOTAL_TURN_TIME > 0.0f;
+    const float rate = timed ? 1.0f / TOTAL_TURN_TIME : 0.0f;
     while (i < 1.0f) {
-        if (!isTimerPaused) i += Engine::Time::deltaTime() * rate;
-        const float left = 1.0f - i;
+        // The last step may go past the end; the turn is never more than spent.
+        if (!isTimerPaused) i = timed ? std::min(i + Engine::Time::deltaTime() * rate, 1.0f) : 1.0f;
+        const float left = Clamp01(1.0f - i);
         PlayerTeamView* panel = myTeamView != nullptr ? myTeamView->view : nullptr;
         if (panel != nullptr && panel->isActiveAndEnabled()) panel->SetTimer(left);
         if (GameplayView* screen = MatchScreen()) screen->remaingTurnTime = left;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "board/player/BasePlayer.h"
@@ -10,6 +11,7 @@
 #include "hud/GameOverView.h"
 #include "hud/GamePlayPopupHandler.h"
 #include "hud/GameplayUIManager.h"
+#include "hud/PlayerTeamView.h"
 #include "menus/TimeLeftAnimation.h"
 #include "rules/OfflineGameMode.h"
 #include "rules/PlayerTeam.h"
@@ -193,5 +195,58 @@ TEST_F(Timeline, TheRemainingPartOfTheTurnStaysBetweenNoneAndAll) {
     ASSERT_TRUE(h.app().StepUntil([this] { return game.turnEnds == 1; }, 3));
     EXPECT_GE(h.screen().remaingTurnTime, 0.0f);
 }
+
+// A paused turn keeps its time, however long the pause; it goes on from there.
+TEST_F(Timeline, APausedTurnKeepsItsTimeAndGoesOnAfterThePause) {
+    StartAndOpen();
+    BaseGameMode& mode = *h.mode();
+    h.app().StepSeconds(2.0);
+    mode.PauseTurn(true);
+    const float spent = mode.i;
+    h.app().StepSeconds(30.0);
+    EXPECT_FLOAT_EQ(mode.i, spent);
+    EXPECT_TRUE(mode.timerCo.IsRunning());
+    EXPECT_EQ(game.turnEnds, 0);
+    mode.PauseTurn(false);
+    h.app().StepSeconds(1.0);
+    EXPECT_NEAR(mode.RemainingSeconds(), (1.0f - spent) * MatchHarness::kTurnTime - 1.0f, kSlack);
+}
+
+struct TurnLength {
+    const char* name;
+    float seconds;
+    int framesToRunOut;  // at most
+};
+
+class RunOut : public Timeline, public ::testing::WithParamInterface<TurnLength> {};
+
+// Every frame until the turn runs out, the ring and the match screen show a part between none
+// and all of the turn, also on the last frame, whose step may go past the end, and for a side
+// without turn time, whose turn runs out on the first frame.
+TEST_P(RunOut, TheRingShowsAPartOfTheTurnToTheLastFrame) {
+    const TurnLength c = GetParam();
+    StartAndOpen();
+    BaseGameMode& mode = *h.mode();
+    PlayerTeam* side = h.current()->team;
+    side->totalPlayerTime = c.seconds;
+    mode.StartTimer(0.0f, side);
+    float lowest = 1.0f;
+    bool outside = false;
+    ASSERT_TRUE(h.app().StepUntil(
+        [&] {
+            for (float shown : {side->view->timer, h.screen().remaingTurnTime}) {
+                outside = outside || !(shown >= 0.0f && shown <= 1.0f);
+                lowest = std::min(lowest, shown);
+            }
+            return game.turnEnds == 1;
+        },
+        c.framesToRunOut));
+    EXPECT_FALSE(outside) << "lowest part shown " << lowest;
+    EXPECT_FLOAT_EQ(lowest, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RunOut,
+                         ::testing::Values(TurnLength{"Seven", 7.0f, 7 * 60 + 3}, TurnLength{"None", 0.0f, 3}),
+                         [](const ::testing::TestParamInfo<TurnLength>& c) { return c.param.name; });
 
 }  // namespace

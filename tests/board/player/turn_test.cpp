@@ -128,4 +128,42 @@ TEST(Turn, TheShotComesToRestOnTheSameFixedStepAt30And60FramesASecond) {
     }
 }
 
+// After a turn change the striker slides in from behind its baseline, across the wall trigger at
+// the rim, and stays in play; the same striker shot at full power into the top-right corner crosses
+// both walls in one step, is pushed back off only one of them, and the wall takes it off the board.
+TEST(Turn, TheSlideInStaysInPlayAndAStrikerShotThroughTheCornerIsTakenOff) {
+    TurnScene s;
+    ASSERT_NE(s.striker, nullptr);
+    auto* body = s.striker->GetComponent<kovra::Verivi2D::Physics::PhysicsBody>();
+    ASSERT_NE(body, nullptr);
+
+    s.player->TurnStart(true);
+    s.app->Step(1);
+    EXPECT_LT(s.striker->transform()->position().y + Striker::RADIUS, -Scenes::kBoardHalfSide);
+    ASSERT_TRUE(s.app->StepUntil([&] { return s.Current() == s.aim; }, 120));
+    EXPECT_TRUE(s.striker->isEnabled);
+    EXPECT_TRUE(body->collider.isActive);
+    EXPECT_FALSE(s.game.shotInfo.isStrikerOutside);
+
+    const Vector3 left = s.side->left->position(), right = s.side->right->position();
+    s.slider->onPositionChange((1.0f - left.x) / (right.x - left.x));
+    s.app->Step();
+    ASSERT_TRUE(s.striker->IsMyPositionValid());
+    const float rad = 67.6f * 0.017453292f;
+    // Pulled back beyond the full-power pull.
+    s.Shoot(Vector3{std::cos(rad), std::sin(rad), 0.0f} * -2.6f);
+    ASSERT_EQ(s.Current(), s.power);
+    EXPECT_FLOAT_EQ(s.power->power, 1.0f);
+    ASSERT_TRUE(s.app->StepUntil([&] { return s.game.shotInfo.isStrikerOutside; }, 60));
+    EXPECT_FALSE(s.striker->isEnabled);
+    // No live body is left for the coins still moving to strike.
+    EXPECT_FALSE(body->collider.isActive);
+    EXPECT_TRUE(s.game.shotInfo.pocketedCoins.empty());
+
+    ASSERT_TRUE(s.app->StepUntil([&] { return s.game.turnEnds > 0; }, 5000));
+    EXPECT_EQ(s.game.turnEnds, 1);
+    EXPECT_TRUE(s.game.shotInfo.isStrikerOutside);
+    EXPECT_FALSE(body->collider.isActive);
+}
+
 }  // namespace

@@ -189,4 +189,24 @@ INSTANTIATE_TEST_SUITE_P(Bodies, WallEscape,
                                            WallCase{"OtherLayer", WallCase::OtherLayer}),
                          [](const ::testing::TestParamInfo<WallCase>& c) { return c.param.name; });
 
+// A puck struck hard into the top-right corner crosses both walls in one step and is pushed back
+// off only one of them: the other wall's trigger takes it off the board, once.
+TEST_F(BoardFixture, APuckStruckThroughACornerIsListedOutsideOnce) {
+    InMatch();
+    Coin* coin = board->allCoins[7].get();
+    coin->id = 7;
+    coin->Activate({2.4f, 0.0f, 0.0f});
+    board->coins.push_back(coin);
+    board->coinInUseList.push_back(coin);
+    const float rad = 67.4f * 0.017453292f;
+    Body(*coin).rigidbody.AddForce(75.0f, {std::cos(rad), std::sin(rad), 0.0f});
+    ASSERT_TRUE(app->StepUntil([&] { return !coin->isActive; }, 50, 0.02));
+    app->Step(20, 0.02);
+    EXPECT_EQ(game.shotInfo.outsideCoins, std::vector<int>{7});
+    EXPECT_TRUE(game.shotInfo.pocketedCoins.empty());
+    EXPECT_TRUE(board->coins.empty());
+    EXPECT_EQ(board->coinInUseList.size(), 1u);
+    EXPECT_GT(coin->transform()->position().x + coin->transform()->position().y, 2.0f * Scenes::kPocketCentre);
+}
+
 }  // namespace
