@@ -411,4 +411,18 @@ TEST_F(CricketInningsChange, NoRulesOverlayWhenThisPhonesSideBatsNext) {
     EXPECT_TRUE(opponent->isMyTurn);
 }
 
+// A turn end that finds no current player judges nothing: no ball is counted and the verdict stays.
+TEST_F(CricketFixture, ATurnEndWithoutACurrentPlayerJudgesNothing) {
+    variant.OnTurnStart();
+    Drop(OnBoardWithFace(F::Four));
+    variant.nextTurnData.isChangeTurn = true;
+    mode->currentPlayer = nullptr;
+    variant.OnTurnEnd();
+    EXPECT_EQ(variant.noOfShots, 0);
+    EXPECT_EQ(white.score, 0);
+    EXPECT_TRUE(white.coins.empty());
+    EXPECT_TRUE(variant.nextTurnData.isChangeTurn);
+    EXPECT_TRUE(scoreboard->lastSixBalls.empty());
+}
+
 }  // namespace

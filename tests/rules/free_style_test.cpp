@@ -248,4 +248,17 @@ TEST_F(FreeStyle, TheTargetFollowsThePuckCountOfTheRoom) {
     EXPECT_EQ(variant.totalPoints, kTarget);
 }
 
+// A turn end that finds no current player judges nothing: no score, no credit, the verdict stays.
+TEST_F(FreeStyle, ATurnEndWithoutACurrentPlayerJudgesNothing) {
+    variant.OnTurnStart();
+    Drop(OnBoardOfType(CoinType::A, 1)[0]);
+    variant.nextTurnData.isChangeTurn = true;
+    const int score = white.score;
+    mode->currentPlayer = nullptr;
+    variant.OnTurnEnd();
+    EXPECT_EQ(white.score, score);
+    EXPECT_TRUE(white.coins.empty());
+    EXPECT_TRUE(variant.nextTurnData.isChangeTurn);
+}
+
 }  // namespace
