@@ -29,7 +29,9 @@
 // A racked board with two real players on the front and back seats, white against black, the rule
 // variant under test current, and recording stand-ins for the views, popups and task events that
 // the rules drive. `VariantFixture` is the part every variant shares; `ColourVariantFixture` adds
-// the shot tables of the variants that credit coins by colour.
+// the shot tables of the variants that credit coins by colour. White sits at the front seat and
+// holds the turn, black at the back; the phone is the white side's, and the mode is two players on
+// one phone until a test says otherwise.
 namespace VariantTesting {
 
 using namespace Kovra::Verivi;

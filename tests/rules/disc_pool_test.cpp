@@ -32,7 +32,8 @@ using DiscPool = ColourVariantFixture<DiscPoolVeriviGame>;
 struct DiscPoolShot : DiscPool, ::testing::WithParamInterface<ShotRow> {};
 
 // One shot by the white side: crediting by colour, the striker foul, the king that simply drops
-// away, and the race to nine coins from the shooter's side.
+// away, and the race to nine coins from the shooter's side. The board is racked with the classic
+// layout, which holds a king: whether a disc pool layout holds one is configuration.
 TEST_P(DiscPoolShot, JudgesTheShot) {
     const ShotRow& row = GetParam();
     ASSERT_EQ(manager->coinCount, 9);

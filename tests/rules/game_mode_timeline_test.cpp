@@ -212,6 +212,30 @@ TEST_F(Timeline, APausedTurnKeepsItsTimeAndGoesOnAfterThePause) {
     EXPECT_NEAR(mode.RemainingSeconds(), (1.0f - spent) * MatchHarness::kTurnTime - 1.0f, kSlack);
 }
 
+struct ResumedTurn {
+    const char* name;
+    float secondsLeft;
+    int vibrations;
+};
+
+class ResumedVibrations : public Timeline, public ::testing::WithParamInterface<ResumedTurn> {};
+
+// A resumed turn vibrates once per whole second it passes below 5 s; under 1 s left, never.
+TEST_P(ResumedVibrations, VibrateOncePerWholeSecondPassedBelowFive) {
+    const ResumedTurn c = GetParam();
+    StartAndOpen();
+    BaseGameMode& mode = *h.mode();
+    mode.ResumeTimer(c.secondsLeft, h.current()->team);
+    EXPECT_NEAR(mode.RemainingSeconds(), c.secondsLeft, kSlack);
+    ASSERT_TRUE(h.app().StepUntil([this] { return game.turnEnds == 1; }, 600));
+    EXPECT_EQ(static_cast<int>(h.vibrations().size()), c.vibrations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resumed, ResumedVibrations,
+                         ::testing::Values(ResumedTurn{"HalfASecond", 0.5f, 0}, ResumedTurn{"ThreeAndAHalf", 3.5f, 4},
+                                           ResumedTurn{"Eight", 8.0f, 5}),
+                         [](const ::testing::TestParamInfo<ResumedTurn>& c) { return c.param.name; });
+
 struct TurnLength {
     const char* name;
     float seconds;

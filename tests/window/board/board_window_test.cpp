@@ -189,7 +189,11 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
         manager->currentVeriviGame = &game;
         manager->coinCount = coinCount;
         manager->cricketCoinTypes = c.cricketKinds;
-        // The points of the cricket-style rack: 1, 2, 3 in turn (the draw is the game manager's).
+        // The points of the cricket-style rack: 1, 2, 3 in turn. A room match takes its points
+        // from the room instead of drawing them, so the rack keeps these.
+        auto* roomMode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
+        roomMode->gameMode = GameMode::ONLINE;
+        manager->currentGameMode = roomMode;
         manager->pointsList.clear();
         for (int i = 0; i < coinCount; ++i) manager->pointsList.push_back(i % 3 + 1);
 
