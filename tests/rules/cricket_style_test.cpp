@@ -298,4 +298,20 @@ TEST_F(CricketStyle, ATurnEndWithoutACurrentPlayerJudgesNothing) {
     EXPECT_TRUE(variant.nextTurnData.isChangeTurn);
 }
 
+// The rack of numbered pucks: the king carries 6, and every two slots after it share one drawn
+// number, 1, 2 and 3 in turn shuffled over the pucks of a colour.
+TEST_F(CricketStyle, TheRackNumbersThePucksInPairsFromTheDrawnList) {
+    board->OnGameStart();
+    const std::vector<int>& drawn = manager->pointsList;
+    ASSERT_EQ(drawn.size(), 9u);
+    std::vector<int> sorted = drawn;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 3}));
+    ASSERT_EQ(board->coinInUseList.size(), 19u);
+    EXPECT_EQ(board->coinInUseList[0]->type, CoinType::KING);
+    EXPECT_EQ(board->coinInUseList[0]->points, 6);
+    for (std::size_t slot = 1; slot < board->coinInUseList.size(); ++slot)
+        EXPECT_EQ(board->coinInUseList[slot]->points, drawn[(slot - 1) / 2]) << "slot " << slot;
+}
+
 }  // namespace
