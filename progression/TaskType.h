@@ -18,6 +18,8 @@ enum class TaskType {
     USE_RARE_STRIKER = 13,
     COVER_QUEEN = 17,
     PlayMatches = 18,
+    TAKE_WICKET = 20,
+    SCORE_RUN = 21,
     UseEpicPuck = 19,
     COMPLETE_FACEBOOK_LOGIN = 22,
     SPEND_COINS = 23,

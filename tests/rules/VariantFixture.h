@@ -103,6 +103,21 @@ public:
     void KingCoverFailBoardGlow() override { ++failGlows; }
 };
 
+// A side panel that keeps the points it was last told to count up to.
+class PointsPanelRecorder : public PlayerTeamView {
+public:
+    int points = 0;
+    int target = 0;
+    int pointsUpdates = 0;
+    int kingDataRefreshes = 0;
+    void UpdatePoints(int score, int totalScore) override {
+        points = score;
+        target = totalScore;
+        ++pointsUpdates;
+    }
+    void SetKingData() override { ++kingDataRefreshes; }
+};
+
 template <class Game>
 struct VariantFixture : BoardTesting::BoardFixture {
     Game variant;
@@ -195,6 +210,15 @@ struct VariantFixture : BoardTesting::BoardFixture {
         }
         EXPECT_EQ(static_cast<int>(found.size()), n) << "the board lacks coins of type " << static_cast<int>(type);
         return found;
+    }
+
+    // Gives the side a panel that records its points, bound to it and in use on the match screen.
+    PointsPanelRecorder* UsePointsPanel(PlayerTeam& team) {
+        auto* panel = Engine::GameObject::Create("PointsPanel")->AddComponent<PointsPanelRecorder>();
+        team.view = panel;
+        panel->Init(&team);
+        screen->playerTeamViews.push_back(panel);
+        return panel;
     }
 
     // Takes a coin off the board as a pocket does.
