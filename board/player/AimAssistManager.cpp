@@ -140,9 +140,10 @@ void AimAssistManager::ReportUse(int gemsSpent) {
     auto* analytics = Kovra::Plugins::Analytics::AimAssistAnalyticsManager::Instance;
     if (analytics == nullptr) return;
     const BaseVeriviGame* game = GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr;
-    const RoomModel* room = GameManager::Instance ? GameManager::Instance->CurrentSelectedRoom : nullptr;
+    const std::optional<RoomModel> room =
+        GameManager::Instance ? GameManager::Instance->CurrentSelectedRoom() : std::nullopt;
     analytics->OnAimAssistUsed(game != nullptr ? game->veriviGame : VeriviGame::BLACK_AND_WHITE,
-                               room != nullptr ? room->roomName : std::string(), gemsSpent);
+                               room ? room->roomName : std::string(), gemsSpent);
 }
 
 void AimAssistManager::OnAimAssistConsumed() {

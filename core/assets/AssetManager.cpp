@@ -18,8 +18,9 @@ void AssetManager::Awake() { Instance = this; }
 
 Engine::SpritePtr AssetManager::GetSpriteFromList(const SpriteList& spriteList) const {
     const GameManager* game = GameManager::Instance.get();
-    if (game != nullptr && !game->isOfflineGame && game->CurrentSelectedRoom != nullptr) {
-        const int roomId = game->CurrentSelectedRoom->roomId;
+    const std::optional<RoomModel> room = game != nullptr ? game->CurrentSelectedRoom() : std::nullopt;
+    if (game != nullptr && !game->isOfflineGame && room) {
+        const int roomId = room->roomId;
         if (roomId >= 0 && roomId < static_cast<int>(spriteList.size())) return At(spriteList, roomId);
     }
     return At(spriteList, 0);

@@ -73,14 +73,6 @@ public:
     }
 };
 
-class Manager : public GameManager {
-public:
-    bool pureOnline = false, fakeOnline = false;
-    bool IsPureOnlineGame() const override { return pureOnline; }
-    bool IsFakeOnlineGame() const override { return fakeOnline; }
-    void GetRandomPointsList() override {}
-};
-
 // The gameplay board with the interface systems and the placement slider, and a person on this
 // phone in the front seat with the real idle, aim and power actions.
 struct TurnScene {
@@ -88,7 +80,7 @@ struct TurnScene {
     RecordingMode mode;
     std::unique_ptr<Testing::TestApp> app;
     std::unique_ptr<Testing::ScriptedInput> input;
-    Manager* manager = nullptr;
+    GameManager* manager = nullptr;
     Verivi* board = nullptr;
     Engine::Camera* camera = nullptr;
     StrikerPowerView* slider = nullptr;
@@ -105,8 +97,9 @@ struct TurnScene {
         Engine::InstallInterface(app->app());
         Engine::Input::SetScreenSize({1080, 1920});
         input = std::make_unique<Testing::ScriptedInput>();
-        manager = Engine::GameObject::Create("GameManager")->AddComponent<Manager>();
-        manager->pureOnline = online;
+        manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        // A realtime room match is what makes the game online here.
+        if (online) mode.gameMode = GameMode::ONLINE;
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
         manager->currentGameMode = &mode;

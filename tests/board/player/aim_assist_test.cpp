@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "rules/BaseGameMode.h"
 #include "progression/TaskEventHandler.h"
 #include "services/AnalyticsManager.h"
 #include "tests/core/support/ManualDeviceClock.h"
@@ -20,12 +21,9 @@ using namespace Kovra::Verivi;
 using Kovra::Verivi::DailyTaskSystem::TaskEventHandler;
 using Kovra::Verivi::DailyTaskSystem::TaskType;
 
-class Manager : public GameManager {
+class Mode : public BaseGameMode {
 public:
-    bool online = true;
-    bool IsPureOnlineGame() const override { return online; }
-    bool IsFakeOnlineGame() const override { return false; }
-    void GetRandomPointsList() override {}
+    bool IsMyTurn() const override { return true; }
 };
 
 class Analytics : public Kovra::Plugins::Analytics::AimAssistAnalyticsManager {
@@ -48,7 +46,8 @@ struct AimAssistFixture : ::testing::Test {
     Analytics analytics;
     int enables = 0;
     std::unique_ptr<Testing::TestApp> app;
-    Manager* manager = nullptr;
+    Mode mode;
+    GameManager* manager = nullptr;
     DataManager* data = nullptr;
     AimAssistManager* assist = nullptr;
     TaskLog* tasks = nullptr;
@@ -57,8 +56,11 @@ struct AimAssistFixture : ::testing::Test {
     void SetUp() override {
         Engine::PlayerPrefs::OpenInMemory();
         app = std::make_unique<Testing::TestApp>();
-        manager = Engine::GameObject::Create("GameManager")->AddComponent<Manager>();
+        manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
+        // A realtime room match unless a test says otherwise.
+        mode.gameMode = GameMode::ONLINE;
+        manager->currentGameMode = &mode;
         data = Engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         assist = Engine::GameObject::Create("AimAssist")->AddComponent<AimAssistManager>();
         tasks = Engine::GameObject::Create("Tasks")->AddComponent<TaskLog>();
@@ -149,7 +151,7 @@ TEST_F(AimAssistFixture, AnAssistThatIsOnIsNotBoughtAgain) {
 }
 
 TEST_F(AimAssistFixture, OnOnePhoneAUseIsAcceptedButNothingIsConsumedOrReported) {
-    manager->online = false;
+    mode.gameMode = GameMode::OFFLINE;
     Price(20, 10, 100);
     data->revaroPlayerData.aimAssists = 2;
     EXPECT_TRUE(assist->OnUseAimAssist());

@@ -44,13 +44,6 @@ public:
     bool IsMyTurn() const override { return true; }
 };
 
-class Manager : public GameManager {
-public:
-    bool IsPureOnlineGame() const override { return false; }
-    bool IsFakeOnlineGame() const override { return false; }
-    void GetRandomPointsList() override {}
-};
-
 // Stands in for the person's aim action, doing what the aim line's calling order of a human shot
 // asks of it: a press on the disc starts following, the release stops it and shoots when the pull
 // reached the smallest power.
@@ -88,7 +81,7 @@ struct StrikerSceneFixture : ::testing::Test {
         Engine::InstallInterface(app->app());
         Engine::Input::SetScreenSize({1080, 1920});
         input = std::make_unique<Testing::ScriptedInput>();
-        auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Manager>();
+        auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
         manager->currentGameMode = &mode;

@@ -67,13 +67,6 @@ public:
     bool IsMyTurn() const override { return myTurn; }
 };
 
-class Manager : public GameManager {
-public:
-    bool IsPureOnlineGame() const override { return false; }
-    bool IsFakeOnlineGame() const override { return false; }
-    void GetRandomPointsList() override {}
-};
-
 // Passes the hit on to the base model and keeps what it was given.
 class RecordingModel : public Physics::BasePhysicsSystem {
 public:
@@ -111,7 +104,7 @@ struct StrikerFixture : ::testing::Test {
         model.velocityOfStrikerToBePocketed = 3.0f;
         physics->physicsSystem = &model;
         app = std::make_unique<Testing::TestApp>();
-        auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Manager>();
+        auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
         manager->currentGameMode = &mode;

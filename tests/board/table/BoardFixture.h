@@ -42,13 +42,6 @@ public:
     void PlayPocketSFX(Coin&) override {}
 };
 
-class FakeGameManager : public GameManager {
-public:
-    bool IsPureOnlineGame() const override { return false; }
-    bool IsFakeOnlineGame() const override { return false; }
-    void GetRandomPointsList() override {}
-};
-
 class FakeMode : public BaseGameMode {
 public:
     bool IsMyTurn() const override { return true; }
@@ -83,7 +76,7 @@ struct BoardFixture : ::testing::Test {
     Engine::HeadlessDevice* device = nullptr;
     std::unique_ptr<Engine::DeviceBackend> previousDevice;
     Verivi* board = nullptr;
-    FakeGameManager* manager = nullptr;
+    GameManager* manager = nullptr;
 
     void SetUp() override {
         app = std::make_unique<Testing::TestApp>();
@@ -105,7 +98,7 @@ struct BoardFixture : ::testing::Test {
             sounds->soundDatas.push_back(row);
         }
         world.EndConstruction();
-        manager = Engine::GameObject::Create("GameManager")->AddComponent<FakeGameManager>();
+        manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
         Engine::GameObject::Create("Counter")->AddComponent<FixedStepCounter>()->steps = &fixedSteps;

@@ -28,7 +28,6 @@ namespace {
 
 using namespace Kovra::Verivi;
 using BoardTesting::FakeGame;
-using BoardTesting::FakeGameManager;
 using Engine::Color32;
 using Engine::Vector3;
 using K = CricketCoinType;
@@ -175,7 +174,7 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
     {
         Testing::TestApp app;
         auto* sys = static_cast<Engine::RenderSystem*>(app.app().AddSystem(std::make_unique<Engine::RenderSystem>(std::move(win))));
-        auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<FakeGameManager>();
+        auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
         manager->coinCount = game.coinCount;
