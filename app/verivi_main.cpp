@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/ServiceAddress.h"
 #include "engine/anim/Animation.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioInstall.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
         std::fputs(Engine::AppUsage().c_str(), stdout);
         return 0;
     }
+    // Every address the game uses (status file, remote configuration, accounts, social) is on this host.
+    Kovra::Verivi::ServiceAddress::SetHost(options->server);
     Engine::App app(*options);
     Engine::InstallPresentation(app);
     Engine::InstallAudio(app);

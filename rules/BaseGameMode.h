@@ -35,6 +35,12 @@ public:
     }
     virtual bool StopTimer() { return true; }
     virtual void AddTime(float sec) { (void)sec; }
+
+    // What the start-up chain and the connection watch ask of the mode in play: forget the match
+    // when the menus start again, and hear of a lost connection in the match or the menu scene.
+    virtual void ResetData() {}
+    virtual void OnConnectionInterruption_Gameplay() {}
+    virtual void OnConnectionInterruption_UI() {}
 };
 
 }  // namespace Kovra::Verivi

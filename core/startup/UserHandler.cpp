@@ -1,6 +1,7 @@
 #include "core/startup/UserHandler.h"
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "core/DataManager.h"
@@ -443,24 +444,33 @@ void UserHandler::OnRejoinResult(bool success) {
 void UserHandler::AddGameDataToRevaroConnect(bool isWin) {
     const GameManager* game = GameManager::Instance.get();
     const auto room = game != nullptr ? game->CurrentSelectedRoom() : std::nullopt;
-    // Without a selected room the id names no room, and the booking counts the game only.
-    AddGameData(isWin, room ? room->roomId : -1);
+    if (room) {
+        AddGameData(isWin, room->roomId);
+    } else {
+        BookGame(isWin, nullptr, "no room is selected");
+    }
     if (DataManager* data = DataManager::Instance.get()) data->SavePlayerData();
 }
 
 void UserHandler::AddGameData(bool isWin, int lastGameRoomId) {
+    // By id, not by position: a room table from remote configuration may leave rooms out or
+    // renumber them, and a position would then book the wrong room or none at all.
+    const int id = lastGameRoomId == std::numeric_limits<int>::min() ? lastGameRoomId : std::abs(lastGameRoomId);
+    const RoomManager* rooms = RoomManager::Instance.get();
+    const RoomModel* room = rooms != nullptr ? rooms->GetRoomModel(id) : nullptr;
+    BookGame(isWin, room, "no room with id " + std::to_string(id));
+}
+
+void UserHandler::BookGame(bool isWin, const RoomModel* room, const std::string& whyNoRoom) {
     DataManager* data = DataManager::Instance.get();
     if (data == nullptr) return;
     data->revaroPlayerData.totalGames += 1;
-    // By id, not by position: a room table from remote configuration may leave rooms out or renumber
-    // them, and a position would then book the wrong room or none at all.
-    const RoomManager* rooms = RoomManager::Instance.get();
-    const RoomModel* room = rooms != nullptr && lastGameRoomId >= 0 ? rooms->GetRoomModel(lastGameRoomId) : nullptr;
     if (room == nullptr) {
-        Logger::LogError("AddGameData: no room with id " + std::to_string(lastGameRoomId) +
-                         "; only the game is counted");
+        Logger::LogError("AddGameData: " + whyNoRoom + "; only the game is counted");
         return;
     }
+    // The booking calls out to other managers; it keeps its own copy of the room rather than a
+    // pointer into the shared table.
     const RoomModel booked = *room;
     if (isWin) {
         BookWin(booked);

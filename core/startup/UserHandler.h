@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/RoomModel.h"
 #include "core/VeriviGame.h"
@@ -84,6 +85,7 @@ private:
     void LoginStep();
     void StartOverridingCheck();
     void ShowHomeRoot();
+    void BookGame(bool isWin, const RoomModel* room, const std::string& whyNoRoom);
     void BookWin(const RoomModel& room);
     void BookLoss(const RoomModel& room);
     void LinkAccountHooks();

@@ -1,0 +1,123 @@
+#include "scenes/StartupObjects.h"
+
+#include <memory>
+
+#include "core/DDOL.h"
+#include "core/DataManager.h"
+#include "core/ExperienceConfig.h"
+#include "core/MenuViews.h"
+#include "core/RoomData.h"
+#include "core/RoomManager.h"
+#include "core/account/FacebookManager.h"
+#include "core/account/GameEntryView.h"
+#include "core/account/LocalizationManager.h"
+#include "core/account/PlayFabManager.h"
+#include "core/assets/CommonUIManager.h"
+#include "core/net/ConnectionChecker.h"
+#include "core/net/FirebaseRemoteConfigManager.h"
+#include "core/net/WebScrapper.h"
+#include "core/startup/ForceUpdateManager.h"
+#include "core/startup/UIManager.h"
+#include "core/startup/UserHandler.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "inventory/CosmeticsManager.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/WinChestManager.h"
+#include "menus/ForceUpdateView.h"
+#include "menus/LoadingPercentage.h"
+#include "menus/NoInternetConnectionView.h"
+#include "menus/NoMoreAdsView.h"
+#include "menus/OfflineView.h"
+#include "menus/PopupManager.h"
+#include "menus/RateUsView.h"
+#include "menus/TermsAndConditionPopup.h"
+#include "services/AdMostManager.h"
+#include "tutorial/OnboardingView.h"
+#include "tutorial/RobotTutorialView.h"
+
+namespace Scenes {
+
+namespace {
+
+using namespace Kovra::Verivi;
+
+// A root kept for the whole run; a later copy (the next load of the menu scene) removes itself.
+Engine::GameObject* KeptRoot(const char* name) {
+    auto* root = Engine::GameObject::Create(name);
+    root->AddComponent<DDOL>();
+    return root;
+}
+
+template <class T>
+Engine::Ref<Engine::GameObject> Under(T* view, Engine::Transform* parent) {
+    view->transform()->SetParent(parent, false);
+    return Engine::Ref<Engine::GameObject>(view->gameObject());
+}
+
+void CreateRecords() {
+    auto* root = KeptRoot("DataManager");
+    auto* data = root->AddComponent<DataManager>();
+    if (auto table = ExperienceConfig::LoadFromAssets()) data->xpData = *table;
+    auto* rooms = root->AddComponent<RoomManager>();
+    if (auto table = RoomData::LoadFromAssets()) rooms->roomData = std::make_shared<RoomData>(*table);
+    root->AddComponent<Kovra::AdMostManager>();
+    root->AddComponent<CosmeticsManager>();
+    root->AddComponent<ChestSystem::WinChestManager>();
+    root->AddComponent<Orlek::Verivi::InventorySystem::InventoryManager>();
+}
+
+void CreateServices() {
+    auto* root = KeptRoot("Services");
+    root->AddComponent<ConnectionChecker>();
+    root->AddComponent<FirebaseRemoteConfigManager>()->AddGameSections();
+    root->AddComponent<WebScrapper>();
+    root->AddComponent<LocalizationManager>();
+    root->AddComponent<PlayFabManager>();
+    root->AddComponent<FacebookManager>();
+    root->AddComponent<UserHandler>();
+    root->AddComponent<ForceUpdateManager>();
+}
+
+void CreateSharedViews() {
+    auto* root = KeptRoot("CommonUIManager");
+    auto* common = root->AddComponent<CommonUIManager>();
+    auto* t = root->transform();
+    common->panelLoadingPercentageView = Engine::Ref<Engine::GameObject>(LoadingPercentage::Create(t)->gameObject());
+    common->panelNoInternetConnectionView = Under(NoInternetConnectionView::Create(), t);
+    common->forceUpdateView = Under(ForceUpdateView::Create(), t);
+    common->termsAndConditionPopup = Under(TermsAndConditionPopup::Create(), t);
+    common->gameEntryView = Under(GameEntryView::Create(), t);
+    Under(PopupManager::Create(), t);
+}
+
+void CreateMenuRegistry() {
+    auto* root = Engine::GameObject::Create<Engine::RectTransform>("UIManager");
+    auto* registry = root->AddComponent<UIManager>();
+    auto* t = root->transform();
+    auto* home = Engine::GameObject::Create<Engine::RectTransform>("MainView", t);
+    home->AddComponent<MainView>();
+    home->SetActive(false);
+    registry->panelMainView = Engine::Ref<Engine::GameObject>(home);
+    registry->panelOfflineView = Under(OfflineView::Create(), t);
+    registry->RateUsView = Under(RateUsView::Create(), t);
+    registry->noMoreAdsView = Under(NoMoreAdsView::Create(), t);
+    auto* guide = Engine::GameObject::Create("RobotTutorialView", t);
+    guide->AddComponent<RobotTutorialView>();
+    registry->robotTutorialView = Engine::Ref<Engine::GameObject>(guide);
+    auto* onboarding = Engine::GameObject::Create("OnboardingView", t);
+    // Awake on an active object sets the view's Instance; the disabled component is not shown.
+    onboarding->AddComponent<OnboardingView>()->setEnabled(false);
+    registry->panelOnboardingView = Engine::Ref<Engine::GameObject>(onboarding);
+}
+
+}  // namespace
+
+void CreateStartupObjects() {
+    CreateRecords();
+    CreateServices();
+    CreateSharedViews();
+    CreateMenuRegistry();
+}
+
+}  // namespace Scenes

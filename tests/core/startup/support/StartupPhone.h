@@ -1,0 +1,133 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/DDOL.h"
+#include "core/GameManager.h"
+#include "core/NeighbourCalls.h"
+#include "core/Utility.h"
+#include "core/account/FacebookManager.h"
+#include "core/account/PlayFabManager.h"
+#include "core/net/ConnectionChecker.h"
+#include "core/net/FirebaseRemoteConfigManager.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "inventory/UnClaimedRewardManager.h"
+#include "menus/LoadingPercentage.h"
+#include "online/PunNetwork.h"
+#include "platform/remoteconfig/RemoteConfigClient.h"
+#include "scenes/StartupObjects.h"
+#include "tests/server/process/ServerProcess.h"
+#include "tests/support/TestApp.h"
+
+namespace StartupTest {
+
+// One phone started as the game starts it: the menu scene "UI" with the start-up objects of the
+// game, against its own verivi-server on a free loopback port. Main thread only.
+struct StartupPhone {
+    // What the chain did, in order: its log lines of interest and the calls into the managers of
+    // later subsystems, each with the loading bar's value at that moment.
+    struct Step {
+        std::string what;
+        int bar;
+        bool operator==(const Step&) const = default;
+    };
+
+    VeriviTest::TempDir dir;
+    VeriviTest::ServerProcess server{dir.Path() / "server"};
+    std::unique_ptr<Testing::TestApp> app;
+    Engine::LogCapture log;
+    std::vector<Step> journal;
+    // Runs at every journal entry, to look at the records at that moment.
+    std::function<void(const std::string&)> onJournal;
+    int captureToken = 0;
+    int callToken = 0;
+
+    explicit StartupPhone(std::function<void()> beforeLaunch = {}) {
+        using namespace Kovra::Verivi;
+        PlayFabManager::serviceUrl = server.BaseUrl();
+        FacebookManager::serviceUrl = server.BaseUrl();
+        Utility::SocialPictureEndpoint() = server.BaseUrl() + "/social";
+        // Every phone of a test is a fresh launch of the process.
+        DDOL::objs().clear();
+        UnClaimedRewardManager::unClaimedRewardDataList.clear();
+        PunNetwork::isJoining = false;
+        PunNetwork::isCreateOrJoinGame = false;
+        app = std::make_unique<Testing::TestApp>();
+        Engine::PlayerPrefs::DeleteAll();
+        if (beforeLaunch) beforeLaunch();
+        Engine::SceneManager::Register("UI", 0, [] {
+            auto* root = Engine::GameObject::Create("GameManager");
+            root->AddComponent<DDOL>();
+            root->AddComponent<GameManager>();
+            Scenes::CreateStartupObjects();
+        });
+        Engine::SceneManager::Register("Gameplay_2D", 1, [] {});
+        callToken = NeighbourCalls::onCall.Add([this](const std::string& call) { Record(call); });
+        captureToken = Engine::Debug::AddCapture([this](Engine::LogType, std::string_view line) {
+            for (const char* watched : {"Initialize", "SetData", "OnGetRoomDataResult IsRejoin(): False",
+                                        "OnGetRoomDataResult IsRejoin(): True", "New playfbID Created",
+                                        "Loged In to playfbID", "Auto login Successful"}) {
+                if (line == watched) Record(std::string(line));
+            }
+        });
+    }
+    ~StartupPhone() {
+        Kovra::Verivi::NeighbourCalls::onCall.Remove(callToken);
+        Engine::Debug::RemoveCapture(captureToken);
+        app.reset();
+    }
+
+    void Record(const std::string& what) {
+        journal.push_back({what, Bar()});
+        if (onJournal) onJournal(what);
+    }
+    static int Bar() {
+        auto* bar = Kovra::Verivi::LoadingPercentage::Instance.get();
+        return bar != nullptr && bar->IsShown() ? bar->TargetProgress() : -1;
+    }
+    std::vector<std::string> Journaled() const {
+        std::vector<std::string> names;
+        for (const auto& step : journal) names.push_back(step.what);
+        return names;
+    }
+
+    // Loads the menu scene and points the network clients at this phone's server.
+    void Launch() {
+        Engine::SceneManager::LoadSceneAsync("UI");
+        app->Step(1);
+        PointAtServer();
+        app->Step(1);
+    }
+    void PointAtServer() {
+        using namespace Kovra::Verivi;
+        ConnectionChecker::Instance->checkConnectionUrl = server.BaseUrl() + "/status.json";
+        FirebaseRemoteConfigManager::Instance->SetService(
+            std::make_shared<Platform::RemoteConfigClient>(server.BaseUrl()));
+    }
+    // A status file nobody answers at: every check fails at once.
+    static void PointChecksAtNobody() {
+        Kovra::Verivi::ConnectionChecker::Instance->checkConnectionUrl = "http://127.0.0.1:1/status.json";
+    }
+
+    // Frames of 1/60 s until `done` holds or `seconds` of wall time pass: answers come from sockets.
+    bool Wait(const std::function<bool()>& done, double seconds = 15.0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            app->Step(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return true;
+    }
+};
+
+}  // namespace StartupTest
