@@ -10,6 +10,7 @@
 #include "engine/render/Presentation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InterfaceSystems.h"
+#include "scenes/DeveloperMatch.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,12 @@ int main(int argc, char** argv) {
     Engine::InstallInterface(app);  // after the presentation: the UI draws into its canvas
     app.AddSystem(std::make_unique<Engine::AnimationSystem>());
     Scenes::RegisterAll();
+#ifdef VERIVI_DEVELOPER
+    if (!options->devMatch.empty()) {
+        Scenes::StartDeveloperMatch(options->devMatch);
+        return app.Run();
+    }
+#endif
     Engine::SceneManager::LoadSceneAsync(0);
     return app.Run();
 }

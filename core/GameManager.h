@@ -23,6 +23,20 @@ namespace Kovra::Verivi {
 class BaseVeriviGame;
 class BaseGameMode;
 class OfflineAIGameMode;
+class PlayerTeam;
+
+// The members of the game modes and rule variants that the scene flow calls besides their virtual
+// operations. They are defined in the rules library, which builds on this one and is not linked
+// here, so the scene-object factory that makes the modes and variants fills these in. An empty
+// call does nothing (a run without the rules, such as the board's tests).
+struct RuleCalls {
+    std::function<void(BaseGameMode&)> OnBackToHome;
+    std::function<void(BaseGameMode&)> StopTimer;
+    std::function<PlayerTeam*(BaseGameMode&, const PlayerTeam*)> GetOpponentTeam;
+    std::function<void(BaseVeriviGame&)> StartNextTurn;
+    // The points target for `GameManager.coinCount`; only free style and cricket style have one.
+    std::function<void(BaseVeriviGame&)> OnModeSelect;
+};
 
 // The only way into and out of a match: holds the game mode and rule variant in play, loads the
 // scenes behind the shared loading bar, launches each kind of match, charges the room's entry fee,
@@ -30,13 +44,13 @@ class OfflineAIGameMode;
 // kept alive across scene loads.
 //
 // The mode and variant objects also live for the whole run (the scene-object factory makes them
-// next to this component), so the plain pointers below never dangle. This library does not link
-// the rules: it calls the modes and variants only through their bases' virtual or inline members
-// (StartGame, EndGame, StopTimer, OnBackToHome, GetOpponentTeam, OnModeSelect, OnTurnEnd,
-// StartNextTurn) and reads their counters.
+// on this component's object), so the plain pointers below never dangle. This library does not
+// link the rules: it calls the modes and variants through their bases' virtual operations
+// (StartGame, EndGame, OnTurnEnd) and through `ruleCalls`, and reads their fields.
 class GameManager : public Engine::Component, public IGameManager {
 public:
     static inline Engine::Ref<GameManager> Instance;
+    static inline RuleCalls ruleCalls;
 
     GameState gameState = GameState::NONE;
     MatchMode matchMode = MatchMode::NORMAL;
@@ -159,6 +173,8 @@ private:
     Engine::Routine LoadSceneWithSettling(std::string sceneName, std::function<void()> onLoaded, bool showFading,
                                           float wait);
     void OnSceneLoaded(Engine::Scene scene);
+    // The variant's points target for the match's puck count.
+    void ModeSelect(BaseVeriviGame* variant);
     // The launch of a same-phone match once the variant is chosen.
     void LoadOfflineGameplay();
     // Takes the selected room's entry fee.

@@ -2,14 +2,20 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/object/Component.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "hud/GamePlayPopupHandler.h"
 
 namespace Kovra::Verivi {
 
 class CoinPocketFeedbackView;
+class GameOverView;
+class PlayerTeam;
+class PlayerTeamView;
+class TimeLeftAnimation;
 
 // The slider control of the placement view: calls in order when it is pressed and released.
 struct CustomSlider {
@@ -71,7 +77,19 @@ public:
     }
 };
 
-// The match screen, as far as the board reaches into it.
+// The popup that waits for a dropped player to come back.
+class WaitingForPlayerView : public Engine::Component {
+public:
+    bool isShown = false;
+    std::string message;
+    virtual void ShowView(const std::string& msg) {
+        message = msg;
+        isShown = true;
+    }
+    virtual void HideView() { isShown = false; }
+};
+
+// The match screen, as far as the board and the match flow reach into it.
 class GameplayView : public Engine::Component {
 public:
     Engine::Ref<CoinPocketFeedbackView> coinPocketFeedbackView;
@@ -79,6 +97,34 @@ public:
     Engine::Ref<MessageFadeInOut> messagePopup;
     Engine::Ref<ShortMessageView> messageAtTurnStart;
     Engine::Ref<PanelInGameMessageView> panelInGameMessageView;
+    // The side panels in use: the one-versus-one layout's two once ActivateFor1v1 ran.
+    std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews;
+    // The panels of the one-versus-one layout.
+    std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews1v1;
+    Engine::Ref<TimeLeftAnimation> timeLeftAnimation;
+    Engine::Ref<WaitingForPlayerView> goWaitingForPlayer;
+    float remaingTurnTime = 0.0f;  // part of the running turn left, 0 to 1
+    bool isShown = false;
+    bool isLayout1v1 = false;
+
+    virtual void ShowView() { isShown = true; }
+    virtual void HideView() { isShown = false; }
+    virtual void ActivateFor1v1() {
+        isLayout1v1 = true;
+        playerTeamViews = playerTeamViews1v1;
+    }
+    PlayerTeam* displayedWinner = nullptr;
+    bool displayedMeWin = false;
+    int winnerDisplays = 0;
+    // Queues the winner display for 3 s, holding the next turn; the banner itself belongs to the view.
+    virtual void DisplayWinner(PlayerTeam* winnerTeam, bool isMeWin) {
+        displayedWinner = winnerTeam;
+        displayedMeWin = isMeWin;
+        ++winnerDisplays;
+        if (GamePlayPopupHandler::Instance)
+            GamePlayPopupHandler::Instance->Show(PopUpType::Winning, {}, WINNER_DISPLAY_TIME, true);
+    }
+    static constexpr float WINNER_DISPLAY_TIME = 3.0f;
 };
 
 // The aiming-hint animation of the first matches.
@@ -93,6 +139,7 @@ class GameplayUIManager : public Engine::Component {
 public:
     static inline Engine::Ref<GameplayUIManager> Instance;
     Engine::Ref<GameplayView> gameplayView;
+    Engine::Ref<GameOverView> gameOverView;
     Engine::Ref<TrajectoryGuideAnimation> trajAnim;
     // Called once, then cleared, when the pause view or the chat view next opens.
     std::function<void()> onGamePauseViewOpenOnce;
@@ -100,6 +147,8 @@ public:
 
     // Hides the guide finger and makes the guide striker's images transparent.
     virtual void OnResetSprite() {}
+    // Hides the pause, options, chat, quit and player-profile panels.
+    virtual void CloseAllPanelsOnGameOver() {}
 };
 
 }  // namespace Kovra::Verivi

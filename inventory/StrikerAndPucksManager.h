@@ -55,6 +55,12 @@ struct StrikerData {
     Range timeRange;
 };
 
+// One puck set of the catalogue.
+struct PuckInfo {
+    int itemId = 0;
+    RarityType rarityType = RarityType::STANDARD;
+};
+
 // The cosmetic effect shown on the disc of one striker.
 struct StrikerEffects {
     int id = 0;
@@ -67,7 +73,22 @@ public:
     static inline Engine::Ref<StrikerAndPucksManager> Instance;
 
     StrikerData strikerData;
+    std::vector<PuckInfo> puckInfos;
     std::vector<StrikerEffects> strikerEffects;
+    // The striker both players use in a match on one phone: the first, or one offered for a try.
+    int strikerIndexForOfflineGame = 0;
+
+    // The rarity of the catalogue's striker or puck set with that id; standard for an unknown id.
+    RarityType GetStrikerRarity(int id) const {
+        const auto info = std::find_if(strikerData.strikerInfos.begin(), strikerData.strikerInfos.end(),
+                                       [id](const StrikerInfo& s) { return s.itemId == id; });
+        return info != strikerData.strikerInfos.end() ? info->rarityType : RarityType::STANDARD;
+    }
+    RarityType GetPuckRarity(int id) const {
+        const auto info =
+            std::find_if(puckInfos.begin(), puckInfos.end(), [id](const PuckInfo& p) { return p.itemId == id; });
+        return info != puckInfos.end() ? info->rarityType : RarityType::STANDARD;
+    }
 
     // The effect template of a striker that is not standard, or nullptr (standard, unknown or
     // without an entry).

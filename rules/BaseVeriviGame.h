@@ -1,54 +1,123 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/CoinType.h"
 #include "core/VeriviGame.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineCore.h"
+#include "rules/CoinCountInfo.h"
+#include "rules/NextTurnData.h"
+#include "rules/RejoinGameData.h"
 #include "rules/ShotInfo.h"
+#include "rules/VeriviGameData.h"
 
 namespace Kovra::Verivi {
 
+class BaseGameMode;
 class Coin;
 class CoinPosition;
+class PlayerTeam;
 
-// The verdict of a judged shot; reset at every turn end before the variant judges the shot.
-struct NextTurnData {
-    bool isGameOver = false;
-    bool isChangeTurn = false;
-    float startTurnDelay = 0.0f;  // seconds
-};
-
-// What the board asks of the rule variant in play.
+// The common base of the rule variants. It owns the turn hand-over: it opens the shot record at
+// every turn start, does the common work at every turn end before the variant judges the shot
+// into `nextTurnData`, and, when the player object asks for it, starts the next turn after the
+// verdict's delay. It also picks the opening rotation, finds the layout for the room's puck count
+// and plays the pocket sounds.
+//
+// A variant is a plain object held by the game manager for the whole run, not a component: it has
+// to outlive the gameplay scene, keep its counters from match to match and be reachable before any
+// scene object exists. Its few routines (the next-turn delay) run on the game manager component,
+// which lives exactly as long and is the only way into a match; without a game manager no match
+// runs and no routine is started.
+//
+// Steps that share a name across variants (IsChangeTurn, RulesForStrikerPocketed, CheckForGameOver
+// and the like) are plain operations of each variant, not virtual ones.
 class BaseVeriviGame {
 public:
+    // The shipped layouts for every puck count the rooms use.
+    BaseVeriviGame();
     virtual ~BaseVeriviGame() = default;
+    BaseVeriviGame(const BaseVeriviGame&) = delete;
+    BaseVeriviGame& operator=(const BaseVeriviGame&) = delete;
 
-    VeriviGame veriviGame = VeriviGame::BLACK_AND_WHITE;
-    // The record of the running shot; each turn start replaces it.
-    ShotInfo shotInfo;
+    std::vector<CoinCountInfo> coinCountInfo;
+    VeriviGame veriviGame = VeriviGame::BLACK_AND_WHITE;  // equal to GetVeriviGameType()
+    BaseGameMode* baseGameMode = nullptr;  // the mode running the match; the modes live for the whole run
+    ShotInfo shotInfo;  // the running shot; each turn start replaces it
+    std::vector<int> usedRotationsArray;  // kept across rematches
+    int numberOfMatchesPlayed = 0;  // its parity picks the opener
+    RejoinGameData rejoinGameData;
     NextTurnData nextTurnData;
 
-    // The layout for the match's puck count.
-    virtual CoinPosition* GetCoinPosition() = 0;
-    // The drop sound of a pocketed puck.
-    virtual void PlayPocketSFX(Coin& coin) = 0;
-
-    // The points target of the points variants; 0 elsewhere.
+    // The points target of the points variants (0 in the others); the board's side panels read it.
     int totalPoints = 0;
 
-    // Opens the turn's shot record for the current player.
-    virtual void OnTurnStart() {}
-    // Judges the shot into `nextTurnData`.
-    virtual void OnTurnEnd() {}
-    // Run instead of OnTurnStart when the turn of a restored match goes on.
-    virtual void OnTurnResume() {}
-    // Waits the judged delay and starts the next turn, unless the match is over.
-    virtual void StartNextTurn() {}
+    virtual std::string GetName() { return {}; }
     // Each player's coins take the picture set of the player's equipped puck.
     virtual bool IsPuckSpriteChange() const { return false; }
-    // Points of a coin type; the free-style variant answers it, the others have none.
+    // Has any side of the match covered the king.
+    virtual bool IsKingCoverDone();
+    virtual void Init(BaseGameMode* gameMode);
+    virtual void RejoinInit(BaseGameMode* gameMode);
+    virtual RejoinGameData GetRejoinGameData();
+    virtual VeriviGame GetVeriviGameType() { return VeriviGame::BLACK_AND_WHITE; }
+    virtual std::vector<TeamData> GetTeamData() { return {}; }
+    virtual VeriviGameData GetVeriviGameData() { return {}; }
+    // Restores a running match from its snapshot text.
+    virtual void SetRejoinGameData(const std::string& text);
+    // The side's count of pocketed coins used by the win test and the side panels.
+    virtual int GetCoinCount(PlayerTeam* team) {
+        (void)team;
+        return 0;
+    }
+    // Run instead of OnTurnStart when the turn of a restored match goes on.
+    virtual void OnTurnResume() {}
+    virtual void OnTurnStart();
+    virtual void OnTurnEnd();
+    // A coin dropped into a pocket.
+    virtual void PlayPocketSFX(Coin& coin);
+    // The layout for the match's puck count (GameManager.coinCount); null when none is configured.
+    virtual const CoinPosition* GetCoinPosition();
+    // Shows the local side its colour at the match start.
+    virtual void ShowPlayerCoinTypeFeedback(int coinIndex) { (void)coinIndex; }
+    // Points of a coin type in the points variant; the board's points foul asks it through the base.
     virtual int GetPuckPoints(CoinType type) const {
         (void)type;
         return 0;
     }
+
+    // Writes the snapshot into the room of a real online match.
+    void SaveGameData();
+    // Called by the player object once its turn is over: unless the match is over, starts the next
+    // turn after the verdict's delay, passing the turn when the verdict says so.
+    void StartNextTurn();
+    // Unless the match is over, starts the next turn at once with the given change-turn flag.
+    void StartNextTurn(bool forceNextTurn);
+    // The next-turn routine's last step: passes the turn when asked and starts the current
+    // player's turn.
+    void NextTurnCalculation(bool isChangeTurn);
+    // Puts every coin that left the board in this shot back on it.
+    void PlaceOutsideCoin();
+    // The opening cluster rotation for a new match, without repeating one until all were used.
+    int GetRandomRotation();
+    // A turn without a player object: the current seat's striker, panel, timer and coin shine.
+    void VirtualTurnStart();
+    void VirtualTurnOver();
+    void PlayPocketSFX();
+    void RemoveOutsideCoins() { shotInfo.outsideCoins.clear(); }
+    bool CheckForOutsideCoins() const { return !shotInfo.outsideCoins.empty(); }
+
+protected:
+    // The base steps shared by Init and RejoinInit.
+    void InitCommon(BaseGameMode* gameMode);
+    // Waits `delay` seconds of real time (none when 0), then NextTurnCalculation.
+    Engine::Routine NextTurnRoutine(bool isChangeTurn, float delay);
+    void StartNextTurnRoutine(bool isChangeTurn, float delay);
+
+    // The running next-turn routine; empty when none runs.
+    Engine::RoutineHandle nextTurnCo;
 };
 
 }  // namespace Kovra::Verivi

@@ -3,6 +3,7 @@
 #include "board/player/BasePlayer.h"
 #include "board/table/PlayerCoins.h"
 #include "board/table/Verivi.h"
+#include "hud/PlayerTeamView.h"
 
 namespace Kovra::Verivi {
 
@@ -17,6 +18,15 @@ void PlayerTeam::InitCoins(CoinType type) {
             return;
         }
     }
+}
+
+void PlayerTeam::Init(PlayerTeamView* teamView) {
+    view = teamView;
+    if (view != nullptr) view->Init(this);
+}
+
+void PlayerTeam::InitXPLevels() {
+    if (view != nullptr) view->InitPlayerXPLevels();
 }
 
 int PlayerTeam::GetIndexOfPlayer(int id) const {

@@ -47,6 +47,10 @@ public:
     // first coin set of that colour.
     void InitCoins(CoinType type);
 
+    // Binds the side's panel, which then shows the side.
+    void Init(PlayerTeamView* teamView);
+    void InitXPLevels();
+
     void AddPlayer(BasePlayer* player) { players.push_back(player); }
     // -1 for a player of another side.
     int GetIndexOfPlayerInTeam(const BasePlayer* player) const {

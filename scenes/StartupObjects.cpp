@@ -83,7 +83,9 @@ void CreateSharedViews() {
     auto* root = KeptRoot("CommonUIManager");
     auto* common = root->AddComponent<CommonUIManager>();
     auto* t = root->transform();
-    common->panelLoadingPercentageView = Engine::Ref<Engine::GameObject>(LoadingPercentage::Create(t)->gameObject());
+    // The loading bar is the scene flow's, made with the objects every scene shares.
+    if (LoadingPercentage* bar = LoadingPercentage::Instance.get())
+        common->panelLoadingPercentageView = Engine::Ref<Engine::GameObject>(bar->gameObject());
     common->panelNoInternetConnectionView = Under(NoInternetConnectionView::Create(), t);
     common->forceUpdateView = Under(ForceUpdateView::Create(), t);
     common->termsAndConditionPopup = Under(TermsAndConditionPopup::Create(), t);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/DataManager.h"
 #include "core/HubEvent.h"
 #include "core/Logger.h"
 #include "core/RewardType.h"
@@ -27,6 +28,17 @@ public:
     static inline Kovra::Verivi::HubEvent<const AnalyticsEvent&> onReport;
 
     static void LogDesignEvent(const std::string& name) { Send({true, name, {}}); }
+    // A currency sink; only coins and gems are reported.
+    static void LogEvent_Resource_Used(Kovra::Verivi::RewardType currency, float amount, const std::string& itemType,
+                                       const std::string& itemId) {
+        using Kovra::Verivi::RewardType;
+        if (currency != RewardType::COINS && currency != RewardType::GEMS) return;
+        LogEvent("Resource_Used", {{"Currency", currency == RewardType::COINS ? "COINS" : "GEMS"},
+                                   {"Amount", std::to_string(static_cast<long long>(amount))},
+                                   {"ItemType", itemType},
+                                   {"ItemId", itemId}});
+    }
+
     static void LogEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> parameters) {
         Send({false, name, std::move(parameters)});
     }
@@ -90,6 +102,39 @@ public:
         (void)game;
         (void)roomName;
         (void)gemsSpent;
+    }
+};
+
+// Reports of match starts.
+class GamePlayAnalyticsManager {
+public:
+    GamePlayAnalyticsManager() = delete;
+
+    // Only a player's first matches are reported.
+    static constexpr int MAX_REPORTED_MATCHES = 30;
+
+    static void OnGameStart(Kovra::Verivi::VeriviGame variant, const std::string& roomName) {
+        const auto* data = Kovra::Verivi::DataManager::Instance.get();
+        const int booked = data != nullptr ? data->revaroPlayerData.totalGames : 0;
+        if (booked > MAX_REPORTED_MATCHES) return;
+        AnalyticsManager::LogEvent("GameStart", {{"Match_Number", std::to_string(booked)},
+                                                 {"Game_Mode", std::string(Kovra::Verivi::VeriviGameName(variant))},
+                                                 {"Room_Name", roomName}});
+    }
+    static void OnRoomGameStarted(Kovra::Verivi::VeriviGame variant, const std::string& roomName) {
+        AnalyticsManager::LogEvent("RoomSelectionInfo",
+                                   {{"Game_Mode", std::string(Kovra::Verivi::VeriviGameName(variant))},
+                                    {"Room_Name", roomName}});
+    }
+};
+
+// Reports of the first-match onboarding.
+class TutorialAnalyticsManager {
+public:
+    TutorialAnalyticsManager() = delete;
+
+    static void OnFirstMatch(const std::string& step) {
+        AnalyticsManager::LogEvent("First_Match", {{"Tutorial_Step", step}});
     }
 };
 

@@ -23,7 +23,14 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool help = false;
+    // Developer builds only: a two-player match of this variant on one phone at start, instead of
+    // the menus; empty for the normal start.
+    std::string devMatch;
 };
+
+// The variants --dev-match takes.
+inline constexpr const char* kDevMatchVariants[] = {"black-and-white", "disc-pool", "free-style", "cricket",
+                                                    "cricket-style"};
 
 // Reads the command line; on a bad argument returns nothing and sets `error`.
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);

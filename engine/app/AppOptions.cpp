@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 
 #include "engine/app/App.h"
@@ -11,16 +13,37 @@ bool ParseInt(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end;
 }
+
+#ifdef VERIVI_DEVELOPER
+bool IsDevMatchVariant(const std::string& s) {
+    return std::find(std::begin(kDevMatchVariants), std::end(kDevMatchVariants), s) != std::end(kDevMatchVariants);
+}
+
+std::string DevMatchVariantList() {
+    std::string list;
+    for (const char* name : kDevMatchVariants) list += (list.empty() ? "" : "|") + std::string(name);
+    return list;
+}
+#endif
 }  // namespace
 
 std::string AppUsage() {
-    return "usage: verivi [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--server HOST] [--size WxH]\n"
-           "  --headless         run without a window, renderer or audio device\n"
-           "  --frames N         stop after N frames\n"
-           "  --screenshot FILE  write a PNG of the last rendered frame\n"
-           "  --data-dir DIR     where settings are kept (default $XDG_DATA_HOME/verivi)\n"
-           "  --server HOST      the verivi-server to talk to (default 127.0.0.1)\n"
-           "  --size WxH         window size in pixels (default 540x960)\n";
+    std::string usage =
+        "usage: verivi [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--server HOST] [--size WxH]"
+#ifdef VERIVI_DEVELOPER
+        " [--dev-match VARIANT]"
+#endif
+        "\n"
+        "  --headless         run without a window, renderer or audio device\n"
+        "  --frames N         stop after N frames\n"
+        "  --screenshot FILE  write a PNG of the last rendered frame\n"
+        "  --data-dir DIR     where settings are kept (default $XDG_DATA_HOME/verivi)\n"
+        "  --server HOST      the verivi-server to talk to (default 127.0.0.1)\n"
+        "  --size WxH         window size in pixels (default 540x960)\n";
+#ifdef VERIVI_DEVELOPER
+    usage += "  --dev-match VARIANT  start a two-player match on one phone (" + DevMatchVariantList() + ")\n";
+#endif
+    return usage;
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -60,6 +83,15 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
                 error = "--size needs WIDTHxHEIGHT in pixels, like 540x960, not '" + v + "'";
                 return std::nullopt;
             }
+#ifdef VERIVI_DEVELOPER
+        } else if (a == "--dev-match") {
+            if (!value(v)) return std::nullopt;
+            if (!IsDevMatchVariant(v)) {
+                error = "--dev-match needs one of " + DevMatchVariantList() + ", not '" + v + "'";
+                return std::nullopt;
+            }
+            o.devMatch = v;
+#endif
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

@@ -24,7 +24,7 @@ struct ShotFixture : BoardFixture {
         BoardFixture::SetUp();
         board->OnGameStart();
         InMatch();
-        shooter = mode.players[0];
+        shooter = mode->players[0];
         shooter->team = &team;
         team.players = {shooter};
     }

@@ -37,47 +37,27 @@ using namespace Kovra::Verivi;
 using Engine::Vector2;
 using Engine::Vector3;
 
-// Records what the players call on the rules.
+// Records what the players call on the rules. It is given no game mode, so the real next-turn
+// routine that the player's turn over starts ends without opening another turn.
 class RecordingGame : public BaseVeriviGame {
 public:
-    int turnStarts = 0, turnEnds = 0, turnResumes = 0, nextTurns = 0;
-    // What the power action had counted when the turn ended.
-    int restStepAtTurnEnd = -1;
+    int turnStarts = 0, turnEnds = 0, turnResumes = 0;
     std::function<void()> onTurnEnd;
-    CoinPosition* GetCoinPosition() override { return const_cast<CoinPosition*>(ShippedCoinPositions::ForCoinCount(9)); }
-    void PlayPocketSFX(Coin&) override {}
     void OnTurnStart() override { ++turnStarts; }
     void OnTurnEnd() override {
         ++turnEnds;
         if (onTurnEnd) onTurnEnd();
     }
     void OnTurnResume() override { ++turnResumes; }
-    void StartNextTurn() override { ++nextTurns; }
-};
-
-// Records the turn timer and can refuse to stop it (the turn's time already ran out).
-class RecordingMode : public BaseGameMode {
-public:
-    bool refuseStop = false;
-    int starts = 0, stops = 0, resumes = 0;
-    float resumedAt = -1.0f;
-    bool IsMyTurn() const override { return true; }
-    void StartTimer(float, PlayerTeam*) override { ++starts; }
-    void ResumeTimer(float time, PlayerTeam*) override {
-        ++resumes;
-        resumedAt = time;
-    }
-    bool StopTimer() override {
-        ++stops;
-        return !refuseStop;
-    }
+    // The next-turn routine was started and has run to its end.
+    bool NextTurnRan() const { return nextTurnCo.Ended(); }
 };
 
 // The gameplay board with the interface systems and the placement slider, and a person on this
 // phone in the front seat with the real idle, aim and power actions.
 struct TurnScene {
     RecordingGame game;
-    RecordingMode mode;
+    BaseGameMode* mode = nullptr;  // two players on one phone: always this phone's turn
     std::unique_ptr<Testing::TestApp> app;
     std::unique_ptr<Testing::ScriptedInput> input;
     GameManager* manager = nullptr;
@@ -98,11 +78,12 @@ struct TurnScene {
         Engine::Input::SetScreenSize({1080, 1920});
         input = std::make_unique<Testing::ScriptedInput>();
         manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        // A realtime room match is what makes the game online here.
-        if (online) mode.gameMode = GameMode::ONLINE;
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
-        manager->currentGameMode = &mode;
+        mode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
+        // A realtime room match is what makes the game online here.
+        mode->gameMode = online ? GameMode::ONLINE : GameMode::OFFLINE;
+        manager->currentGameMode = mode;
         auto* ui = Engine::GameObject::Create("GameplayUIManager")->AddComponent<GameplayUIManager>();
         GameplayUIManager::Instance = ui;
         ui->gameplayView = Engine::GameObject::Create("GameplayView")->AddComponent<GameplayView>();
@@ -135,8 +116,8 @@ struct TurnScene {
         handler->strikerPowerAction = power;
         handler->actions = {Engine::Ref<BaseAction>(idle), Engine::Ref<BaseAction>(aim), Engine::Ref<BaseAction>(power)};
         player->actionHandler = handler;
-        mode.players = {player};
-        mode.currentPlayer = player;
+        mode->players = {player};
+        mode->currentPlayer = player;
         if (striker != nullptr) player->Init(side, 0, striker);
         if (striker != nullptr) striker->Init(player);
     }
@@ -154,6 +135,7 @@ struct TurnScene {
         return {s.x, s.y};
     }
     BaseAction* Current() const { return handler->currentAction.get(); }
+    bool TimerRuns() const { return mode->timerCo.IsRunning(); }
     Vector3 BaselinePoint(float ratio) const {
         const Vector3 a = side->left->position();
         return a + (side->right->position() - a) * ratio;

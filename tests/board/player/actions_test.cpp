@@ -74,40 +74,40 @@ TEST(Routing, TheAimingGuideIsForTheFirstOnlineTurnsOfNewPlayers) {
     }
 }
 
-// A shot decided elsewhere: the smallest power shoots, anything below does not; a timer that
-// refuses to stop does not drop it.
-TEST(AimAction, AReplayedShotNeedsTheSmallestPowerButNotAStoppableTimer) {
+// A shot decided elsewhere: the smallest power shoots, anything below does not; a shot that goes
+// stops the turn timer.
+TEST(AimAction, AReplayedShotNeedsTheSmallestPowerAndStopsTheTimer) {
     struct Case {
         float below;  // how far under the smallest power
-        bool refuse;
         bool shoots;
     };
-    const Case cases[] = {{0.0f, false, true}, {1e-4f, false, false}, {0.0f, true, true}};
+    const Case cases[] = {{0.0f, true}, {1e-4f, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.below << " " << c.refuse);
+        SCOPED_TRACE(testing::Message() << c.below);
         TurnScene s;
         ASSERT_TRUE(s.StartTurn());
-        s.mode.refuseStop = c.refuse;
+        ASSERT_TRUE(s.TimerRuns());
         const float p = s.striker->trajectory->minPowerOffset - c.below;
         s.aim->OnShoot(p);
         EXPECT_EQ(s.Current() == s.power, c.shoots);
         EXPECT_EQ(s.power->IsHitted(), c.shoots);
+        EXPECT_EQ(s.TimerRuns(), !c.shoots);
         if (c.shoots) {
             EXPECT_FLOAT_EQ(s.power->power, p);
         }
     }
 }
 
-// A release by hand, by contrast, is no shot while the timer refuses to stop: the disc's
-// feedback gets the release instead.
-TEST(AimAction, AReleaseThatTheTimerRefusesIsNoShot) {
+// A release by hand below the smallest power is no shot: the disc's feedback gets the release and
+// the turn's time keeps running.
+TEST(AimAction, AReleaseBelowTheSmallestPowerIsNoShot) {
     TurnScene s;
     ASSERT_TRUE(s.StartTurn());
     int ups = 0;
     s.aim->pointerUpActions.Add([&] { ++ups; });
-    s.mode.refuseStop = true;
-    s.Shoot({0.2f, -1.8f, 0.0f});
-    EXPECT_EQ(s.mode.stops, 1);
+    s.Shoot({0.0f, -0.05f, 0.0f});
+    ASSERT_LT(s.striker->trajectory->powerAmount, s.striker->trajectory->minPowerOffset);
+    EXPECT_TRUE(s.TimerRuns());
     EXPECT_EQ(s.Current(), s.aim);
     EXPECT_FALSE(s.power->IsHitted());
     EXPECT_EQ(ups, 1);
@@ -127,7 +127,7 @@ TEST(AimAction, NothingShootsFromAnOccupiedSpot) {
     s.aim->OnShoot(0.8f);
     EXPECT_EQ(s.Current(), s.aim);
     EXPECT_FALSE(s.power->IsHitted());
-    EXPECT_EQ(s.mode.stops, 0);
+    EXPECT_TRUE(s.TimerRuns());
 }
 
 // Activating the running power action again neither hits again nor restarts the rest count.

@@ -21,11 +21,6 @@ using namespace Kovra::Verivi;
 using Kovra::Verivi::DailyTaskSystem::TaskEventHandler;
 using Kovra::Verivi::DailyTaskSystem::TaskType;
 
-class Mode : public BaseGameMode {
-public:
-    bool IsMyTurn() const override { return true; }
-};
-
 class Analytics : public Kovra::Plugins::Analytics::AimAssistAnalyticsManager {
 public:
     std::vector<int> gems;
@@ -46,7 +41,7 @@ struct AimAssistFixture : ::testing::Test {
     Analytics analytics;
     int enables = 0;
     std::unique_ptr<Testing::TestApp> app;
-    Mode mode;
+    BaseGameMode* mode = nullptr;
     GameManager* manager = nullptr;
     DataManager* data = nullptr;
     AimAssistManager* assist = nullptr;
@@ -59,8 +54,9 @@ struct AimAssistFixture : ::testing::Test {
         manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         // A realtime room match unless a test says otherwise.
-        mode.gameMode = GameMode::ONLINE;
-        manager->currentGameMode = &mode;
+        mode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
+        mode->gameMode = GameMode::ONLINE;
+        manager->currentGameMode = mode;
         data = Engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         assist = Engine::GameObject::Create("AimAssist")->AddComponent<AimAssistManager>();
         tasks = Engine::GameObject::Create("Tasks")->AddComponent<TaskLog>();
@@ -151,7 +147,7 @@ TEST_F(AimAssistFixture, AnAssistThatIsOnIsNotBoughtAgain) {
 }
 
 TEST_F(AimAssistFixture, OnOnePhoneAUseIsAcceptedButNothingIsConsumedOrReported) {
-    mode.gameMode = GameMode::OFFLINE;
+    mode->gameMode = GameMode::OFFLINE;
     Price(20, 10, 100);
     data->revaroPlayerData.aimAssists = 2;
     EXPECT_TRUE(assist->OnUseAimAssist());

@@ -89,7 +89,7 @@ struct CreditFixture : BoardFixture {
         BoardFixture::SetUp();
         board->OnGameStart();
         InMatch();
-        player = mode.players[0];
+        player = mode->players[0];
         player->team = &team;
         team.players = {player};
         auto* ui = Engine::GameObject::Create("GameplayUIManager")->AddComponent<GameplayUIManager>();

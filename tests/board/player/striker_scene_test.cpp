@@ -33,17 +33,6 @@ using namespace Kovra::Verivi;
 using Engine::Vector2;
 using Engine::Vector3;
 
-class Game : public BaseVeriviGame {
-public:
-    CoinPosition* GetCoinPosition() override { return const_cast<CoinPosition*>(ShippedCoinPositions::ForCoinCount(9)); }
-    void PlayPocketSFX(Coin&) override {}
-};
-
-class Mode : public BaseGameMode {
-public:
-    bool IsMyTurn() const override { return true; }
-};
-
 // Stands in for the person's aim action, doing what the aim line's calling order of a human shot
 // asks of it: a press on the disc starts following, the release stops it and shoots when the pull
 // reached the smallest power.
@@ -67,8 +56,8 @@ public:
 // The gameplay scene's board with the interface systems, and the front seat's striker given to a
 // player whose aim action is the sling above.
 struct StrikerSceneFixture : ::testing::Test {
-    Game game;
-    Mode mode;
+    BaseVeriviGame game;
+    BaseGameMode* mode = nullptr;  // two players on one phone
     std::unique_ptr<Testing::TestApp> app;
     std::unique_ptr<Testing::ScriptedInput> input;
     Verivi* board = nullptr;
@@ -84,7 +73,9 @@ struct StrikerSceneFixture : ::testing::Test {
         auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
-        manager->currentGameMode = &mode;
+        mode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
+        mode->gameMode = GameMode::OFFLINE;
+        manager->currentGameMode = mode;
         board = Scenes::CreateBoard();
         camera = Engine::Camera::main();
         ASSERT_NE(camera, nullptr);
@@ -123,8 +114,8 @@ struct StrikerSceneFixture : ::testing::Test {
         aim->striker = striker;
         handler->strikerAimAction = aim;
         player->actionHandler = handler;
-        mode.players = {player};
-        mode.currentPlayer = player;
+        mode->players = {player};
+        mode->currentPlayer = player;
         striker->Init(player);
     }
 };

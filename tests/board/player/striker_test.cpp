@@ -55,18 +55,6 @@ public:
     void DeregisterStrikerActions() override { ++deregisters; }
 };
 
-class Game : public BaseVeriviGame {
-public:
-    CoinPosition* GetCoinPosition() override { return nullptr; }
-    void PlayPocketSFX(Coin&) override {}
-};
-
-class Mode : public BaseGameMode {
-public:
-    bool myTurn = true;
-    bool IsMyTurn() const override { return myTurn; }
-};
-
 // Passes the hit on to the base model and keeps what it was given.
 class RecordingModel : public Physics::BasePhysicsSystem {
 public:
@@ -84,8 +72,8 @@ public:
 // A front seat with its baseline at y = −3.4 from x = −2.6 to 2.6, a striker from its template,
 // and coins placed by each test.
 struct StrikerFixture : ::testing::Test {
-    Game game;
-    Mode mode;
+    BaseVeriviGame game;
+    BaseGameMode* mode = nullptr;  // a match against the computer, the person in seat 0
     RecordingModel model;
     std::unique_ptr<Physics::PhysicsManager> physics;
     std::unique_ptr<Testing::TestApp> app;
@@ -107,7 +95,9 @@ struct StrikerFixture : ::testing::Test {
         auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
-        manager->currentGameMode = &mode;
+        mode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
+        mode->gameMode = GameMode::OFFLINE_AI;
+        manager->currentGameMode = mode;
         auto* sideObject = Engine::GameObject::Create("Side");
         side = sideObject->AddComponent<PlayerSide>();
         side->type = PlayerSideType::FRONT;
@@ -281,7 +271,8 @@ TEST_F(StrikerFixture, GuideTurnsThreeQuartersOfTheFingerWithoutAJumpAcross180) 
 TEST_F(StrikerFixture, WarningColourOnlyForAnOpponentsCoinOnMyTurnOutsideFreeStyle) {
     PlayerTeam mine;
     mine.coinType = CoinType::A;
-    mode.myTeam = &mine;
+    mode->myTeam = &mine;
+    mode->players = {player};
     striker->transform()->setPosition({0, -3.4f, 0});
     Coin* coin = AddCoin({0, 0, 0}, CoinType::B);
     struct Case {
@@ -297,7 +288,7 @@ TEST_F(StrikerFixture, WarningColourOnlyForAnOpponentsCoinOnMyTurnOutsideFreeSty
     for (const Case& c : cases) {
         line->dottedLineTransformSpriteRenderer->setColor(Engine::Color::white());
         coin->type = c.type;
-        mode.myTurn = c.myTurn;
+        player->isMyTurn = c.myTurn;
         game.veriviGame = c.variant;
         line->SetCurrentMousePos({0, -5.0f, 0});
         line->SetTrajectoryAt({0, -5.0f, 0});

@@ -20,7 +20,7 @@ TEST(Turn, AScriptedTurnRunsFromTurnStartToTheIdleActionAgain) {
     s.player->TurnStart(true);
     EXPECT_TRUE(s.player->isMyTurn);
     EXPECT_EQ(s.game.turnStarts, 1);
-    EXPECT_EQ(s.mode.starts, 1);
+    EXPECT_TRUE(s.TimerRuns());
     EXPECT_TRUE(s.striker->gameObject()->activeSelf());
     // The slide-in (in place, the same player again): the aim waits until the disc has slid and
     // settled.
@@ -50,13 +50,15 @@ TEST(Turn, AScriptedTurnRunsFromTurnStartToTheIdleActionAgain) {
     EXPECT_TRUE(s.striker->trajectory->isTrajactoryUpdateOn);
     const float pulled = s.striker->trajectory->GetPowerAmount();
     EXPECT_GT(pulled, s.striker->trajectory->minPowerOffset);
-    EXPECT_EQ(s.mode.stops, 0);
+    EXPECT_TRUE(s.TimerRuns());
     s.Release();
     EXPECT_EQ(s.Current(), s.power);
     EXPECT_FALSE(s.aim->isActive);
     EXPECT_FALSE(s.slider->isShown);
     EXPECT_FLOAT_EQ(s.power->power, pulled);
-    EXPECT_EQ(s.mode.stops, 1);
+    // The release stopped the turn timer: the turn counts as spent.
+    EXPECT_FALSE(s.TimerRuns());
+    EXPECT_FLOAT_EQ(s.mode->i, 1.0f);
     EXPECT_TRUE(s.power->IsHitted());
     EXPECT_TRUE(s.game.shotInfo.isTurnPlayed);
     s.app->Step(10);
@@ -76,10 +78,10 @@ TEST(Turn, AScriptedTurnRunsFromTurnStartToTheIdleActionAgain) {
     EXPECT_TRUE(s.idle->isActive);
     EXPECT_FALSE(s.power->isActive);
     EXPECT_FALSE(s.player->isMyTurn);
-    EXPECT_EQ(s.game.nextTurns, 1);
+    EXPECT_TRUE(s.game.NextTurnRan());
     s.app->StepSeconds(2.0);
     EXPECT_EQ(s.game.turnEnds, 1);
-    EXPECT_EQ(s.game.nextTurns, 1);
+    EXPECT_EQ(s.game.turnStarts, 1);
     EXPECT_EQ(s.Current(), s.idle);
     EXPECT_FALSE(s.striker->isEnabled);
 }

@@ -33,20 +33,6 @@ namespace BoardTesting {
 using namespace Kovra::Verivi;
 using kovra::Verivi2D::Physics::PhysicsBody;
 
-class FakeGame : public BaseVeriviGame {
-public:
-    int coinCount = 9;
-    CoinPosition* GetCoinPosition() override {
-        return const_cast<CoinPosition*>(ShippedCoinPositions::ForCoinCount(coinCount));
-    }
-    void PlayPocketSFX(Coin&) override {}
-};
-
-class FakeMode : public BaseGameMode {
-public:
-    bool IsMyTurn() const override { return true; }
-};
-
 // Records whether its body could still be struck at the moment it was hidden.
 class TestStriker : public Striker {
 public:
@@ -66,10 +52,11 @@ struct FixedStepCounter : Engine::Component {
 };
 
 // The gameplay board built by its prefab factory, with the sound table on the null audio backend
-// and a device that records vibrations. `InMatch` adds a game mode and a current player.
+// and a device that records vibrations. The rule base plays the variant (its layouts follow the
+// manager's puck count); `InMatch` makes the two-players-on-one-phone mode current with a player.
 struct BoardFixture : ::testing::Test {
-    FakeGame game;
-    FakeMode mode;
+    BaseVeriviGame game;
+    BaseGameMode* mode = nullptr;
     int fixedSteps = 0;
     std::unique_ptr<Testing::TestApp> app;
     Engine::NullAudioBackend* audio = nullptr;
@@ -101,6 +88,8 @@ struct BoardFixture : ::testing::Test {
         manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
+        mode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
+        mode->gameMode = GameMode::OFFLINE;
         Engine::GameObject::Create("Counter")->AddComponent<FixedStepCounter>()->steps = &fixedSteps;
         board = Scenes::CreateBoard();
         app->Step();
@@ -113,9 +102,9 @@ struct BoardFixture : ::testing::Test {
 
     void InMatch() {
         auto* player = Engine::GameObject::Create("Player")->AddComponent<BasePlayer>();
-        mode.players = {player};
-        mode.currentPlayer = player;
-        manager->currentGameMode = &mode;
+        mode->players = {player};
+        mode->currentPlayer = player;
+        manager->currentGameMode = mode;
     }
 
     int Plays(SoundType type) const {

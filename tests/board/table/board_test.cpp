@@ -73,8 +73,8 @@ struct ReachCase {
 class PocketReach : public BoardFixture, public ::testing::WithParamInterface<ReachCase> {};
 
 TEST_P(PocketReach, PuckAtTheSumOfRadiiDropsAndAHairFurtherDoesNot) {
-    mode.currentPlayer = nullptr;
-    manager->currentGameMode = &mode;
+    mode->currentPlayer = nullptr;
+    manager->currentGameMode = mode;
     VeriviHole* hole = board->holes[3].get();
     Coin* coin = board->allCoins[1].get();
     coin->id = 1;

@@ -78,7 +78,7 @@ TEST_F(PaintedBoard, EachRackedCricketCoinShowsTheFaceOfItsKind) {
 TEST_F(PaintedBoard, CricketStyleCoinsShowTheirPointsInTheirColour) {
     game.veriviGame = VeriviGame::CRICKET_STYLE;
     manager->pointsList.clear();
-    for (int i = 0; i < game.coinCount; ++i) manager->pointsList.push_back(3 - i % 3);
+    for (int i = 0; i < manager->coinCount; ++i) manager->pointsList.push_back(3 - i % 3);
     board->SetCoinRotation(0);
     board->OnGameStart();
     app->Step();

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Rotations, CricketRack,
                          [](const ::testing::TestParamInfo<CricketRackCase>& c) { return c.param.name; });
 
 TEST_F(BoardFixture, ARejoinRestoresPositionsMultipliersAndPocketedPucksOfItsRotation) {
-    game.coinCount = 5;
+    manager->coinCount = 5;
     VeriviGameData data;
     data.coinCount = 5;
     data.coinRotation = 2;
@@ -131,7 +131,6 @@ TEST_F(BoardFixture, ARejoinRestoresPositionsMultipliersAndPocketedPucksOfItsRot
 
 TEST_F(BoardFixture, AShotRecordReportsAPocketedPuckAtItsPocketAndReadsBackAsItWasWritten) {
     InMatch();
-    game.coinCount = 5;
     manager->coinCount = 5;
     board->OnGameStart();
     ASSERT_EQ(board->coinInUseList.size(), 11u);

@@ -27,7 +27,6 @@
 namespace {
 
 using namespace Kovra::Verivi;
-using BoardTesting::FakeGame;
 using Engine::Color32;
 using Engine::Vector3;
 using K = CricketCoinType;
@@ -163,9 +162,9 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
     ASSERT_NE(win, nullptr) << SDL_GetError();
     win->setKeepFrames(true);
 
-    FakeGame game;
+    BaseVeriviGame game;
     game.veriviGame = c.variant;
-    game.coinCount = c.variant == VeriviGame::CRICKET ? 9 : c.coinCount;
+    const int coinCount = c.variant == VeriviGame::CRICKET ? 9 : c.coinCount;
     Engine::Image shot;
     Vector3 toCanvas[2];  // canvas size, and the board camera's pixel size
     float canvasPerUnit = 0;  // canvas pixels per world unit across the screen
@@ -177,11 +176,11 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
         auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::Instance = manager;
         manager->currentVeriviGame = &game;
-        manager->coinCount = game.coinCount;
+        manager->coinCount = coinCount;
         manager->cricketCoinTypes = c.cricketKinds;
         // The points of the cricket-style rack: 1, 2, 3 in turn (the draw is the game manager's).
         manager->pointsList.clear();
-        for (int i = 0; i < game.coinCount; ++i) manager->pointsList.push_back(i % 3 + 1);
+        for (int i = 0; i < coinCount; ++i) manager->pointsList.push_back(i % 3 + 1);
 
         Verivi* board = Scenes::CreateBoard();
         app.Step();

@@ -1,0 +1,38 @@
+#include "scenes/PersistentObjects.h"
+
+#include "core/DDOL.h"
+#include "core/GameManager.h"
+#include "engine/object/GameObject.h"
+#include "menus/LoadingPercentage.h"
+#include "rules/BaseGameMode.h"
+#include "rules/BaseVeriviGame.h"
+
+namespace Scenes {
+
+using namespace Kovra::Verivi;
+
+MatchObjects::MatchObjects() = default;
+MatchObjects::~MatchObjects() = default;
+
+void RegisterMatchObjects(MatchObjects& holder, GameManager& game) {
+    // Modes (game.offlineGameMode, offlineAIGameMode, onlineGameMode) and variants
+    // (game.blackAndWhiteVeriviGame, discPoolVeriviGame, freeStyleVeriviGame, cricketVeriviGame,
+    // cricketStyleVeriviGame) join here, each made into holder.modes or holder.variants.
+    (void)holder;
+    (void)game;
+}
+
+GameManager* CreatePersistentObjects() {
+    if (GameManager* existing = GameManager::Instance.get()) return existing;
+    Engine::GameObject* root = Engine::GameObject::Create("GameManager");
+    root->AddComponent<DDOL>();
+    auto* game = root->AddComponent<GameManager>();
+    RegisterMatchObjects(*root->AddComponent<MatchObjects>(), *game);
+    if (!LoadingPercentage::Instance) {
+        LoadingPercentage* bar = LoadingPercentage::Create();
+        bar->gameObject()->AddComponent<DDOL>();
+    }
+    return game;
+}
+
+}  // namespace Scenes
