@@ -39,7 +39,9 @@ void ForceUpdateView::ShowView(std::function<void()> onClose) {
     BaseView::ShowView();
 }
 
-bool ForceUpdateView::CanClose() const { return closeButton && closeButton->gameObject()->activeSelf(); }
+bool ForceUpdateView::CanClose() const {
+    return IsShown() && closeButton && closeButton->gameObject()->activeSelf();
+}
 
 void ForceUpdateView::OnUpdateButtonClicked() {
     if (storePageUrl.empty() || !Engine::Device::OpenURL(storePageUrl)) {

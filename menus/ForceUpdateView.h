@@ -22,6 +22,7 @@ public:
     void ShowView(std::function<void()> onClose);
     void OnUpdateButtonClicked();
     void OnCloseButtonClicked();
+    // The view is up with its close button.
     bool CanClose() const;
 
     static ForceUpdateView* Create();

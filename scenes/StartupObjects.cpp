@@ -32,6 +32,7 @@
 #include "menus/PopupManager.h"
 #include "menus/RateUsView.h"
 #include "menus/TermsAndConditionPopup.h"
+#include "scenes/PersistentObjects.h"
 #include "services/AdMostManager.h"
 #include "tutorial/OnboardingView.h"
 #include "tutorial/RobotTutorialView.h"
@@ -120,6 +121,11 @@ void CreateStartupObjects() {
     CreateServices();
     CreateSharedViews();
     CreateMenuRegistry();
+}
+
+void CreateMenuScene() {
+    CreatePersistentObjects();
+    CreateStartupObjects();
 }
 
 }  // namespace Scenes

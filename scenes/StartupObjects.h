@@ -8,4 +8,8 @@ namespace Scenes {
 // and the menu registry with the views the chain opens, made with every load of the scene.
 void CreateStartupObjects();
 
+// The whole menu scene: the objects every scene shares (the scene flow and the loading bar), then
+// the start-up objects above.
+void CreateMenuScene();
+
 }  // namespace Scenes

@@ -7,9 +7,11 @@
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/RevaroPlayerData.h"
 #include "core/net/ConnectionChecker.h"
 #include "core/startup/UIManager.h"
 #include "core/startup/UserHandler.h"
+#include "engine/json/JsonUtility.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -31,10 +33,14 @@ bool HomeShown() {
 
 bool Online() { return GameManager::Instance->isConnectedToInternet; }
 
-// A returning guest: terms accepted and the login type stored, so the chain runs without a tap.
+// A returning guest: terms accepted and the login type stored, so the chain runs without a tap;
+// matches booked before, so the first-match onboarding (which keeps the watch silent) is over.
 void ReturningGuest() {
     TermsAndConditionPopup::TermsAndConditionAccepted(1);
     PlayerPrefs::SetInt(Constants::LOGIN_KEY, 1);
+    RevaroPlayerData record;
+    record.totalGames = 3;
+    PlayerPrefs::SetString(std::string(Constants::PLAYER_DATA_PREFS), Engine::JsonUtility::ToJson(record));
 }
 
 TEST(ConnectionWatch, AKilledServerTurnsThePhoneOfflineAfterThreeChecksAndOfflinePlayGoesOn) {
@@ -102,7 +108,10 @@ TEST(ConnectionWatch, KeepsItsSpacingWhileAnAnswerIsSlowAndNeverRunsTwoChecks) {
         if (checking && !wasChecking) checksStarted++;
         wasChecking = checking;
     });
-    ASSERT_TRUE(phone.Wait([] { return UserHandler::Instance->connectionRetryCount == 1; }));
+    // The check's time-out is 5 s of wall time; the game's clock keeps pace with it here.
+    ASSERT_TRUE(phone.WaitInRealTime([] { return UserHandler::Instance->connectionRetryCount == 1; }, 10.0))
+        << "checks started " << checksStarted << ", asked " << attempts.size() << ", still checking "
+        << ConnectionChecker::Instance->IsChecking() << ", online " << Online();
     phone.server.Resume();
     // The watch went on asking every 3 s of game time while the one check hung, and started no
     // second check.

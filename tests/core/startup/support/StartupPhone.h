@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -39,6 +40,7 @@ struct StartupPhone {
         std::string what;
         int bar;
         bool operator==(const Step&) const = default;
+        friend void PrintTo(const Step& step, std::ostream* os) { *os << "{" << step.what << ", " << step.bar << "}"; }
     };
 
     VeriviTest::TempDir dir;
@@ -64,12 +66,7 @@ struct StartupPhone {
         app = std::make_unique<Testing::TestApp>();
         Engine::PlayerPrefs::DeleteAll();
         if (beforeLaunch) beforeLaunch();
-        Engine::SceneManager::Register("UI", 0, [] {
-            auto* root = Engine::GameObject::Create("GameManager");
-            root->AddComponent<DDOL>();
-            root->AddComponent<GameManager>();
-            Scenes::CreateStartupObjects();
-        });
+        Engine::SceneManager::Register("UI", 0, [] { Scenes::CreateMenuScene(); });
         Engine::SceneManager::Register("Gameplay_2D", 1, [] {});
         callToken = NeighbourCalls::onCall.Add([this](const std::string& call) { Record(call); });
         captureToken = Engine::Debug::AddCapture([this](Engine::LogType, std::string_view line) {
@@ -116,6 +113,20 @@ struct StartupPhone {
     // A status file nobody answers at: every check fails at once.
     static void PointChecksAtNobody() {
         Kovra::Verivi::ConnectionChecker::Instance->checkConnectionUrl = "http://127.0.0.1:1/status.json";
+    }
+
+    // Frames of 1/60 s of game time, each no sooner than 1/60 s of wall time after the last, until
+    // `done` holds or `seconds` of wall time pass: for waits in which the game's clock and the
+    // network's time-outs must run at the same pace, as on a phone.
+    bool WaitInRealTime(const std::function<bool()>& done, double seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto end = start + std::chrono::duration<double>(seconds);
+        for (long frame = 1; !done(); ++frame) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            app->Step(1);
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(frame / 60.0));
+        }
+        return true;
     }
 
     // Frames of 1/60 s until `done` holds or `seconds` of wall time pass: answers come from sockets.
