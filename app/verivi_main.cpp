@@ -27,6 +27,15 @@ int main(int argc, char** argv) {
     }
     // Every address the game uses (status file, remote configuration, accounts, social) is on this host.
     Kovra::Verivi::ServiceAddress::SetHost(options->server);
+#ifdef VERIVI_DEVELOPER
+    // Refused before a window opens.
+    if (!options->devMatch.empty()) {
+        if (auto refused = Scenes::DeveloperMatchRefusal(options->devMatch)) {
+            std::fprintf(stderr, "verivi: --dev-match: %s\n", refused->c_str());
+            return 2;
+        }
+    }
+#endif
     Engine::App app(*options);
     Engine::InstallPresentation(app);
     Engine::InstallAudio(app);
@@ -35,7 +44,10 @@ int main(int argc, char** argv) {
     Scenes::RegisterAll();
 #ifdef VERIVI_DEVELOPER
     if (!options->devMatch.empty()) {
-        Scenes::StartDeveloperMatch(options->devMatch);
+        if (auto refused = Scenes::StartDeveloperMatch(options->devMatch)) {
+            std::fprintf(stderr, "verivi: --dev-match: %s\n", refused->c_str());
+            return 2;
+        }
         return app.Run();
     }
 #endif

@@ -105,6 +105,9 @@ public:
     // Launches: two players on one phone.
     void StartOfflineGame();
     void StartOfflineFreeStyleGame(int coinCount);
+    // The same-phone launch once the variant and puck count are chosen; the developer launch takes
+    // it for the variants the menus start only online.
+    void LoadOfflineGameplay();
     // Against the computer; the bot mode's kind decides whether the match looks online. The flag
     // form keeps the variant already chosen (the flag itself changes nothing).
     void StartOfflineAIGame();
@@ -175,8 +178,6 @@ private:
     void OnSceneLoaded(Engine::Scene scene);
     // The variant's points target for the match's puck count.
     void ModeSelect(BaseVeriviGame* variant);
-    // The launch of a same-phone match once the variant is chosen.
-    void LoadOfflineGameplay();
     // Takes the selected room's entry fee.
     void ChargeEntryFee();
 };

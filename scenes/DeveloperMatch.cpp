@@ -1,10 +1,9 @@
 #include "scenes/DeveloperMatch.h"
 
-#include "core/Constants.h"
 #include "core/GameManager.h"
-#include "core/Logger.h"
-#include "rules/BaseGameMode.h"
+#include "core/VeriviGame.h"
 #include "scenes/PersistentObjects.h"
+#include "scenes/VariantRegistry.h"
 
 namespace Scenes {
 
@@ -12,42 +11,68 @@ using namespace Kovra::Verivi;
 
 namespace {
 
-// Pucks per colour of the developer matches: the full rack, and the first room's free-style rack.
-constexpr int FULL_RACK = 9;
+constexpr VeriviGame kVariants[] = {VeriviGame::BLACK_AND_WHITE, VeriviGame::DISC_POOL, VeriviGame::FREE_STYLE,
+                                    VeriviGame::CRICKET, VeriviGame::CRICKET_STYLE};
+
+// The free-style rack of the first free-style room.
 constexpr int FREE_STYLE_RACK = 5;
+
+std::string VariantList() {
+    std::string list;
+    for (VeriviGame v : kVariants) {
+        if (!list.empty()) list.append(", ");
+        list.append(VeriviGameName(v));
+    }
+    return list;
+}
+
+std::optional<VeriviGame> VariantNamed(std::string_view name) {
+    for (VeriviGame v : kVariants)
+        if (VeriviGameName(v) == name) return v;
+    return std::nullopt;
+}
+
+std::string NotAVariant(std::string_view name) {
+    std::string why = "'";
+    why.append(name).append("' is not a rule variant; use one of ").append(VariantList());
+    return why;
+}
+
+std::string NotBuiltIn(std::string_view name) {
+    std::string why = "this build has no ";
+    why.append(name).append(" rules");
+    return why;
+}
 
 }  // namespace
 
-bool StartDeveloperMatch(std::string_view variant) {
-    BaseVeriviGame* GameManager::*other = nullptr;
-    if (variant == "disc-pool") other = &GameManager::discPoolVeriviGame;
-    else if (variant == "cricket") other = &GameManager::cricketVeriviGame;
-    else if (variant == "cricket-style") other = &GameManager::cricketStyleVeriviGame;
-    else if (variant != "black-and-white" && variant != "free-style") return false;
+std::optional<std::string> DeveloperMatchRefusal(std::string_view variantName) {
+    const std::optional<VeriviGame> variant = VariantNamed(variantName);
+    if (!variant) return NotAVariant(variantName);
+    for (const VariantRow& row : BuiltInVariants())
+        if (row.type == *variant) return std::nullopt;
+    return NotBuiltIn(variantName);
+}
 
+std::optional<std::string> StartDeveloperMatch(std::string_view variantName) {
+    const std::optional<VeriviGame> variant = VariantNamed(variantName);
+    if (!variant) return NotAVariant(variantName);
     GameManager* game = CreatePersistentObjects();
-    // As the offline menus set a same-phone match up.
+    BaseVeriviGame* rules = VariantField(*game, *variant);
+    if (rules == nullptr) return NotBuiltIn(variantName);
+
+    // As the offline menus set a same-phone match up: no connection checks meanwhile.
     game->isOfflineGame = true;
-    if (variant == "free-style") {
-        game->StartOfflineFreeStyleGame(FREE_STYLE_RACK);
-        return true;
+    game->SetDefaultCoinCount();
+    switch (*variant) {
+        case VeriviGame::BLACK_AND_WHITE: game->StartOfflineGame(); break;
+        case VeriviGame::FREE_STYLE: game->StartOfflineFreeStyleGame(FREE_STYLE_RACK); break;
+        default:
+            game->currentVeriviGame = rules;
+            game->LoadOfflineGameplay();
+            break;
     }
-    game->coinCount = FULL_RACK;
-    if (other == nullptr) {
-        game->StartOfflineGame();
-        return true;
-    }
-    // The same-phone launch of the menus exists only for the first two variants; the others take the
-    // same route with their own variant object.
-    game->currentVeriviGame = game->*other;
-    if (game->currentVeriviGame == nullptr) Logger::LogError("Developer match: the variant is not built in yet");
-    game->LoadScene(std::string(Constants::SCENE_GAME_PLAY),
-                    [game] {
-                        game->currentGameMode = game->offlineGameMode;
-                        if (game->currentGameMode != nullptr) game->currentGameMode->StartGame();
-                    },
-                    true);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace Scenes

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "scenes/BoardPrefabs.h"
+#include "scenes/PersistentObjects.h"
 #include "scenes/StartupObjects.h"
 
 namespace Scenes {
@@ -9,7 +10,10 @@ namespace Scenes {
 void RegisterAll() {
     // The subsystems fill these builders in as they arrive.
     Engine::SceneManager::Register(kUI, 0, [] { CreateMenuScene(); });
-    Engine::SceneManager::Register(kGameplay, 1, [] { CreateBoard(); });
+    Engine::SceneManager::Register(kGameplay, 1, [] {
+        CreatePersistentObjects();
+        CreateBoard();
+    });
     Engine::SceneManager::Register(kTutorial, 2, [] {});
     Engine::SceneManager::Register(kChallenge, 3, [] {});
 }

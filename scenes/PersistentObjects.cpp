@@ -4,8 +4,8 @@
 #include "core/GameManager.h"
 #include "engine/object/GameObject.h"
 #include "menus/LoadingPercentage.h"
-#include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
+#include "scenes/VariantRegistry.h"
 
 namespace Scenes {
 
@@ -13,14 +13,6 @@ using namespace Kovra::Verivi;
 
 MatchObjects::MatchObjects() = default;
 MatchObjects::~MatchObjects() = default;
-
-void RegisterMatchObjects(MatchObjects& holder, GameManager& game) {
-    // Modes (game.offlineGameMode, offlineAIGameMode, onlineGameMode) and variants
-    // (game.blackAndWhiteVeriviGame, discPoolVeriviGame, freeStyleVeriviGame, cricketVeriviGame,
-    // cricketStyleVeriviGame) join here, each made into holder.modes or holder.variants.
-    (void)holder;
-    (void)game;
-}
 
 GameManager* CreatePersistentObjects() {
     if (GameManager* existing = GameManager::Instance.get()) return existing;

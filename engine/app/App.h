@@ -23,14 +23,10 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool help = false;
-    // Developer builds only: a two-player match of this variant on one phone at start, instead of
-    // the menus; empty for the normal start.
+    // Developer builds only: the rule variant's name of a two-player match on one phone to start
+    // instead of the menus; empty for the normal start. The game checks the name, not this layer.
     std::string devMatch;
 };
-
-// The variants --dev-match takes.
-inline constexpr const char* kDevMatchVariants[] = {"black-and-white", "disc-pool", "free-style", "cricket",
-                                                    "cricket-style"};
 
 // Reads the command line; on a bad argument returns nothing and sets `error`.
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);

@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <optional>
 
 #include "engine/app/App.h"
@@ -13,18 +11,6 @@ bool ParseInt(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end;
 }
-
-#ifdef VERIVI_DEVELOPER
-bool IsDevMatchVariant(const std::string& s) {
-    return std::find(std::begin(kDevMatchVariants), std::end(kDevMatchVariants), s) != std::end(kDevMatchVariants);
-}
-
-std::string DevMatchVariantList() {
-    std::string list;
-    for (const char* name : kDevMatchVariants) list += (list.empty() ? "" : "|") + std::string(name);
-    return list;
-}
-#endif
 }  // namespace
 
 std::string AppUsage() {
@@ -41,7 +27,7 @@ std::string AppUsage() {
         "  --server HOST      the verivi-server to talk to (default 127.0.0.1)\n"
         "  --size WxH         window size in pixels (default 540x960)\n";
 #ifdef VERIVI_DEVELOPER
-    usage += "  --dev-match VARIANT  start a two-player match on one phone (" + DevMatchVariantList() + ")\n";
+    usage += "  --dev-match VARIANT  start a two-player match of a rule variant on one phone (like CRICKET)\n";
 #endif
     return usage;
 }
@@ -86,10 +72,6 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
 #ifdef VERIVI_DEVELOPER
         } else if (a == "--dev-match") {
             if (!value(v)) return std::nullopt;
-            if (!IsDevMatchVariant(v)) {
-                error = "--dev-match needs one of " + DevMatchVariantList() + ", not '" + v + "'";
-                return std::nullopt;
-            }
             o.devMatch = v;
 #endif
         } else {

@@ -1,0 +1,74 @@
+#include "scenes/VariantRegistry.h"
+
+#include <utility>
+
+#include "core/GameManager.h"
+#include "engine/object/GameObject.h"
+#include "rules/BaseGameMode.h"
+#include "rules/BaseVeriviGame.h"
+#include "rules/OfflineAIGameMode.h"
+#include "rules/OfflineGameMode.h"
+#include "scenes/PersistentObjects.h"
+
+namespace Scenes {
+
+using namespace Kovra::Verivi;
+
+const std::vector<VariantRow>& BuiltInVariants() {
+    // One row per variant class of this program, for example
+    //   {VeriviGame::FREE_STYLE, [] { return std::make_unique<FreeStyleVeriviGame>(); },
+    //    [](BaseVeriviGame& v) { static_cast<FreeStyleVeriviGame&>(v).OnModeSelect(); }},
+    static const std::vector<VariantRow> rows;
+    return rows;
+}
+
+BaseVeriviGame*& VariantField(GameManager& game, VeriviGame type) {
+    switch (type) {
+        case VeriviGame::DISC_POOL: return game.discPoolVeriviGame;
+        case VeriviGame::FREE_STYLE: return game.freeStyleVeriviGame;
+        case VeriviGame::CRICKET: return game.cricketVeriviGame;
+        case VeriviGame::CRICKET_STYLE: return game.cricketStyleVeriviGame;
+        case VeriviGame::BLACK_AND_WHITE: break;
+    }
+    return game.blackAndWhiteVeriviGame;
+}
+
+namespace {
+
+void MakeModes(MatchObjects& holder, GameManager& game) {
+    Engine::GameObject* carrier = holder.gameObject();
+    if (game.offlineGameMode == nullptr) game.offlineGameMode = carrier->AddComponent<OfflineGameMode>();
+    if (game.offlineAIGameMode == nullptr) game.offlineAIGameMode = carrier->AddComponent<OfflineAIGameMode>();
+}
+
+// The manager does not link the rules; these reach the members it calls by name.
+void RouteRuleCalls(std::vector<std::pair<VeriviGame, std::function<void(BaseVeriviGame&)>>> modeSelects) {
+    RuleCalls& calls = GameManager::ruleCalls;
+    calls.OnBackToHome = [](BaseGameMode& mode) { mode.OnBackToHome(); };
+    calls.StopTimer = [](BaseGameMode& mode) { mode.StopTimer(); };
+    calls.GetOpponentTeam = [](BaseGameMode& mode, const PlayerTeam* team) { return mode.GetOpponentTeam(team); };
+    calls.StartNextTurn = [](BaseVeriviGame& variant) { variant.StartNextTurn(); };
+    calls.OnModeSelect = [steps = std::move(modeSelects)](BaseVeriviGame& variant) {
+        for (const auto& [type, step] : steps)
+            if (type == variant.veriviGame) step(variant);
+    };
+}
+
+}  // namespace
+
+void RegisterMatchObjects(MatchObjects& holder, GameManager& game, const std::vector<VariantRow>& rows) {
+    MakeModes(holder, game);
+    std::vector<std::pair<VeriviGame, std::function<void(BaseVeriviGame&)>>> modeSelects;
+    for (const VariantRow& row : rows) {
+        BaseVeriviGame*& field = VariantField(game, row.type);
+        if (field != nullptr || !row.make) continue;
+        std::unique_ptr<BaseVeriviGame> variant = row.make();
+        if (variant == nullptr) continue;
+        field = variant.get();
+        holder.variants.push_back(std::move(variant));
+        if (row.onModeSelect) modeSelects.emplace_back(row.type, row.onModeSelect);
+    }
+    RouteRuleCalls(std::move(modeSelects));
+}
+
+}  // namespace Scenes
