@@ -71,8 +71,12 @@ TEST(StartupChain, FirstLaunchRunsTermsGateGuestLogInAndEveryInitialisationInOrd
     GameEntryView::Instance->OnPlayAsGuestButtonClicked();
     ASSERT_TRUE(phone.Wait([] { return HomeShown(); }));
 
+    // The pass logs "Initialize" before it starts the bar, so the bar's value then is whatever the
+    // launch left; from there on each step is taken at the bar's value of that moment.
+    ASSERT_FALSE(phone.journal.empty());
+    EXPECT_EQ(phone.journal.front().what, "Initialize");
+    phone.journal.erase(phone.journal.begin());
     const std::vector<StartupPhone::Step> expected = {
-        {"Initialize", -1},
         {"New playfbID Created", 10},
         {"SetData", 10},
         {"UnClaimedRewardManager.LoadData", 10},
