@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Every address the game uses (status file, remote configuration, accounts, social) is on this host.
-    Kovra::Verivi::ServiceAddress::SetHost(options->server);
+    if (!Kovra::Verivi::ServiceAddress::SetHost(options->server)) {
+        std::fprintf(stderr, "verivi: --server takes HOST or HOST:PORT, not '%s'\n", options->server.c_str());
+        return 2;
+    }
 #ifdef VERIVI_DEVELOPER
     // Refused before a window opens.
     if (!options->devMatch.empty()) {

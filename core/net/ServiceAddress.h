@@ -4,19 +4,22 @@
 
 namespace Kovra::Verivi {
 
-// Where the game's services are: verivi-server on one host, port 7350 (status file, remote
-// configuration, accounts, social log-in and pictures). The host is the run's --server option;
-// 127.0.0.1 until one is given.
+// Where the game's services are: verivi-server on one host and port (status file, remote
+// configuration, accounts, social log-in and pictures). The address is the run's --server option,
+// "HOST" or "HOST:PORT"; 127.0.0.1 on port 7350 until one is given.
 class ServiceAddress {
 public:
     ServiceAddress() = delete;
 
     static constexpr int kPort = 7350;
 
-    // Also points the social pictures at that host.
-    static void SetHost(const std::string& host);
+    // Takes "HOST" (port 7350) or "HOST:PORT"; an empty host is 127.0.0.1. Returns false, and
+    // changes nothing, for a port that is not a whole number from 1 to 65535. Also points the
+    // social pictures at that address.
+    static bool SetHost(const std::string& address);
     static const std::string& Host();
-    // "http://HOST:7350", without a trailing slash.
+    static int Port();
+    // "http://HOST:PORT", without a trailing slash.
     static std::string BaseUrl();
     // The status file of the connection check.
     static std::string CheckConnectionUrl();
