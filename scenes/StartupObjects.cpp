@@ -1,6 +1,7 @@
 #include "scenes/StartupObjects.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/DDOL.h"
 #include "core/DataManager.h"
@@ -22,6 +23,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/CosmeticsManager.h"
+#include "inventory/EquipmentItemInfoPopup.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/WinChestManager.h"
 #include "menus/ForceUpdateView.h"
@@ -112,6 +114,14 @@ void CreateMenuRegistry() {
     // Awake on an active object sets the view's Instance; the disabled component is not shown.
     onboarding->AddComponent<OnboardingView>()->setEnabled(false);
     registry->panelOnboardingView = Engine::Ref<Engine::GameObject>(onboarding);
+    for (auto [field, name] : {std::pair{&UIManager::standardEquipmentItemInfoPopup, "StandardEquipmentItemInfoPopup"},
+                               std::pair{&UIManager::rareEquipmentItemInfoPopup, "RareEquipmentItemInfoPopup"},
+                               std::pair{&UIManager::epicEquipmentItemInfoPopup, "EpicEquipmentItemInfoPopup"}}) {
+        auto* popup = Engine::GameObject::Create(name, t);
+        popup->AddComponent<EquipmentItemInfoPopup>();
+        popup->SetActive(false);
+        registry->*field = Engine::Ref<Engine::GameObject>(popup);
+    }
 }
 
 }  // namespace

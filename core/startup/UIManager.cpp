@@ -4,6 +4,7 @@
 #include "core/SoundManager.h"
 #include "core/startup/UserHandler.h"
 #include "engine/log/Debug.h"
+#include "inventory/EquipmentItemInfoPopup.h"
 
 namespace Kovra::Verivi {
 
@@ -64,5 +65,23 @@ Engine::GameObject* UIManager::GetAdPassView(AdPassType type) const {
 }
 
 void UIManager::ShowOpponentFindingPanel() { Show(panelFindingOpponentView); }
+
+namespace {
+
+// The popup entry for a rarity, opened with the item when its popup is built.
+template <class Info>
+void OpenInfoPopup(const UIManager& registry, const Info& info) {
+    const Engine::Ref<Engine::GameObject>& entry = info.rarityType == RarityType::RARE       ? registry.rareEquipmentItemInfoPopup
+                                                   : info.rarityType == RarityType::STANDARD ? registry.standardEquipmentItemInfoPopup
+                                                                                             : registry.epicEquipmentItemInfoPopup;
+    if (!entry) return;
+    if (auto* popup = entry->GetComponent<EquipmentItemInfoPopup>()) popup->ShowView(info);
+}
+
+}  // namespace
+
+void UIManager::ShowEquipmentItemInfoPopup(const PuckInfo& info) { OpenInfoPopup(*this, info); }
+
+void UIManager::ShowEquipmentItemInfoPopup(const StrikerInfo& info) { OpenInfoPopup(*this, info); }
 
 }  // namespace Kovra::Verivi

@@ -3,6 +3,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "inventory/StrikerAndPucksManager.h"
 #include "menus/BaseView.h"
 #include "progression/AdPassInstanceHandler.h"
 
@@ -71,6 +72,10 @@ public:
     void ResetAllPanels();
     Engine::GameObject* GetAdPassView(AdPassType type) const;
     void ShowOpponentFindingPanel();
+    // Opens the info popup of the item's rarity with the item: rare, standard, or epic for any
+    // other rarity.
+    void ShowEquipmentItemInfoPopup(const PuckInfo& info);
+    void ShowEquipmentItemInfoPopup(const StrikerInfo& info);
 
     // The view component on an entry's object, or null.
     static BaseView* ViewOn(const Engine::Ref<Engine::GameObject>& entry);
