@@ -27,6 +27,7 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/WinChestManager.h"
 #include "menus/ForceUpdateView.h"
+#include "menus/HomeView.h"
 #include "menus/LoadingPercentage.h"
 #include "menus/NoInternetConnectionView.h"
 #include "menus/NoMoreAdsView.h"
@@ -102,7 +103,17 @@ void CreateMenuRegistry() {
     auto* t = root->transform();
     auto* home = Engine::GameObject::Create<Engine::RectTransform>("MainView", t);
     home->AddComponent<MainView>();
+    // The room selection that the home page's mode buttons (and the return from an online-looking
+    // match) open in place of the home root; its screen comes with the lobby.
+    auto* rooms = Engine::GameObject::Create<Engine::RectTransform>("RoomSelection", t);
+    rooms->SetActive(false);
+    registry->panelRoomSelectionView = Engine::Ref<Engine::GameObject>(rooms);
     home->SetActive(false);
+    // The home page's buttons: on an object that stays active, so that it is awake (and reachable
+    // by the scene flow) while the home root is hidden.
+    auto* page = Engine::GameObject::Create<Engine::RectTransform>("HomeView", t);
+    page->AddComponent<HomeView>()->roomSelection = Engine::Ref<Engine::GameObject>(rooms);
+    registry->panelHomeView = Engine::Ref<Engine::GameObject>(page);
     registry->panelMainView = Engine::Ref<Engine::GameObject>(home);
     registry->panelOfflineView = Under(OfflineView::Create(), t);
     registry->RateUsView = Under(RateUsView::Create(), t);

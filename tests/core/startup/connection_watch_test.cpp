@@ -24,6 +24,7 @@ namespace {
 
 using namespace Kovra::Verivi;
 using Engine::PlayerPrefs;
+using StartupTest::ReturningGuest;
 using StartupTest::StartupPhone;
 
 bool HomeShown() {
@@ -32,16 +33,6 @@ bool HomeShown() {
 }
 
 bool Online() { return GameManager::Instance->isConnectedToInternet; }
-
-// A returning guest: terms accepted and the login type stored, so the chain runs without a tap;
-// matches booked before, so the first-match onboarding (which keeps the watch silent) is over.
-void ReturningGuest() {
-    TermsAndConditionPopup::TermsAndConditionAccepted(1);
-    PlayerPrefs::SetInt(Constants::LOGIN_KEY, 1);
-    RevaroPlayerData record;
-    record.totalGames = 3;
-    PlayerPrefs::SetString(std::string(Constants::PLAYER_DATA_PREFS), Engine::JsonUtility::ToJson(record));
-}
 
 TEST(ConnectionWatch, AKilledServerTurnsThePhoneOfflineAfterThreeChecksAndOfflinePlayGoesOn) {
     StartupPhone phone(ReturningGuest);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,8 +20,11 @@
 #include "core/startup/UserHandler.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "menus/PopupManager.h"
 #include "menus/TermsAndConditionPopup.h"
 #include "online/PunNetwork.h"
+#include "rules/BaseGameMode.h"
+#include "rules/OfflineAIGameMode.h"
 #include "platform/accounts/AccountClient.h"
 #include "tests/core/startup/support/StartupPhone.h"
 
@@ -190,5 +194,107 @@ TEST_P(StartupStoredLogin, LogsInAtOnceWithoutTheEntryScreen) {
 INSTANTIATE_TEST_SUITE_P(Types, StartupStoredLogin,
                          ::testing::Values(StoredLogin{1, "guest"}, StoredLogin{2, "social"}),
                          [](const ::testing::TestParamInfo<StoredLogin>& p) { return std::string(p.param.name); });
+
+// The menus start again after a match (the scene "UI" loads anew): a later pass.
+// Returns once the new scene's registry has begun its pass.
+void ReturnToTheMenus(StartupPhone& phone) {
+    phone.log.Clear();
+    GameManager::Instance->LoadUIScene();
+    ASSERT_TRUE(phone.Wait([&] { return phone.log.Contains("Scene Loaded UI") && phone.log.Contains("Initialize"); }));
+}
+
+std::size_t Count(const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
+}
+
+TEST(StartupChain, AReturnWithAStoredRoomRejoinsAndNeverShowsTheHomeScreenOrItsPopups) {
+    StartupPhone phone(StartupTest::ReturningGuest);
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    ASSERT_TRUE(phone.Wait(HomeShown));
+    DataManager::Instance->RoomName("room-7");
+
+    phone.journal.clear();
+    ReturnToTheMenus(phone);
+    // From the new pass on, while the room is still stored: no home, no new popups, the bar below 100.
+    const std::size_t queuedBefore = PopupManager::Instance->QueuedCount();
+    bool homeDuringRejoin = false;
+    std::size_t popupsDuringRejoin = queuedBefore;
+    int barDuringRejoin = -1;
+    phone.app->BeforeEachFrame([&] {
+        if (DataManager::Instance && !DataManager::Instance->RoomName().empty()) {
+            homeDuringRejoin = homeDuringRejoin || HomeShown();
+            if (PopupManager::Instance) popupsDuringRejoin = std::max(popupsDuringRejoin, PopupManager::Instance->QueuedCount());
+            barDuringRejoin = std::max(barDuringRejoin, StartupPhone::Bar());
+        }
+    });
+    // The rejoin fails (no room service yet): three tries, then the room is forgotten and the menus
+    // start once more, now without a rejoin.
+    ASSERT_TRUE(phone.Wait([] { return HomeShown(); }));
+    const auto names = phone.Journaled();
+    const auto rejoin = std::find(names.begin(), names.end(), "OnGetRoomDataResult IsRejoin(): True");
+    ASSERT_NE(rejoin, names.end());
+    EXPECT_EQ(Count(names, "PunNetwork.RejoinGame"), 3u);
+    EXPECT_EQ(Count(names, "PunNetwork.Disconnect"), 1u);
+    EXPECT_NE(std::find(rejoin, names.end(), "OnGetRoomDataResult IsRejoin(): False"), names.end());
+    EXPECT_TRUE(phone.log.Contains("RetryCheckConnectionComplete: True"));
+    EXPECT_FALSE(homeDuringRejoin);
+    EXPECT_EQ(popupsDuringRejoin, queuedBefore);
+    // The match scene's load for the rejoin keeps the bar up and never fills it.
+    EXPECT_GE(barDuringRejoin, 10);
+    EXPECT_LT(barDuringRejoin, 100);
+    EXPECT_TRUE(DataManager::Instance->RoomName().empty());
+}
+
+// The game-over view's home button after an online-looking match, and the first screen that follows.
+struct PanelCase {
+    const char* name;
+    MatchMode matchMode;
+    int totalGames;  // booked matches, the one just played included
+    bool roomSelection;
+};
+
+class StartupPanelMemory : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(StartupPanelMemory, AfterAnOnlineLookingMatchOpensTheRoomSelectionWithAnAdvertOrGoesHome) {
+    StartupPhone phone(StartupTest::ReturningGuest);
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    ASSERT_TRUE(phone.Wait(HomeShown));
+    // The first pass's popups have had their turn.
+    ASSERT_TRUE(phone.Wait([] { return PopupManager::Instance->QueuedCount() == 0 && !PopupManager::Instance->IsDraining(); }));
+    // The match just played: a computer opponent shown as online, booked.
+    OfflineAIGameMode* mode = GameManager::Instance->offlineAIGameMode;
+    ASSERT_NE(mode, nullptr);
+    mode->modeType = OfflineAIGameModeType::FAKE_ONLINE;
+    GameManager::Instance->currentGameMode = mode;
+    GameManager::Instance->matchMode = GetParam().matchMode;
+    DataManager::Instance->revaroPlayerData.totalGames = GetParam().totalGames;
+    DataManager::Instance->SavePlayerData();
+    UserHandler::Instance->CheckAndSetPanelToEnable(VeriviGame::CRICKET);
+    EXPECT_EQ(UserHandler::Instance->isPanelToEnable, GetParam().roomSelection);
+
+    phone.journal.clear();
+    ReturnToTheMenus(phone);
+    ASSERT_TRUE(phone.Wait([] {
+        return HomeShown() || UIManager::Instance->panelRoomSelectionView->activeSelf();
+    })) << ::testing::PrintToString(phone.Journaled());
+    const auto names = phone.Journaled();
+    EXPECT_EQ(Count(names, "AdMostManager.ShowInterstitial Match_Complete"), GetParam().roomSelection ? 1u : 0u);
+    EXPECT_EQ(UIManager::Instance->panelRoomSelectionView->activeSelf(), GetParam().roomSelection);
+    EXPECT_EQ(HomeShown(), !GetParam().roomSelection);
+    // The match was forgotten, the flag was used up, and the home popups were queued either way.
+    EXPECT_EQ(GameManager::Instance->currentGameMode, nullptr);
+    EXPECT_FALSE(UserHandler::Instance->isPanelToEnable);
+    EXPECT_TRUE(phone.log.Contains("OnGetRoomDataResult IsRejoin(): False"));
+    EXPECT_GT(PopupManager::Instance->QueuedCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matches, StartupPanelMemory,
+    ::testing::Values(PanelCase{"RoomMatch", MatchMode::NORMAL, 4, true},
+                      PanelCase{"FriendsMatch", MatchMode::FRIENDLY_MATCH, 4, false},
+                      PanelCase{"FirstBookedMatch", MatchMode::NORMAL, 1, false}),
+    [](const ::testing::TestParamInfo<PanelCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -9,20 +9,24 @@
 #include <utility>
 #include <vector>
 
+#include "core/Constants.h"
 #include "core/DDOL.h"
 #include "core/GameManager.h"
 #include "core/NeighbourCalls.h"
+#include "core/RevaroPlayerData.h"
 #include "core/Utility.h"
 #include "core/account/FacebookManager.h"
 #include "core/account/PlayFabManager.h"
 #include "core/net/ConnectionChecker.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
+#include "engine/json/JsonUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "inventory/UnClaimedRewardManager.h"
 #include "menus/LoadingPercentage.h"
+#include "menus/TermsAndConditionPopup.h"
 #include "online/PunNetwork.h"
 #include "platform/remoteconfig/RemoteConfigClient.h"
 #include "scenes/StartupObjects.h"
@@ -140,5 +144,15 @@ struct StartupPhone {
         return true;
     }
 };
+
+// A returning guest: terms accepted and the login type stored, so the chain runs without a tap;
+// matches booked before, so the first-match onboarding (which keeps the watch silent) is over.
+inline void ReturningGuest() {
+    Kovra::Verivi::TermsAndConditionPopup::TermsAndConditionAccepted(1);
+    Engine::PlayerPrefs::SetInt(Kovra::Verivi::Constants::LOGIN_KEY, 1);
+    RevaroPlayerData record;
+    record.totalGames = 3;
+    Engine::PlayerPrefs::SetString(Kovra::Verivi::Constants::PLAYER_DATA_PREFS, Engine::JsonUtility::ToJson(record));
+}
 
 }  // namespace StartupTest
