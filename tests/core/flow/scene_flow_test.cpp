@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -169,6 +170,61 @@ TEST_F(Loaders, ComputerMatchWithoutARoomStartsNothingAndCostsNothing) {
     EXPECT_EQ(data->revaroPlayerData.coins, START_COINS);
     // The bar still closes after the settle.
     EXPECT_EQ(bar->Percents(), (std::vector<int>{10, 50, 70, 100}));
+}
+
+// ---- Match data ----
+
+using MatchData = FlowWorld;
+
+TEST_F(MatchData, PointsListHoldsOneTwoThreeInTurnForEachPuck) {
+    for (int count : {9, 7, 0}) {
+        SCOPED_TRACE(count);
+        game->coinCount = count;
+        std::vector<int> points = game->GetRandomPointsList();
+        EXPECT_EQ(&game->GetRandomPointsList(), &game->pointsList);
+        ASSERT_EQ(points.size(), static_cast<std::size_t>(count));
+        for (int value : {1, 2, 3})
+            EXPECT_EQ(std::count(points.begin(), points.end(), value), (count + 3 - value) / 3) << value;
+    }
+}
+
+// The bot leaving ends only an online-looking bot match in play: the turn closes as game over.
+TEST_F(MatchData, BotLeavingEndsOnlyAnOnlineLookingBotMatchInPlay) {
+    struct Case {
+        const char* name;
+        bool looksOnline;
+        GameState state;
+        bool ends;
+    };
+    for (const Case& c : {Case{"shown online, in play", true, GameState::GAMEPLAY, true},
+                          Case{"plain bot", false, GameState::GAMEPLAY, false},
+                          Case{"matchmaking", true, GameState::MATCHMAKING, false}}) {
+        SCOPED_TRACE(c.name);
+        Build(AllProbes());
+        if (c.looksOnline) game->offlineAIGameMode->SetForFakeOnlineMode();
+        Launch([this] { game->StartOfflineAIGame(); });
+        RunFor(1.0);
+        ProbeVariant* variant = Probe(VeriviGame::BLACK_AND_WHITE);
+        ASSERT_EQ(game->currentGameMode, game->offlineAIGameMode);
+        game->gameState = c.state;
+        variant->nextTurnData.isGameOver = false;
+        game->ForceWinForAI();
+        EXPECT_EQ(variant->turnEnds, c.ends ? 1 : 0);
+        EXPECT_EQ(variant->nextTurnData.isGameOver, c.ends);
+    }
+}
+
+TEST_F(MatchData, ResetForgetsTheMatchButKeepsTheObjects) {
+    game->SetOnlineGameType(VeriviGame::CRICKET);
+    game->gameState = GameState::GAMEPLAY;
+    game->coinCount = 9;
+    game->Reset();
+    EXPECT_EQ(game->gameState, GameState::NONE);
+    EXPECT_EQ(game->coinCount, 0);
+    EXPECT_EQ(game->currentVeriviGame, nullptr);
+    EXPECT_EQ(game->currentGameMode, nullptr);
+    EXPECT_NE(game->cricketVeriviGame, nullptr);
+    EXPECT_NE(game->offlineGameMode, nullptr);
 }
 
 }  // namespace

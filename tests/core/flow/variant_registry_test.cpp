@@ -80,6 +80,7 @@ TEST_F(Registry, RoutesTheManagersRuleCallsToTheModes) {
     mode->myTeam = &mine;
     game->currentGameMode = mode;
     game->gameState = GameState::MATCHMAKING;
+    game->ForceWin();
     game->ForceLost();
     EXPECT_EQ(mode->winner, nullptr);
     game->gameState = GameState::GAMEPLAY;

@@ -73,6 +73,7 @@ public:
     float initGameTime = -1.0f;
     float initRealTime = -1.0f;
     int inits = 0;
+    int turnEnds = 0;
     int modeSelects = 0;
     int coinCountAtModeSelect = -1;
     void Init(BaseGameMode* gameMode) override {
@@ -81,6 +82,10 @@ public:
         initGameTime = Engine::Time::time();
         initRealTime = Engine::Time::realtimeSinceStartup();
         BaseVeriviGame::Init(gameMode);
+    }
+    void OnTurnEnd() override {
+        ++turnEnds;
+        BaseVeriviGame::OnTurnEnd();
     }
 };
 
