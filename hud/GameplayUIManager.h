@@ -6,6 +6,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Event.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "hud/GamePlayPopupHandler.h"
 
@@ -15,6 +16,7 @@ class CoinPocketFeedbackView;
 class GameOverView;
 class PlayerTeam;
 class PlayerTeamView;
+class RobotTutorialView;
 class TimeLeftAnimation;
 
 // The slider control of the placement view: calls in order when it is pressed and released.
@@ -140,6 +142,9 @@ public:
     static inline Engine::Ref<GameplayUIManager> Instance;
     Engine::Ref<GameplayView> gameplayView;
     Engine::Ref<GameOverView> gameOverView;
+    Engine::Ref<RobotTutorialView> robotTutorialView;
+    // What the robot guide highlights in the first match.
+    std::vector<Engine::Ref<Engine::GameObject>> firstMatchTutorialObjects;
     Engine::Ref<TrajectoryGuideAnimation> trajAnim;
     // Called once, then cleared, when the pause view or the chat view next opens.
     std::function<void()> onGamePauseViewOpenOnce;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "board/physics/PhysicsManager.h"
 #include "board/player/BasePlayer.h"
@@ -15,14 +16,18 @@
 #include "core/Logger.h"
 #include "core/SoundManager.h"
 #include "core/Utility.h"
+#include "core/assets/CommonUIManager.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
 #include "hud/GameOverView.h"
 #include "hud/GameplayUIManager.h"
 #include "hud/PlayerTeamView.h"
 #include "menus/TimeLeftAnimation.h"
+#include "online/NetworkManager.h"
+#include "progression/TaskProgressNudge.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/PlayerTeam.h"
+#include "tutorial/RobotTutorialView.h"
 
 namespace Kovra::Verivi {
 
@@ -30,9 +35,10 @@ namespace {
 
 GameManager* Manager() { return GameManager::Instance.get(); }
 
-bool IsOnlineGame() {
-    const GameManager* manager = Manager();
-    return manager != nullptr && (manager->IsPureOnlineGame() || manager->IsFakeOnlineGame());
+bool IsOnlineGame() { return Manager() != nullptr && Manager()->IsOnlineGame(); }
+
+void SetGameState(GameState state) {
+    if (GameManager* manager = Manager()) manager->gameState = state;
 }
 
 GameplayView* MatchScreen() {
@@ -76,6 +82,7 @@ void BaseGameMode::ReleaseTeams() {
 // --- Match start, resume and end ----------------------------------------------------------------
 
 void BaseGameMode::StartGame() {
+    SetGameState(GameState::GAMEPLAY);
     gameStartTime = Engine::Time::realtimeSinceStartup();
     veriviGame = Manager() != nullptr ? Manager()->currentVeriviGame : nullptr;
     if (veriviGame != nullptr) veriviGame->Init(this);
@@ -107,10 +114,32 @@ Engine::Routine BaseGameMode::FirstTurn() {
 
 void BaseGameMode::StartCurrentPlayerTurn() {
     Engine::Ref<BaseGameMode> self(this);
-    StartCoroutine(ShowCoinType([self] {
+    const GameManager* manager = Manager();
+    const bool firstMatchGuide = manager != nullptr && manager->isFirstGame && manager->currentVeriviGame != nullptr &&
+                                 manager->currentVeriviGame->veriviGame == VeriviGame::CRICKET_STYLE;
+    if (!firstMatchGuide) {
+        StartCoroutine(ShowCoinType([self] {
+            if (!self) return;
+            if (BasePlayer* player = self->currentPlayer.get()) player->TurnStart(true);
+        }));
+        return;
+    }
+    // The first match's guide talks over the running turn; the turn's time waits for it.
+    if (BasePlayer* player = currentPlayer.get()) player->TurnStart(true);
+    PauseTurn(true);
+    const auto afterGuide = [self] {
         if (!self) return;
-        if (BasePlayer* player = self->currentPlayer.get()) player->TurnStart(true);
-    }));
+        self->StartCoroutine(self->ShowCoinType([self] {
+            if (self) self->PauseTurn(false);
+        }));
+    };
+    GameplayUIManager* ui = GameplayUIManager::Instance.get();
+    RobotTutorialView* guide = ui != nullptr ? ui->robotTutorialView.get() : nullptr;
+    if (guide != nullptr) {
+        guide->InGame(ui->firstMatchTutorialObjects, afterGuide);
+    } else {
+        afterGuide();
+    }
 }
 
 Engine::Routine BaseGameMode::ShowCoinType(std::function<void()> onComplete) {
@@ -125,6 +154,7 @@ Engine::Routine BaseGameMode::ShowCoinType(std::function<void()> onComplete) {
 }
 
 void BaseGameMode::RejoinGame(const RejoinGameData& rejoinGameData) {
+    SetGameState(GameState::GAMEPLAY);
     gameStartTime = Engine::Time::realtimeSinceStartup();
     veriviGame = Manager() != nullptr ? Manager()->currentVeriviGame : nullptr;
     if (veriviGame != nullptr) veriviGame->RejoinInit(this);
@@ -145,6 +175,7 @@ Engine::Routine BaseGameMode::ResumeTurn(Engine::Ref<BasePlayer> player, float t
 
 void BaseGameMode::EndGame(PlayerTeam* winnerTeam) {
     if (GameplayUIManager::Instance) GameplayUIManager::Instance->CloseAllPanelsOnGameOver();
+    SetGameState(GameState::NONE);
     StartCoroutine(GameOver(winnerTeam));
 }
 
@@ -195,11 +226,21 @@ void BaseGameMode::SwitchTeams() {
     }
 }
 
-void BaseGameMode::HomeFromGamePauseView() {}
+void BaseGameMode::HomeFromGamePauseView() {
+    if (!GameManager::Instance) return;
+    GameManager::Instance->LoadUIScene(std::function<void()>([] {
+        CommonUIManager* ui = CommonUIManager::Instance.get();
+        Engine::GameObject* banner = ui != nullptr ? ui->TaskProgressNudge.get() : nullptr;
+        if (auto* nudge = banner != nullptr ? banner->GetComponent<TaskProgressNudge>() : nullptr) nudge->StartNotifications();
+    }));
+}
 
-void BaseGameMode::HomeFromGameOverView() {}
+void BaseGameMode::HomeFromGameOverView() {
+    if (GameManager::Instance) GameManager::Instance->LoadUIScene();
+}
 
 void BaseGameMode::OnBackToHome() {
+    SetGameState(GameState::NONE);
     players.clear();
     playerStrikers.clear();
     teams.clear();
@@ -246,7 +287,10 @@ bool BaseGameMode::IsMyTurn() const {
     switch (gameMode) {
         case GameMode::OFFLINE: return true;
         case GameMode::OFFLINE_AI: return !players.empty() && players[0] != nullptr && players[0]->isMyTurn;
-        case GameMode::ONLINE: return false;
+        case GameMode::ONLINE: {
+            const BasePlayer* local = NetworkManager::Instance ? NetworkManager::Instance->GetLocalPlayer() : nullptr;
+            return local != nullptr && local->isMyTurn;
+        }
         default: return false;
     }
 }
@@ -306,7 +350,8 @@ float BaseGameMode::GetRemainingTime(Engine::DateTime endDate) {
 
 bool BaseGameMode::IsPauseTimeAllowed() const {
     const GameManager* manager = Manager();
-    return IsOnlineGame() && manager->currentGameMode != nullptr && manager->currentGameMode->gameMode == gameMode;
+    return IsOnlineGame() && manager->gameState == GameState::GAMEPLAY && manager->currentGameMode != nullptr &&
+           manager->currentGameMode->gameMode == gameMode;
 }
 
 void BaseGameMode::OnAppPause(bool state) {
@@ -323,10 +368,13 @@ void BaseGameMode::OnAppPause(bool state) {
 
 Engine::Routine BaseGameMode::TurnTimer() {
     int lastVibrated = 0;
-    const float rate = 1.0f / TOTAL_TURN_TIME;
+    // A side without turn time runs out at the first frame that advances the timer.
+    const bool timed = TOTAL_TURN_TIME > 0.0f;
+    const float rate = timed ? 1.0f / TOTAL_TURN_TIME : 0.0f;
     while (i < 1.0f) {
-        if (!isTimerPaused) i += Engine::Time::deltaTime() * rate;
-        const float left = 1.0f - i;
+        // The last step may go past the end; the turn is never more than spent.
+        if (!isTimerPaused) i = timed ? std::min(i + Engine::Time::deltaTime() * rate, 1.0f) : 1.0f;
+        const float left = Clamp01(1.0f - i);
         PlayerTeamView* panel = myTeamView != nullptr ? myTeamView->view : nullptr;
         if (panel != nullptr && panel->isActiveAndEnabled()) panel->SetTimer(left);
         if (GameplayView* screen = MatchScreen()) screen->remaingTurnTime = left;

@@ -21,7 +21,6 @@ class BaseVeriviGame;
 class PlayerTeam;
 class Striker;
 
-enum class OfflineAIGameModeType { AI = 0, FAKE_ONLINE = 1 };
 enum class AttemptType { NEW = 0, PLAY_AGAIN = 1, NONE = 2 };
 enum class InningsType { FIRST = 0, SECOND = 1, NONE = 2 };
 

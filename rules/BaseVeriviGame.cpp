@@ -80,7 +80,7 @@ RejoinGameData BaseVeriviGame::GetRejoinGameData() {
     RejoinGameData data;
     data.numberOfGamesPlayed = numberOfMatchesPlayed;
     data.veriviGameType = GetVeriviGameType();
-    data.isGameOver = nextTurnData.isGameOver;
+    data.isGameOver = GameManager::Instance && GameManager::Instance->isGameOver;
     data.isBreakHappened = PhysicsManager::Instance != nullptr && PhysicsManager::Instance->isBreakHappened;
     data.veriviGameData = GetVeriviGameData();
     if (baseGameMode != nullptr) data.turnData = baseGameMode->GetCurrentTurnData();
@@ -97,6 +97,13 @@ void BaseVeriviGame::SetRejoinGameData(const std::string& text) {
     rejoinGameData = *data;
     numberOfMatchesPlayed = rejoinGameData.numberOfGamesPlayed;
     if (PhysicsManager::Instance != nullptr) PhysicsManager::Instance->isBreakHappened = rejoinGameData.isBreakHappened;
+    GameManager* manager = GameManager::Instance.get();
+    if (manager != nullptr) manager->currentTrajectoryData = rejoinGameData.turnData.trajectoryData;
+    if (Verivi::Instance) Verivi::Instance->SetVeriviGameData(rejoinGameData.veriviGameData);
+    if (BaseGameMode* mode = manager != nullptr ? manager->currentGameMode : nullptr) {
+        mode->GeneratePlayers(rejoinGameData.teamDatas);
+        mode->RejoinGame(rejoinGameData);
+    }
 }
 
 void BaseVeriviGame::OnTurnStart() {
@@ -151,8 +158,8 @@ const CoinPosition* BaseVeriviGame::GetCoinPosition() {
 }
 
 void BaseVeriviGame::SaveGameData() {
-    // Only a real online room keeps the snapshot, and there is no room service yet: nothing to do.
-    if (!GameManager::Instance || !GameManager::Instance->IsPureOnlineGame()) return;
+    // Only a real online room keeps the snapshot, in a room property; there is no room service to
+    // write it to yet, so no match has anything to save.
 }
 
 void BaseVeriviGame::StartNextTurn() {

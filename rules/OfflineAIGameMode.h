@@ -4,6 +4,10 @@
 
 namespace Kovra::Verivi {
 
+// The two kinds of a match against the computer: a plain one, or the computer standing in for an
+// online opponent.
+enum class OfflineAIGameModeType { AI = 0, FAKE_ONLINE = 1 };
+
 // The mode of every match against the computer. Only its kind is here so far, which the scene flow
 // reads to tell an online-looking match from a plain one; the match itself (players, bot strength,
 // rematch, saved match) comes with the computer-opponent mode.

@@ -150,6 +150,14 @@ void OfflineGameMode::PlayAgain() {
     attemptType = AttemptType::PLAY_AGAIN;
     ++noOfGames;
     OnBackToHome();
+    GameManager* manager = GameManager::Instance.get();
+    if (manager == nullptr || manager->currentVeriviGame == nullptr) return;
+    switch (manager->currentVeriviGame->veriviGame) {
+        case VeriviGame::BLACK_AND_WHITE:
+        case VeriviGame::CRICKET: manager->StartOfflineGame(); break;
+        case VeriviGame::FREE_STYLE: manager->StartOfflineFreeStyleGame(manager->coinCount); break;
+        default: break;  // disc pool and cricket style have no rematch on one phone
+    }
 }
 
 }  // namespace Kovra::Verivi

@@ -5,6 +5,7 @@
 #include "core/CoinType.h"
 #include "core/VeriviGame.h"
 #include "engine/time/DateTime.h"
+#include "online/TrajectoryData.h"
 #include "rules/PlayerTeam.h"
 #include "rules/VeriviGameData.h"
 
@@ -14,10 +15,12 @@ namespace Kovra::Verivi {
 struct TurnData {
     int currentPlayerTurnId = 0;  // 0 when no player has the turn
     Engine::DateTime currentPlayerTurnEndTime;  // on the server clock
+    TrajectoryData trajectoryData;  // the last placement and aim of a room match
     template <class V>
     void Reflect(V& v) {
         v("currentPlayerTurnId", currentPlayerTurnId);
         v("currentPlayerTurnEndTime", currentPlayerTurnEndTime);
+        v("trajectoryData", trajectoryData);
     }
 };
 

@@ -17,6 +17,16 @@ namespace {
 
 BaseVeriviGame* CurrentGame() { return GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr; }
 
+// The striker is in play from the moment its slide-in starts, and at a turn change that slide
+// starts behind the baseline, beyond the rim. Only a striker that the physics is moving (the shot
+// gave it energy, or a coin struck it, and it has not been put at rest since) can have been carried
+// out. The energy itself is no test: the step that moves a body across the rim may also have used
+// up its last energy, and only the next step puts the body back at rest.
+bool IsCarriedByShot(const Striker& striker) {
+    const auto* body = striker.GetComponent<kovra::Verivi2D::Physics::PhysicsBody>();
+    return body != nullptr && !body->rigidbody.isDefault;
+}
+
 }  // namespace
 
 void VeriviWall::OnTriggerEnter2D(Engine::Collider2D* other) {
@@ -27,7 +37,7 @@ void VeriviWall::OnTriggerEnter2D(Engine::Collider2D* other) {
         if (Coin* coin = other->GetComponentInParent<Coin>()) DeactivateCoin(*coin);
     } else if (mask == maskStriker) {
         Striker* striker = other->GetComponentInParent<Striker>();
-        if (striker != nullptr && striker->isEnabled) HideStriker(*striker);
+        if (striker != nullptr && striker->isEnabled && IsCarriedByShot(*striker)) HideStriker(*striker);
     }
 }
 

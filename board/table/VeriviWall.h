@@ -8,7 +8,8 @@ namespace Kovra::Verivi {
 class Coin;
 class Striker;
 
-// A trigger area at the board's rim: whatever enters it has left the board.
+// A trigger area at the board's rim: a puck that enters it has left the board, and so has a
+// striker in play that the physics carried into it.
 class VeriviWall : public Engine::Component, public Engine::TriggerHandler2D {
 public:
     int maskCoin = 0;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "board/player/BasePlayer.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/Logger.h"

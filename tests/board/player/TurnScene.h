@@ -57,7 +57,7 @@ public:
 // phone in the front seat with the real idle, aim and power actions.
 struct TurnScene {
     RecordingGame game;
-    BaseGameMode* mode = nullptr;  // two players on one phone: always this phone's turn
+    BaseGameMode* mode = nullptr;  // two players on one phone unless the scene is online
     std::unique_ptr<Testing::TestApp> app;
     std::unique_ptr<Testing::ScriptedInput> input;
     GameManager* manager = nullptr;
@@ -96,6 +96,9 @@ struct TurnScene {
         app->Step();
         board->SetCoinRotation(0);
         board->OnGameStart();
+        // The turn comes to this player from another one, so the striker slides in from behind its
+        // baseline, across the wall trigger at the rim, as at every turn change of a match.
+        game.nextTurnData.isChangeTurn = true;
 
         for (const auto& s : board->playerSides)
             if (s->type == PlayerSideType::FRONT) side = s.get();

@@ -3,8 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "ai/AIStrikerAimAction.h"
+#include "ai/AimBot.h"
+#include "board/player/AIPlayer.h"
 #include "board/player/ActionHandler.h"
 #include "board/player/BasePlayer.h"
+#include "board/player/NullAction.h"
+#include "board/player/PlayerSide.h"
+#include "board/player/Striker.h"
+#include "board/player/StrikerPowerAction.h"
+#include "engine/time/Time.h"
 #include "board/table/Coin.h"
 #include "engine/object/GameObject.h"
 #include "hud/GamePlayPopupHandler.h"
@@ -239,6 +247,160 @@ TEST(ActionHandler, SwitchingToTheCurrentActionOrToNoneDoesNothing) {
     handler->ActivateAction(idle);
     EXPECT_EQ(other->deactivations, 1);
     EXPECT_FALSE(other->enabled());
+}
+
+// The computer opponent's parts, recording what a resumed turn asks of them.
+class RecordingAimBot : public AimBot {
+public:
+    int searches = 0;
+    float searchDelay = -1.0f;
+    bool searchCallback = false;
+    void StartCalculation(std::function<void()> onComplete, float delay) override {
+        ++searches;
+        searchDelay = delay;
+        searchCallback = static_cast<bool>(onComplete);
+    }
+};
+
+class RecordingBotAim : public AIStrikerAimAction {
+public:
+    int shots = 0;
+    float shotAt = -1.0f;
+    void Shoot() override {
+        ++shots;
+        shotAt = Engine::Time::time();
+    }
+};
+
+// The rule calls a resumed bot turn makes; the next turn's routine shows StartNextTurn ran.
+class TurnGame : public BaseVeriviGame {
+public:
+    int turnEnds = 0, turnResumes = 0;
+    void OnTurnEnd() override { ++turnEnds; }
+    void OnTurnResume() override { ++turnResumes; }
+    int NextTurns() const { return nextTurnCo ? 1 : 0; }
+};
+
+struct BotResumeCase {
+    const char* name;
+    PlayerType type;
+    bool shotPlayed;
+};
+
+// A computer player in the front seat with the board's striker and the three actions.
+class BotSeat : public BoardFixture {
+protected:
+    TurnGame turnGame;
+    BaseGameMode* timerMode = nullptr;
+    PlayerTeam team;
+    AIPlayer* bot = nullptr;
+    RecordingAimBot* search = nullptr;
+    RecordingBotAim* aim = nullptr;
+    NullAction* idle = nullptr;
+    Striker* striker = nullptr;
+
+    void Seat(PlayerType type, bool shotPlayed) {
+        timerMode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
+        timerMode->gameMode = GameMode::OFFLINE_AI;
+        manager->currentVeriviGame = &turnGame;
+        manager->currentGameMode = timerMode;
+        board->OnGameStart();
+        PlayerSide* side = board->GetPlayerSide(PlayerSideType::FRONT);
+        Engine::Transform* t = board->transform()->Find("Strikers/Striker" + std::to_string(static_cast<int>(PlayerSideType::FRONT)));
+        ASSERT_NE(t, nullptr);
+        striker = t->GetComponent<Striker>();
+        auto* go = Engine::GameObject::Create("Bot");
+        bot = go->AddComponent<AIPlayer>();
+        search = go->AddComponent<RecordingAimBot>();
+        bot->aimBot = search;
+        auto* handler = go->AddComponent<ActionHandler>();
+        idle = go->AddComponent<NullAction>();
+        aim = go->AddComponent<RecordingBotAim>();
+        auto* power = go->AddComponent<StrikerPowerAction>();
+        for (BaseAction* a : std::initializer_list<BaseAction*>{idle, aim, power}) a->setEnabled(false);
+        handler->nullAction = idle;
+        handler->strikerAimAction = aim;
+        handler->strikerPowerAction = power;
+        handler->actions = {Engine::Ref<BaseAction>(idle), Engine::Ref<BaseAction>(aim), Engine::Ref<BaseAction>(power)};
+        bot->actionHandler = handler;
+        bot->type = type;
+        bot->Init(side, 0, striker);
+        striker->Init(bot);
+        bot->team = &team;
+        team.players = {bot};
+        team.totalPlayerTime = 20.0f;
+        timerMode->players = {bot};
+        timerMode->currentPlayer = bot;
+        turnGame.shotInfo.isTurnPlayed = shotPlayed;
+    }
+};
+
+class BotResume : public BotSeat, public ::testing::WithParamInterface<BotResumeCase> {};
+
+TEST_P(BotResume, APlayedShotEndsTheTurnAndOnlyAnOnlineBotResumesItsTimer) {
+    const BotResumeCase& c = GetParam();
+    Seat(c.type, c.shotPlayed);
+    ASSERT_NE(bot, nullptr);
+    bot->OnTurnResume(12.5f);
+    EXPECT_EQ(turnGame.turnResumes, 1);
+    if (c.shotPlayed) {
+        // Straight to the turn's end and the next turn, whatever kind of bot.
+        EXPECT_EQ(turnGame.turnEnds, 1);
+        EXPECT_EQ(turnGame.NextTurns(), 1);
+        EXPECT_EQ(bot->actionHandler->currentAction.get(), idle);
+        EXPECT_FALSE(bot->isMyTurn);
+        EXPECT_FALSE(striker->isEnabled);
+        EXPECT_EQ(search->searches, 0);
+    } else {
+        EXPECT_EQ(turnGame.turnEnds, 0);
+        EXPECT_EQ(turnGame.NextTurns(), 0);
+        EXPECT_EQ(bot->actionHandler->currentAction.get(), aim);
+        EXPECT_TRUE(bot->isMyTurn);
+        EXPECT_TRUE(striker->isEnabled);
+        // Shown at once on the free spot nearest the middle of the baseline.
+        EXPECT_EQ(striker->transform()->position(), striker->GetValidPosition());
+    }
+    if (c.shotPlayed || c.type != PlayerType::ONLINE_BOT) {
+        EXPECT_FALSE(timerMode->timerCo.IsRunning());
+    } else {
+        ASSERT_TRUE(timerMode->timerCo.IsRunning());
+        // Resumed with the time left; its first step may already have run.
+        EXPECT_NEAR(timerMode->RemainingSeconds(), 12.5f, 2.0f / 60.0f);
+        EXPECT_EQ(timerMode->myTeamView, &team);
+        // The online bot's own aim action plays on; the shell starts no search and no shot.
+        EXPECT_EQ(search->searches, 0);
+    }
+    app->StepSeconds(2.0);
+    EXPECT_EQ(aim->shots, 0);
+    EXPECT_EQ(turnGame.turnEnds, c.shotPlayed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resumed, BotResume,
+                         ::testing::Values(BotResumeCase{"BotShotPlayed", PlayerType::AI, true},
+                                           BotResumeCase{"OnlineBotShotPlayed", PlayerType::ONLINE_BOT, true},
+                                           BotResumeCase{"OnlineBotNotPlayed", PlayerType::ONLINE_BOT, false}),
+                         [](const ::testing::TestParamInfo<BotResumeCase>& c) { return c.param.name; });
+
+// A plain bot whose turn was not played searches anew and shoots without the aiming animation
+// half a second after the search has its first candidate; its timer is not resumed.
+TEST_F(BotSeat, AResumedBotTurnNotPlayedSearchesAnewAndShootsHalfASecondAfterTheFirstCandidate) {
+    Seat(PlayerType::AI, false);
+    ASSERT_NE(bot, nullptr);
+    bot->OnTurnResume(12.5f);
+    EXPECT_FALSE(timerMode->timerCo.IsRunning());
+    EXPECT_EQ(search->searches, 1);
+    EXPECT_FLOAT_EQ(search->searchDelay, AIPlayer::RESUME_SEARCH_DELAY);
+    EXPECT_FALSE(search->searchCallback);
+    app->StepSeconds(1.5);
+    EXPECT_EQ(aim->shots, 0);
+    search->aiShots.push_back({Engine::Vector3{0.5f, 0.0f, 0.0f}, 10.0f, 0.8f});
+    const float found = Engine::Time::time();
+    ASSERT_TRUE(app->StepUntil([&] { return aim->shots > 0; }, 120));
+    EXPECT_GE(aim->shotAt - found, AIPlayer::RESUME_SHOT_WAIT - 1e-4f);
+    EXPECT_LT(aim->shotAt - found, AIPlayer::RESUME_SHOT_WAIT + 0.1f);
+    app->StepSeconds(1.0);
+    EXPECT_EQ(aim->shots, 1);
+    EXPECT_EQ(turnGame.turnEnds, 0);
 }
 
 }  // namespace

@@ -22,14 +22,17 @@ TEST(Turn, AScriptedTurnRunsFromTurnStartToTheIdleActionAgain) {
     EXPECT_EQ(s.game.turnStarts, 1);
     EXPECT_TRUE(s.TimerRuns());
     EXPECT_TRUE(s.striker->gameObject()->activeSelf());
-    // The slide-in (in place, the same player again): the aim waits until the disc has slid and
-    // settled.
+    // The slide-in from behind the baseline: the aim waits until the disc has slid and settled.
     const float shownAt = Engine::Time::time();
-    s.app->Step(5);
+    s.app->Step(1);
+    EXPECT_LT(s.striker->transform()->position().y, s.side->GetPosition().y - 0.8f * Striker::SLIDE_DISTANCE);
+    s.app->Step(4);
     EXPECT_EQ(s.Current(), s.idle);
     ASSERT_TRUE(s.app->StepUntil([&] { return s.Current() == s.aim; }, 120));
     EXPECT_GE(Engine::Time::time() - shownAt, Striker::SLIDE_TIME + Striker::SETTLE_TIME - 1e-4f);
     EXPECT_LT((s.striker->transform()->position() - s.side->GetPosition()).magnitude(), 1e-4f);
+    EXPECT_TRUE(s.striker->isEnabled);
+    EXPECT_FALSE(s.game.shotInfo.isStrikerOutside);
     EXPECT_TRUE(s.aim->isActive);
     EXPECT_TRUE(s.striker->strikerButton->isInteractable);
     EXPECT_TRUE(s.slider->isShown);
@@ -123,6 +126,44 @@ TEST(Turn, TheShotComesToRestOnTheSameFixedStepAt30And60FramesASecond) {
         EXPECT_FLOAT_EQ(at30.coins[i].x, at60.coins[i].x);
         EXPECT_FLOAT_EQ(at30.coins[i].y, at60.coins[i].y);
     }
+}
+
+// After a turn change the striker slides in from behind its baseline, across the wall trigger at
+// the rim, and stays in play; the same striker shot at full power into the top-right corner crosses
+// both walls in one step, is pushed back off only one of them, and the wall takes it off the board.
+TEST(Turn, TheSlideInStaysInPlayAndAStrikerShotThroughTheCornerIsTakenOff) {
+    TurnScene s;
+    ASSERT_NE(s.striker, nullptr);
+    auto* body = s.striker->GetComponent<kovra::Verivi2D::Physics::PhysicsBody>();
+    ASSERT_NE(body, nullptr);
+
+    s.player->TurnStart(true);
+    s.app->Step(1);
+    EXPECT_LT(s.striker->transform()->position().y + Striker::RADIUS, -Scenes::kBoardHalfSide);
+    ASSERT_TRUE(s.app->StepUntil([&] { return s.Current() == s.aim; }, 120));
+    EXPECT_TRUE(s.striker->isEnabled);
+    EXPECT_TRUE(body->collider.isActive);
+    EXPECT_FALSE(s.game.shotInfo.isStrikerOutside);
+
+    const Vector3 left = s.side->left->position(), right = s.side->right->position();
+    s.slider->onPositionChange((1.0f - left.x) / (right.x - left.x));
+    s.app->Step();
+    ASSERT_TRUE(s.striker->IsMyPositionValid());
+    const float rad = 67.6f * 0.017453292f;
+    // Pulled back beyond the full-power pull.
+    s.Shoot(Vector3{std::cos(rad), std::sin(rad), 0.0f} * -2.6f);
+    ASSERT_EQ(s.Current(), s.power);
+    EXPECT_FLOAT_EQ(s.power->power, 1.0f);
+    ASSERT_TRUE(s.app->StepUntil([&] { return s.game.shotInfo.isStrikerOutside; }, 60));
+    EXPECT_FALSE(s.striker->isEnabled);
+    // No live body is left for the coins still moving to strike.
+    EXPECT_FALSE(body->collider.isActive);
+    EXPECT_TRUE(s.game.shotInfo.pocketedCoins.empty());
+
+    ASSERT_TRUE(s.app->StepUntil([&] { return s.game.turnEnds > 0; }, 5000));
+    EXPECT_EQ(s.game.turnEnds, 1);
+    EXPECT_TRUE(s.game.shotInfo.isStrikerOutside);
+    EXPECT_FALSE(body->collider.isActive);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include "board/physics/RoundValueHelper.h"
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
+#include "board/table/VerivisHolder.h"
 #include "core/GameManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/CameraManager.h"
@@ -65,6 +68,33 @@ TEST_F(BoardFixture, ReturnedPuckTakesTheCentreWhenEverySlotIsTakenThenTheSpiral
     EXPECT_NEAR(board->validPos.y, 3.0f, 1e-5f);
 }
 
+TEST_F(BoardFixture, AfterAFullTurnTheSpiralGoesOnAtAngleZeroOnTheNextRing) {
+    board->OnGameStart();
+    // A puck off the board whose slot is taken, with every other slot and the centre taken too.
+    Coin* coin = board->allCoins[5].get();
+    std::erase(board->coins, coin);
+    const Engine::Vector3 slot = coin->transform()->position();
+    coin->Deactivate();
+    board->startRadious = 2.5f;
+    board->startAngle = 340.0f;
+    board->angleDifferenceToLook = 30.0f;
+    board->radiousDifferenceToLook = 0.7f;
+    const float rad = 340.0f * 0.017453292f;
+    for (Engine::Vector3 at : {slot, Engine::Vector3{2.5f * std::cos(rad), 2.5f * std::sin(rad), 0.0f}}) {
+        auto* blocker = Engine::GameObject::Create("blocker");
+        blocker->setLayer(Scenes::kPuckLayer);
+        blocker->transform()->setPosition(at);
+        blocker->AddComponent<Engine::CircleCollider2D>()->radius = Coin::RADIUS;
+    }
+    board->AddCoin(coin, nullptr);
+    // 340 + 30 passes 360: the angle restarts at 0 and the radius grows by one step.
+    EXPECT_NEAR(board->validPos.x, 3.2f, 1e-5f);
+    EXPECT_NEAR(board->validPos.y, 0.0f, 1e-5f);
+    EXPECT_EQ(board->optimalPosVector, board->validPos);
+    EXPECT_TRUE(coin->isActive);
+    EXPECT_EQ(coin->transform()->position(), kovra::Verivi2D::Physics::RoundValueHelper::GetRoundedValue(board->validPos));
+}
+
 struct ReachCase {
     float extra;
     bool drops;
@@ -92,6 +122,27 @@ TEST_P(PocketReach, PuckAtTheSumOfRadiiDropsAndAHairFurtherDoesNot) {
 INSTANTIATE_TEST_SUITE_P(Boundary, PocketReach,
                          ::testing::Values(ReachCase{0.0f, true}, ReachCase{0.001f, false}),
                          [](const ::testing::TestParamInfo<ReachCase>& c) { return c.param.drops ? "AtReach" : "Beyond"; });
+
+// The square board's frame is 12.4 units across; switched on for a 1080 x 1920 phone, it spans the
+// short side with a thin margin either side, and nothing of it is cut off.
+TEST_F(BoardFixture, TheSquareBoardFillsTheWidthOfAPortraitPhone) {
+    ASSERT_NE(VerivisHolder::Instance.get(), nullptr);
+    Engine::Camera* cam = CameraManager::Instance->mainCamera.get();
+    ASSERT_NE(cam, nullptr);
+    cam->setPixelSize(1080, 1920);
+    VerivisHolder::Instance->EnableVerivi(VeriviType::DEFAULT_SQUARE);
+    const float halfFrame = 6.2f;
+    const Engine::Vector3 leftEdge = cam->WorldToScreenPoint({-halfFrame, 0.0f, 0.0f});
+    const Engine::Vector3 rightEdge = cam->WorldToScreenPoint({halfFrame, 0.0f, 0.0f});
+    EXPECT_GT(leftEdge.x, 0.0f);
+    EXPECT_LT(leftEdge.x, 0.05f * 1080.0f);
+    EXPECT_LT(rightEdge.x, 1080.0f);
+    EXPECT_GT(rightEdge.x, 0.95f * 1080.0f);
+    EXPECT_NEAR(rightEdge.x + leftEdge.x, 1080.0f, 0.5f);
+    // The long side shows the same scale, so the board sits square in the middle of the screen.
+    const Engine::Vector3 top = cam->WorldToScreenPoint({0.0f, halfFrame, 0.0f});
+    EXPECT_NEAR(top.y - 960.0f, rightEdge.x - 540.0f, 0.5f);
+}
 
 TEST(CameraManager, OrthographicSizeFitsTheWorldWidthInEitherOrientation) {
     Testing::TestApp app;

@@ -129,7 +129,7 @@ TEST_F(BoardFixture, APuckTakesTheMultiplierOfItsPocketAndKeepsItWhenReturned) {
 // What crosses the rim and whether it is taken off the board.
 struct WallCase {
     const char* name;
-    enum { Puck, Striker, HiddenStriker, OtherLayer } body;
+    enum { Puck, StrikerCarriedAlong, StrikerNotMoving, HiddenStriker, OtherLayer } body;
 };
 
 class WallEscape : public BoardFixture, public ::testing::WithParamInterface<WallCase> {};
@@ -148,10 +148,19 @@ TEST_P(WallEscape, WhatCrossesTheRimLeavesTheBoardOnce) {
             coin->gameObject()->setLayer(Scenes::kStrikerLayer + 1);
             coin->transform()->setPosition(beyond);
             break;
-        case WallCase::Striker:
+        case WallCase::StrikerCarriedAlong:
+            // Moving along the rim beyond it: the physics cannot push it back along its path.
+            striker = AddStriker(beyond);
+            Body(*striker).rigidbody.AddForce(40.0f, {0.0f, 1.0f, 0.0f});
+            break;
+        case WallCase::StrikerNotMoving:
+            // In play where no shot took it, as while it slides in from behind its baseline.
+            striker = AddStriker(beyond);
+            break;
         case WallCase::HiddenStriker:
             striker = AddStriker(beyond);
-            striker->isEnabled = GetParam().body == WallCase::Striker;
+            Body(*striker).rigidbody.AddForce(40.0f, {0.0f, 1.0f, 0.0f});
+            striker->isEnabled = false;
             break;
     }
     app->Step(5, 0.02);
@@ -160,7 +169,7 @@ TEST_P(WallEscape, WhatCrossesTheRimLeavesTheBoardOnce) {
     EXPECT_EQ(std::count(board->coins.begin(), board->coins.end(), coin), puckOut ? 0 : 1);
     EXPECT_EQ(std::count(board->coinInUseList.begin(), board->coinInUseList.end(), coin), 1);
     EXPECT_EQ(coin->isActive, !puckOut);
-    const bool strikerOut = GetParam().body == WallCase::Striker;
+    const bool strikerOut = GetParam().body == WallCase::StrikerCarriedAlong;
     EXPECT_EQ(game.shotInfo.isStrikerOutside, strikerOut);
     if (striker != nullptr) {
         EXPECT_EQ(striker->hides, strikerOut ? 1 : 0);
@@ -168,13 +177,36 @@ TEST_P(WallEscape, WhatCrossesTheRimLeavesTheBoardOnce) {
         if (strikerOut) {
             EXPECT_FALSE(striker->colliderActiveWhenHidden);
         }
+        EXPECT_EQ(Body(*striker).collider.isActive, !strikerOut);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, WallEscape,
-                         ::testing::Values(WallCase{"Puck", WallCase::Puck}, WallCase{"Striker", WallCase::Striker},
+                         ::testing::Values(WallCase{"Puck", WallCase::Puck},
+                                           WallCase{"StrikerCarriedAlong", WallCase::StrikerCarriedAlong},
+                                           WallCase{"StrikerNotMoving", WallCase::StrikerNotMoving},
                                            WallCase{"HiddenStriker", WallCase::HiddenStriker},
                                            WallCase{"OtherLayer", WallCase::OtherLayer}),
                          [](const ::testing::TestParamInfo<WallCase>& c) { return c.param.name; });
+
+// A puck struck hard into the top-right corner crosses both walls in one step and is pushed back
+// off only one of them: the other wall's trigger takes it off the board, once.
+TEST_F(BoardFixture, APuckStruckThroughACornerIsListedOutsideOnce) {
+    InMatch();
+    Coin* coin = board->allCoins[7].get();
+    coin->id = 7;
+    coin->Activate({2.4f, 0.0f, 0.0f});
+    board->coins.push_back(coin);
+    board->coinInUseList.push_back(coin);
+    const float rad = 67.4f * 0.017453292f;
+    Body(*coin).rigidbody.AddForce(75.0f, {std::cos(rad), std::sin(rad), 0.0f});
+    ASSERT_TRUE(app->StepUntil([&] { return !coin->isActive; }, 50, 0.02));
+    app->Step(20, 0.02);
+    EXPECT_EQ(game.shotInfo.outsideCoins, std::vector<int>{7});
+    EXPECT_TRUE(game.shotInfo.pocketedCoins.empty());
+    EXPECT_TRUE(board->coins.empty());
+    EXPECT_EQ(board->coinInUseList.size(), 1u);
+    EXPECT_GT(coin->transform()->position().x + coin->transform()->position().y, 2.0f * Scenes::kPocketCentre);
+}
 
 }  // namespace

@@ -138,10 +138,13 @@ std::vector<Spot> ExpectedRack(const VariantCase& c) {
         }
         return spots;
     }
-    const CoinPosition* layout = ShippedCoinPositions::ForCoinCount(c.coinCount);
+    const CoinPosition* layout = ShippedCoinPositions::ForVariant(c.variant, c.coinCount);
     const auto& slots = layout->clusterRotationPositions[static_cast<std::size_t>(c.coinRotation)].coinPositions;
     for (std::size_t i = 0; i < static_cast<std::size_t>(2 * c.coinCount + 1); ++i) {
-        if (!layout->isCoinActive[i]) continue;
+        if (!layout->isCoinActive[i]) {
+            spots.push_back({slots[i], Face::Empty, "unused slot " + std::to_string(i)});
+            continue;
+        }
         Face face = i % 2 == 1 ? Face::White : Face::Black;
         if (i == 0) face = c.variant == VeriviGame::CRICKET_STYLE ? Face::Golden : Face::King;
         Ink ink = Ink::None;
@@ -150,6 +153,13 @@ std::vector<Spot> ExpectedRack(const VariantCase& c) {
     }
     return spots;
 }
+
+// Hands the rack the layout the variant plays with.
+class VariantGame : public BaseVeriviGame {
+public:
+    int coinCount = 9;
+    const CoinPosition* GetCoinPosition() override { return ShippedCoinPositions::ForVariant(veriviGame, coinCount); }
+};
 
 class RackedBoardInWindow : public ::testing::TestWithParam<VariantCase> {};
 
@@ -162,9 +172,10 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
     ASSERT_NE(win, nullptr) << SDL_GetError();
     win->setKeepFrames(true);
 
-    BaseVeriviGame game;
+    VariantGame game;
     game.veriviGame = c.variant;
     const int coinCount = c.variant == VeriviGame::CRICKET ? 9 : c.coinCount;
+    game.coinCount = coinCount;
     Engine::Image shot;
     Vector3 toCanvas[2];  // canvas size, and the board camera's pixel size
     float canvasPerUnit = 0;  // canvas pixels per world unit across the screen
@@ -178,7 +189,11 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
         manager->currentVeriviGame = &game;
         manager->coinCount = coinCount;
         manager->cricketCoinTypes = c.cricketKinds;
-        // The points of the cricket-style rack: 1, 2, 3 in turn (the draw is the game manager's).
+        // The points of the cricket-style rack: 1, 2, 3 in turn. A room match takes its points
+        // from the room instead of drawing them, so the rack keeps these.
+        auto* roomMode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
+        roomMode->gameMode = GameMode::ONLINE;
+        manager->currentGameMode = roomMode;
         manager->pointsList.clear();
         for (int i = 0; i < coinCount; ++i) manager->pointsList.push_back(i % 3 + 1);
 
@@ -287,12 +302,12 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
         EXPECT_GE(inked, 4) << spot.what << ": no number in " << InkName(spot.ink) << " ink at the coin's centre, centre shows "
                             << Describe(pixel(screen));
     }
-    const int expectedCoins = c.variant == VeriviGame::CRICKET ? 5 : 2 * c.coinCount + 1;
+    const int expectedCoins = c.variant == VeriviGame::CRICKET ? 5 : (c.variant == VeriviGame::DISC_POOL ? 2 * c.coinCount : 2 * c.coinCount + 1);
     EXPECT_EQ(coinsSeen, expectedCoins);
 }
 
-// The fake variant hands the rack the shipped layout of its puck count, which uses every slot, so
-// the king is racked in every variant but the cricket one (where the Six takes it, gilded).
+// Each variant racks from its own layout of its puck count: every slot is used, the king's included,
+// except in disc pool, whose centre stays bare, and in cricket, where the Six takes the king, gilded.
 INSTANTIATE_TEST_SUITE_P(
     Variants, RackedBoardInWindow,
     ::testing::Values(VariantCase{"BlackAndWhite", VeriviGame::BLACK_AND_WHITE, 9, 0, {}, false},
