@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneManager.h"
 #include "scenes/BoardPrefabs.h"
+#include "scenes/MatchPlayers.h"
+#include "scenes/MatchScreen.h"
 #include "scenes/PersistentObjects.h"
 
 namespace Scenes {
@@ -11,7 +13,10 @@ void RegisterAll() {
     Engine::SceneManager::Register(kUI, 0, [] { CreatePersistentObjects(); });
     Engine::SceneManager::Register(kGameplay, 1, [] {
         CreatePersistentObjects();
+        CreateMatchServices();
+        CreateMatchScreen();
         CreateBoard();
+        CreateMatchPlayers();
     });
     Engine::SceneManager::Register(kTutorial, 2, [] {});
     Engine::SceneManager::Register(kChallenge, 3, [] {});
