@@ -1,9 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/scene/SceneManager.h"
-#include "scenes/BoardPrefabs.h"
-#include "scenes/MatchPlayers.h"
-#include "scenes/MatchScreen.h"
+#include "scenes/MatchScene.h"
 #include "scenes/PersistentObjects.h"
 
 namespace Scenes {
@@ -11,13 +9,7 @@ namespace Scenes {
 void RegisterAll() {
     // The subsystems fill these builders in as they arrive.
     Engine::SceneManager::Register(kUI, 0, [] { CreatePersistentObjects(); });
-    Engine::SceneManager::Register(kGameplay, 1, [] {
-        CreatePersistentObjects();
-        CreateMatchServices();
-        CreateMatchScreen();
-        CreateBoard();
-        CreateMatchPlayers();
-    });
+    Engine::SceneManager::Register(kGameplay, 1, BuildMatchScene);
     Engine::SceneManager::Register(kTutorial, 2, [] {});
     Engine::SceneManager::Register(kChallenge, 3, [] {});
 }
