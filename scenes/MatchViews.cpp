@@ -141,7 +141,7 @@ void SidePanelView::LateUpdate() {
         colourIcon->gameObject()->SetActive(team != nullptr && team->coinType != CoinType::NONE);
     }
     if (background)
-        background->color = isTurnRingShown ? Engine::Color{0.95f, 0.78f, 0.3f, 0.95f} : Engine::Color{0.22f, 0.16f, 0.1f, 0.85f};
+        background->color = isTurnRingShown ? Engine::Color{0.8f, 0.55f, 0.12f, 0.95f} : Engine::Color{0.22f, 0.16f, 0.1f, 0.85f};
     if (turnBar) turnBar->SetActive(isTurnRingShown);
     if (turnFill) {
         turnFill->setFillAmount(std::clamp(timer, 0.0f, 1.0f));
