@@ -66,7 +66,10 @@ void PlacementSliderView::ShowView(bool reset, std::function<void(float)> positi
     StrikerPowerView::ShowView(reset, std::move(positionChange));
     pressed_ = false;
     gameObject()->SetActive(true);
-    if (track) track->interactable = true;
+    if (track) {
+        track->interactable = true;
+        track->SetValueWithoutNotify(value);
+    }
     if (!reset || !handleImage) return;
     // The handle wears the current player's striker.
     const BaseGameMode* mode = RunningMode();
@@ -111,9 +114,11 @@ void PlacementSliderView::OnTrackUp() {
 }
 
 void PlacementSliderView::LateUpdate() {
-    if (!handle) return;
     const float shown = std::clamp(value, 0.0f, 1.0f);
-    handle->setAnchoredPosition({(shown - 0.5f) * TRACK_WIDTH, 0.0f});
+    // The track keeps the value however it was set, so that a touch where the handle last stood
+    // still counts as a change once the value moved elsewhere.
+    if (track) track->SetValueWithoutNotify(shown);
+    if (handle) handle->setAnchoredPosition({(shown - 0.5f) * TRACK_WIDTH, 0.0f});
 }
 
 // --- Side panel ----------------------------------------------------------------------------------

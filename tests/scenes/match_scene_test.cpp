@@ -135,6 +135,18 @@ TEST_F(MatchScene, TheSliderReportsOnlyAPressedDragAndIgnoresTouchesWhileHidden)
     EXPECT_LT(striker->transform()->position().x, startX - 1.0f);
     EXPECT_NEAR(slider->handle->anchoredPosition().x, -205.0f, 2.0f);
 
+    // Shown again recentred, a press where the handle last stood is a new value again.
+    std::vector<float> reported;
+    slider->ShowView(true, [&](float v) { reported.push_back(v); });
+    EXPECT_FLOAT_EQ(slider->value, 0.5f);
+    input->Press(OnePhoneMatch::CanvasPoint(-205, kSliderY));
+    app->Step();
+    input->Release(OnePhoneMatch::CanvasPoint(-205, kSliderY));
+    app->Step();
+    ASSERT_FALSE(reported.empty());
+    EXPECT_NEAR(reported.front(), 0.25f, 0.01f);
+    EXPECT_EQ(changeOvers, 2);
+
     // Hidden, it takes no value from a touch.
     slider->HideView();
     input->Press(OnePhoneMatch::CanvasPoint(300, kSliderY));
@@ -142,7 +154,7 @@ TEST_F(MatchScene, TheSliderReportsOnlyAPressedDragAndIgnoresTouchesWhileHidden)
     input->Release(OnePhoneMatch::CanvasPoint(300, kSliderY));
     app->Step();
     EXPECT_NEAR(slider->value, 0.25f, 0.01f);
-    EXPECT_EQ(changeOvers, 1);
+    EXPECT_EQ(changeOvers, 2);
 }
 
 TEST_F(MatchScene, FeedbackItemsRunInTurnAndTheirBannerShowsItsTexts) {
