@@ -173,4 +173,33 @@ TEST_F(MatchInWindow, ThePersonPlacesAndShootsAndTheTurnPassesToTheOtherSide) {
     ExpectLit(passed, 1);
 }
 
+TEST_F(MatchInWindow, TheGameOverScreenShowsItsButtonsAndPlayAgainOpensTheRematch) {
+    match->Launch();
+    ASSERT_TRUE(match->WaitForAim());
+    Engine::Ref<BasePlayer> oldFirst(match->mode()->players[0]);
+    app->StepWith([this] { match->manager().ForceWin(); });
+    auto* gameOver = static_cast<GameOverScreenView*>(GameplayUIManager::Instance->gameOverView.get());
+    ASSERT_TRUE(app->StepUntil([&] { return gameOver->isShown; }, 60 * 8));
+    app->Step(3);
+    const Engine::Image over = Shot("match_window_game_over.png");
+    const Color32 playAgain = At(over, Testing::OnePhoneMatch::CanvasPoint(-200, -50));
+    const Color32 home = At(over, Testing::OnePhoneMatch::CanvasPoint(-200, -250));
+    const Color32 backdrop = At(over, Testing::OnePhoneMatch::CanvasPoint(-450, -600));
+    EXPECT_TRUE(playAgain.r > 200 && playAgain.g > 150 && playAgain.b < 90) << "play again: " << Describe(playAgain);
+    EXPECT_TRUE(home.r > 180 && home.g > 180 && home.b > 180) << "home: " << Describe(home);
+    EXPECT_TRUE(backdrop.r < 40 && backdrop.g < 40 && backdrop.b < 40) << "backdrop: " << Describe(backdrop);
+    EXPECT_EQ(gameOver->resultText->text, "Player 1 Wins");
+
+    input->Press(Testing::OnePhoneMatch::CanvasPoint(0, -50));
+    app->Step();
+    input->Release(Testing::OnePhoneMatch::CanvasPoint(0, -50));
+    ASSERT_TRUE(app->StepUntil([&] { return !oldFirst && match->mode()->players.size() == 2; }, 60 * 3));
+    ASSERT_TRUE(match->WaitForAim()) << "the rematch never opened";
+    app->Step(3);
+    const Engine::Image rematch = Shot("match_window_rematch.png");
+    EXPECT_TRUE(IsWood(At(rematch, Testing::OnePhoneMatch::Screen({0, 2.6f, 0}))));
+    // The rematch opens with the same seat.
+    ExpectLit(rematch, 0);
+}
+
 }  // namespace
