@@ -1,10 +1,10 @@
 #include "scenes/MatchScreen.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

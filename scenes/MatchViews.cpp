@@ -210,8 +210,6 @@ void GameOverScreenView::OnHome() {
 
 // --- Feedback queue ------------------------------------------------------------------------------
 
-void FeedbackQueue::Awake() { Instance = Engine::Ref<GamePlayPopupHandler>(this); }
-
 void FeedbackQueue::Update() {
     const float dt = Engine::Time::deltaTime();
     if (wait_ >= 0.0f) wait_ -= dt;

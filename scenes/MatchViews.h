@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/object/Ref.h"
 #include "hud/GameOverView.h"
@@ -124,10 +126,7 @@ class FeedbackQueue : public GamePlayPopupHandler {
 public:
     static constexpr float IDLE_START_DELAY = 0.5f;
 
-    bool IsRunningItem() const { return running_; }
-
 protected:
-    void Awake() override;
     void Update() override;
 
 private:
