@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/ServiceAddress.h"
 #include "engine/anim/Animation.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioInstall.h"
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(Engine::AppUsage().c_str(), stdout);
         return 0;
+    }
+    // Every address the game uses (status file, remote configuration, accounts, social) is on this host.
+    if (!Kovra::Verivi::ServiceAddress::SetHost(options->server)) {
+        std::fprintf(stderr, "verivi: --server takes HOST or HOST:PORT, not '%s'\n", options->server.c_str());
+        return 2;
     }
 #ifdef VERIVI_DEVELOPER
     // Refused before a window opens.

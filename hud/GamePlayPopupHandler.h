@@ -1,11 +1,15 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineCore.h"
+#include "engine/routine/Waits.h"
 #include "rules/BaseVeriviGame.h"
 
 namespace Kovra::Verivi {
@@ -23,14 +27,35 @@ public:
         float timeTakenByAction = 0.0f;
         bool stopTime = false;
     };
+    // Every item queued, in order; the running queue shows them from its own copy.
     std::vector<Item> queue;
+    // An idle queue starts showing this long after its first item arrives.
+    static constexpr float START_DELAY = 0.5f;
 
     // An item that holds the next turn adds its time to the verdict's delay when it is queued.
     virtual void Show(PopUpType popUpType, std::function<void()> action, float timeTakenByAction, bool stopTime) {
         if (stopTime && GameManager::Instance && GameManager::Instance->currentVeriviGame)
             GameManager::Instance->currentVeriviGame->nextTurnData.startTurnDelay += timeTakenByAction;
         queue.push_back({popUpType, std::move(action), timeTakenByAction, stopTime});
+        _pending.push_back(queue.back());
+        if (!_running.IsRunning()) _running = StartCoroutine(Run());
     }
+
+protected:
+    // Each item's action shows it; the next one waits until it has had its time.
+    Engine::Routine Run() {
+        co_await Engine::WaitForSeconds{START_DELAY};
+        while (!_pending.empty()) {
+            Item item = std::move(_pending.front());
+            _pending.pop_front();
+            if (item.action) item.action();
+            co_await Engine::WaitForSeconds{item.timeTakenByAction};
+        }
+    }
+
+private:
+    std::deque<Item> _pending;
+    Engine::RoutineHandle _running;
 };
 
 }  // namespace Kovra::Verivi

@@ -9,15 +9,26 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "hud/GamePlayPopupHandler.h"
+#include "hud/PlayerTeamView.h"
+#include "hud/PopupGameplayMassage.h"
+#include "rules/PlayerTeam.h"
+
+namespace Engine {
+class Animator;
+}
 
 namespace Kovra::Verivi {
 
 class CoinPocketFeedbackView;
+class CricketMessage;
+class CricketScore;
+class CricketTargetAnimation;
 class GameOverView;
 class PlayerTeam;
 class PlayerTeamView;
 class RobotTutorialView;
 class TimeLeftAnimation;
+class TutorialHandler;
 
 // The slider control of the placement view: calls in order when it is pressed and released.
 struct CustomSlider {
@@ -99,6 +110,9 @@ public:
     Engine::Ref<MessageFadeInOut> messagePopup;
     Engine::Ref<ShortMessageView> messageAtTurnStart;
     Engine::Ref<PanelInGameMessageView> panelInGameMessageView;
+    Engine::Ref<PopupGameplayMassage> objPopupBox;
+    Engine::Ref<CricketScore> cricketScore;
+    Engine::Ref<CricketMessage> cricketMessage;
     // The side panels in use: the one-versus-one layout's two once ActivateFor1v1 ran.
     std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews;
     // The panels of the one-versus-one layout.
@@ -127,6 +141,14 @@ public:
             GamePlayPopupHandler::Instance->Show(PopUpType::Winning, {}, WINNER_DISPLAY_TIME, true);
     }
     static constexpr float WINNER_DISPLAY_TIME = 3.0f;
+    // Every side panel refreshes its count of pocketed coins and its king-cover look.
+    virtual void UpdateScore() {}
+    // Every panel in use counts its points up to its side's score against the target `total`.
+    virtual void UpdatePoints(int total) {
+        for (const Engine::Ref<PlayerTeamView>& view : playerTeamViews) {
+            if (view && view->team != nullptr) view->UpdatePoints(view->team->score, total);
+        }
+    }
 };
 
 // The aiming-hint animation of the first matches.
@@ -146,6 +168,9 @@ public:
     // What the robot guide highlights in the first match.
     std::vector<Engine::Ref<Engine::GameObject>> firstMatchTutorialObjects;
     Engine::Ref<TrajectoryGuideAnimation> trajAnim;
+    Engine::Ref<Engine::Animator> hitWicketAnimation;
+    Engine::Ref<CricketTargetAnimation> cricketTargetAnimation;
+    Engine::Ref<TutorialHandler> tutorialHandler;
     // Called once, then cleared, when the pause view or the chat view next opens.
     std::function<void()> onGamePauseViewOpenOnce;
     std::function<void()> onChatViewOpenOnce;

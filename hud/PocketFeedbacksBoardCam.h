@@ -13,6 +13,8 @@ public:
     virtual void PlayFourFeedback() = 0;
     virtual void MultiplierVibration(int index) = 0;
     virtual void SimpleVibration() = 0;
+    // The board border glows in the failed-cover colour.
+    virtual void KingCoverFailBoardGlow() {}
 };
 
 }  // namespace Kovra::Verivi

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Logger.h"
+#include "core/NeighbourCalls.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -21,6 +22,9 @@ public:
     std::vector<int> unlockedAvatars;
     std::vector<int> unlockedFrames;
     std::vector<int> unlockedEmotes;
+
+    // The unlock record ("CosmeticsDataPrefs") comes with the cosmetics tables.
+    void LoadData() { NeighbourCalls::Note("CosmeticsManager.LoadData"); }
 
     // Each takes the cosmetic's name: its kind followed by its number, e.g. "Avatar5".
     void OnAvatarUnlocked(std::string_view name) { Unlock(name, "Avatar", unlockedAvatars); }

@@ -50,6 +50,8 @@ struct StrikerInfo {
 struct StrikerData {
     std::vector<StrikerInfo> strikerInfos;
     float defaultAimLength = 0.0f;
+    // A new side's turn length before its striker's time stat applies.
+    float defaultTime = 0.0f;
     Range powerRange;
     Range aimLengthRange;
     Range timeRange;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GameManager.h"
+#include "core/NeighbourCalls.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -12,6 +14,15 @@ public:
 
     int winChestProgress = 0;
     int winChestGoal = 0;
+
+    // A friends' match does not count. The progress is kept with the chest state once the chest
+    // system saves it.
+    void IncreaseWinProgress() {
+        const GameManager* game = GameManager::Instance.get();
+        if (game != nullptr && game->matchMode == MatchMode::FRIENDLY_MATCH) return;
+        NeighbourCalls::Note("WinChestManager.IncreaseWinProgress");
+        winChestProgress++;
+    }
 
     bool CanClaim() const { return winChestGoal > 0 && winChestProgress >= winChestGoal; }
 

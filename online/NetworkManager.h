@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/NeighbourCalls.h"
 #include "core/PlayerProfile.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -26,6 +27,12 @@ public:
     static inline Engine::Ref<NetworkManager> Instance;
 
     std::vector<NetworkPlayerData> playersData;
+
+    // Empties the list of room players.
+    static void PerformReset() {
+        NeighbourCalls::Note("NetworkManager.PerformReset");
+        if (NetworkManager* manager = Instance.get()) manager->playersData.clear();
+    }
 
     // The networked player object of the first local entry; null when there is none.
     BasePlayer* GetLocalPlayer() const {

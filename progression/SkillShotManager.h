@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DataManager.h"
+#include "core/NeighbourCalls.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -27,6 +28,12 @@ public:
         state.numberOfGoldenStrikes += amount;
         data->SavePlayerData();
     }
+
+    // The lucky-shot state is read from the loaded progress record.
+    static void OnPlayerDataAquired() { NeighbourCalls::Note("SkillShotManager.OnPlayerDataAquired"); }
+    // The challenge that opens by itself comes with the lucky-shot challenge; until then it never does.
+    static bool CanLaunchLuckyStrike() { return false; }
+    static void StartSkillShotChallenge() { NeighbourCalls::Note("SkillShotManager.StartSkillShotChallenge"); }
 
 protected:
     void Awake() override {

@@ -16,7 +16,10 @@ enum class TaskType {
     // Provisional number until the daily tasks fix the rest of the list.
     USE_SUPER_AIM = 14,
     USE_RARE_STRIKER = 13,
+    COVER_QUEEN = 17,
     PlayMatches = 18,
+    TAKE_WICKET = 20,
+    SCORE_RUN = 21,
     UseEpicPuck = 19,
     COMPLETE_FACEBOOK_LOGIN = 22,
     SPEND_COINS = 23,

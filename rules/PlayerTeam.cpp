@@ -4,8 +4,12 @@
 #include "board/table/PlayerCoins.h"
 #include "board/table/Verivi.h"
 #include "hud/PlayerTeamView.h"
+#include "inventory/StrikerAndPucksManager.h"
 
 namespace Kovra::Verivi {
+
+PlayerTeam::PlayerTeam()
+    : totalPlayerTime(StrikerAndPucksManager::Instance ? StrikerAndPucksManager::Instance->strikerData.defaultTime : 0.0f) {}
 
 void PlayerTeam::InitCoins(CoinType type) {
     coinType = type;

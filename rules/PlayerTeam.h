@@ -21,6 +21,8 @@ enum class TeamType { NONE = 0, BATTING = 1, BOWLING = 2 };
 // cover, its points and the length of its turns. The game mode creates two per match.
 class PlayerTeam {
 public:
+    // A new side's turns last the striker catalogue's default time until its players' strikers set it.
+    PlayerTeam();
     virtual ~PlayerTeam() = default;
 
     std::vector<BasePlayer*> players;  // seat order within the side
@@ -40,7 +42,7 @@ public:
     PlayerTeamView* view = nullptr;  // the side's panel; null until the views bind it
     int score = 0;
     // Length of the side's turns in seconds; the player's set-up sets it from its striker.
-    float totalPlayerTime = 0.0f;
+    float totalPlayerTime;
     std::vector<PlayerProfile> playerProfiles;
 
     // Sets the colour, the side's role from it (A bats, any other colour bowls) and the board's

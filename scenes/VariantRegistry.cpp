@@ -6,6 +6,11 @@
 #include "engine/object/GameObject.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
+#include "rules/BlackAndWhiteVeriviGame.h"
+#include "rules/CricketStyleVeriviGame.h"
+#include "rules/CricketVeriviGame.h"
+#include "rules/DiscPoolVeriviGame.h"
+#include "rules/FreeStyleVeriviGame.h"
 #include "rules/OfflineAIGameMode.h"
 #include "rules/OfflineGameMode.h"
 #include "scenes/PersistentObjects.h"
@@ -15,10 +20,15 @@ namespace Scenes {
 using namespace Kovra::Verivi;
 
 const std::vector<VariantRow>& BuiltInVariants() {
-    // One row per variant class of this program, for example
-    //   {VeriviGame::FREE_STYLE, [] { return std::make_unique<FreeStyleVeriviGame>(); },
-    //    [](BaseVeriviGame& v) { static_cast<FreeStyleVeriviGame&>(v).OnModeSelect(); }},
-    static const std::vector<VariantRow> rows;
+    static const std::vector<VariantRow> rows = {
+        {VeriviGame::BLACK_AND_WHITE, [] { return std::make_unique<BlackAndWhiteVeriviGame>(); }, {}},
+        {VeriviGame::DISC_POOL, [] { return std::make_unique<DiscPoolVeriviGame>(); }, {}},
+        {VeriviGame::FREE_STYLE, [] { return std::make_unique<FreeStyleVeriviGame>(); },
+         [](BaseVeriviGame& v) { static_cast<FreeStyleVeriviGame&>(v).OnModeSelect(); }},
+        {VeriviGame::CRICKET, [] { return std::make_unique<CricketVeriviGame>(); }, {}},
+        {VeriviGame::CRICKET_STYLE, [] { return std::make_unique<CricketStyleVeriviGame>(); },
+         [](BaseVeriviGame& v) { static_cast<CricketStyleVeriviGame&>(v).OnModeSelect(); }},
+    };
     return rows;
 }
 

@@ -43,6 +43,18 @@ public:
         Send({false, name, std::move(parameters)});
     }
 
+    // A currency source; only coins and gems are reported.
+    static void LogEvent_Resource_Added(Kovra::Verivi::RewardType currency, float amount, const std::string& itemType,
+                                        const std::string& itemId) {
+        using Kovra::Verivi::RewardType;
+        if (currency != RewardType::COINS && currency != RewardType::GEMS) return;
+        const std::string name = currency == RewardType::COINS ? "COINS" : "GEMS";
+        LogEvent("Resource_Added", {{"Currency", name},
+                                    {"Amount", std::to_string(static_cast<long long>(amount))},
+                                    {"ItemType", itemType},
+                                    {"ItemId", itemId}});
+    }
+
 private:
     static void Send(const AnalyticsEvent& event) {
         Kovra::Verivi::Logger::Log("Analytics: " + event.name);
@@ -57,6 +69,25 @@ public:
     static void OnXPLevelUp(int level) {
         AnalyticsManager::LogDesignEvent("XPLevelUp:" + std::to_string(level));
         AnalyticsManager::LogEvent("XPLevelUp", {{"Xp_Level", std::to_string(level)}});
+    }
+};
+
+// Reports of the log-in and log-out.
+class LoginAnalyticsManager {
+public:
+    LoginAnalyticsManager() = delete;
+
+    static void OnGuestLogin() {
+        AnalyticsManager::LogDesignEvent("GuestLogin");
+        AnalyticsManager::LogEvent("GuestLogin", {});
+    }
+    static void OnFacebookLogin(const std::string& location) {
+        AnalyticsManager::LogDesignEvent("FacebookLogin:" + location);
+        AnalyticsManager::LogEvent("FacebookLogin", {{"Location", location}});
+    }
+    static void OnFaceBookLogOut() {
+        AnalyticsManager::LogDesignEvent("FaceBookLogOut");
+        AnalyticsManager::LogEvent("FaceBookLogOut", {});
     }
 };
 

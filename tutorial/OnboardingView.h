@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "core/NeighbourCalls.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -11,6 +14,15 @@ public:
     static inline Engine::Ref<OnboardingView> Instance;
 
     bool IsShown() const { return isActiveAndEnabled(); }
+
+    // With the forced first match on, the first game starts here; the pointer on the first
+    // variant's mode button comes with the onboarding's look.
+    void ShowGameModeTutorial() {
+        NeighbourCalls::Note("OnboardingView.ShowGameModeTutorial");
+        const DataManager* data = DataManager::Instance.get();
+        GameManager* game = GameManager::Instance.get();
+        if (data != nullptr && game != nullptr && data->forceFirstMatch) game->isFirstGame = true;
+    }
 
 protected:
     void Awake() override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/object/Component.h"
@@ -19,6 +20,18 @@ public:
     virtual void StartTutorialAnimation(std::function<void()> onComplete) {
         onComplete_ = std::move(onComplete);
         gameObject()->SetActive(true);
+    }
+    // Reopens the overlay at its bowling step; `onComplete` runs once it is dismissed.
+    virtual void ContinueTutorialFromStep5(std::function<void()> onComplete) {
+        onComplete_ = std::move(onComplete);
+        gameObject()->SetActive(true);
+    }
+    // The first innings' score and the target that the overlay shows.
+    std::string finalScore;
+    int target = 0;
+    virtual void SetScoreAndTarget(const std::string& score, int targetRuns) {
+        finalScore = score;
+        target = targetRuns;
     }
     // The player closed the overlay.
     void Dismiss() {

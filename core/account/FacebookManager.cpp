@@ -14,8 +14,8 @@
 #include "core/account/SocialLoginScreen.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/CommonUIManager.h"
+#include "core/net/ServiceAddress.h"
 #include "core/net/WebScrapper.h"
-#include "engine/app/App.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -42,11 +42,7 @@ void FacebookManager::Log(const std::string& text) { Logger::Log("<color=cyan>FB
 
 void FacebookManager::Awake() {
     instance_ = Engine::Ref<FacebookManager>(this);
-    std::string url = serviceUrl;
-    if (url.empty()) {
-        const Engine::App* app = Engine::App::Current();
-        url = "http://" + (app != nullptr ? app->options().server : std::string("127.0.0.1")) + ":7350";
-    }
+    const std::string url = serviceUrl.empty() ? ServiceAddress::BaseUrl() : serviceUrl;
     client_ = std::make_unique<Platform::SocialClient>(url);
     screen_ = Engine::Ref<SocialLoginScreen>(SocialLoginScreen::Create());
     client_->namePrompt = [this](Platform::SocialClient::NameAnswer answer) {

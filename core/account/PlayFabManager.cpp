@@ -16,7 +16,7 @@
 #include "core/account/GameEntryView.h"
 #include "core/assets/CommonUIManager.h"
 #include "core/net/ConnectionChecker.h"
-#include "engine/app/App.h"
+#include "core/net/ServiceAddress.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -57,11 +57,7 @@ void HideBufferingView() {
 void PlayFabManager::Awake() {
     Instance = Engine::Ref<PlayFabManager>(this);
     IPlayerAccount::Instance = this;
-    std::string url = serviceUrl;
-    if (url.empty()) {
-        const Engine::App* app = Engine::App::Current();
-        url = "http://" + (app != nullptr ? app->options().server : std::string("127.0.0.1")) + ":7350";
-    }
+    const std::string url = serviceUrl.empty() ? ServiceAddress::BaseUrl() : serviceUrl;
     client_ = std::make_unique<Platform::AccountClient>(url);
     client_->SetTitleId(TITLE_ID);
 }
@@ -336,17 +332,25 @@ void PlayFabManager::UnsubscribePeriodicUpload() {
 
 void PlayFabManager::OnTimeTick(int) {
     ++ticksSeen_;
+    ConnectionChecker* checker = ConnectionChecker::Instance.get();
+    // Another overriding check (the start-up chain's) stops ours without an answer; left waiting,
+    // the periodic upload would never come again in this run.
+    if (checkingConnectionForDataSave && (checker == nullptr || !checker->IsCheckRunning(dataSaveCheck_))) {
+        checkingConnectionForDataSave = false;
+        dataSaveCheck_ = 0;
+    }
     if (ticksSeen_ - lastSaveTick_ < dataSaveIntervalInSeconds || checkingConnectionForDataSave) return;
     if (playFabId.empty() || !client_->IsClientLoggedIn()) return;
-    ConnectionChecker* checker = ConnectionChecker::Instance.get();
     if (checker == nullptr) return;
     checkingConnectionForDataSave = true;
-    checker->CheckConnection(
+    dataSaveCheck_ = checker->CheckConnection(
         [this](bool ok) {
             checkingConnectionForDataSave = false;
+            dataSaveCheck_ = 0;
             if (ok) SaveData(std::function<void()>{});
         },
         true);
+    if (dataSaveCheck_ == 0) checkingConnectionForDataSave = false;
 }
 
 }  // namespace Kovra::Verivi

@@ -80,6 +80,8 @@ private:
     // pass of the start-up chain, this one never does.
     std::int64_t ticksSeen_ = 0;
     std::int64_t lastSaveTick_ = 0;
+    // The connection check a periodic upload waits for.
+    std::uint64_t dataSaveCheck_ = 0;
     std::uint64_t nextUploadId_ = 1;
     std::uint64_t uploadWithCompletion_ = 0;
     int fullUploadsStarted_ = 0;

@@ -5,14 +5,14 @@
 
 #include "core/CustomTimer.h"
 #include "core/Logger.h"
-#include "core/ServerContants.h"
+#include "core/net/ServiceAddress.h"
 #include "engine/routine/Waits.h"
 
 namespace Kovra::Verivi {
 
 void ConnectionChecker::Awake() {
     if (!Instance) Instance = Engine::Ref<ConnectionChecker>(this);
-    if (checkConnectionUrl.empty()) checkConnectionUrl = std::string(ServerContants::CHECK_CONNECTION);
+    if (checkConnectionUrl.empty()) checkConnectionUrl = ServiceAddress::CheckConnectionUrl();
 }
 
 void ConnectionChecker::OnDestroy() {
@@ -22,16 +22,22 @@ void ConnectionChecker::OnDestroy() {
 
 bool ConnectionChecker::IsChecking() const { return connectionCheckCoroutine.IsRunning(); }
 
-void ConnectionChecker::CheckConnection(std::function<void(bool)> onDone, bool isOverride) {
+bool ConnectionChecker::IsCheckRunning(std::uint64_t check) const {
+    return check != 0 && check == runningCheck_ && IsChecking();
+}
+
+std::uint64_t ConnectionChecker::CheckConnection(std::function<void(bool)> onDone, bool isOverride) {
     if (IsChecking()) {
-        if (!isOverride) return;
+        if (!isOverride) return 0;
         StopCoroutine(connectionCheckCoroutine);
         // The stopped check's transfer must not answer into the next one.
         if (request_ != 0) http_->Cancel(request_);
         request_ = 0;
         connectionCheckCoroutine = {};
     }
+    runningCheck_ = ++lastCheck_;
     connectionCheckCoroutine = StartCoroutine(CheckRoutine(std::move(onDone)));
+    return connectionCheckCoroutine.IsRunning() ? runningCheck_ : 0;
 }
 
 void ConnectionChecker::FetchServerTime(const Platform::HttpResponse& request) {
@@ -56,6 +62,7 @@ Engine::Routine ConnectionChecker::CheckRoutine(std::function<void(bool)> onDone
     request_ = 0;
     // Cleared before the answer goes out, so a caller may start its next check from inside onDone.
     connectionCheckCoroutine = {};
+    runningCheck_ = 0;
     if (!result->response.Ok()) {
         Logger::Log(result->response.error);
         if (onDone) onDone(false);

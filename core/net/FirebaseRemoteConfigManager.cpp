@@ -5,14 +5,12 @@
 #include <exception>
 
 #include "core/Logger.h"
-#include "engine/app/App.h"
+#include "core/net/ServiceAddress.h"
 #include "engine/routine/Waits.h"
 
 namespace Kovra::Verivi {
 
 namespace {
-
-constexpr int kServerPort = 7350;
 
 std::string FormatUtc(std::chrono::system_clock::time_point when) {
     const std::time_t t = std::chrono::system_clock::to_time_t(when);
@@ -30,13 +28,7 @@ void FirebaseRemoteConfigManager::Awake() {
 }
 
 Platform::RemoteConfigClient& FirebaseRemoteConfigManager::Service() {
-    if (!service_) {
-        std::string host = "127.0.0.1";
-        if (auto* app = Engine::App::Current(); app != nullptr && !app->options().server.empty()) {
-            host = app->options().server;
-        }
-        service_ = std::make_shared<Platform::RemoteConfigClient>("http://" + host + ":" + std::to_string(kServerPort));
-    }
+    if (!service_) service_ = std::make_shared<Platform::RemoteConfigClient>(ServiceAddress::BaseUrl());
     return *service_;
 }
 

@@ -177,7 +177,9 @@ public:
     }
 };
 
-// A span of seconds, as the chest system writes ranges.
+// The chest system's integer range; here a span of whole seconds. (The catalogue's float range of
+// the same name is another record.)
+namespace ChestSystem {
 class Range {
 public:
     int min = 0;
@@ -189,12 +191,13 @@ public:
         v("max", max);
     }
 };
+}  // namespace ChestSystem
 
 class MatchMakingConfigData {
 public:
     // Shared with the realtime-room layer, which keeps these very objects.
-    std::shared_ptr<Range> waitForRealPlayer = std::make_shared<Range>();
-    std::shared_ptr<Range> extraEstimatedTime = std::make_shared<Range>();
+    std::shared_ptr<ChestSystem::Range> waitForRealPlayer = std::make_shared<ChestSystem::Range>();
+    std::shared_ptr<ChestSystem::Range> extraEstimatedTime = std::make_shared<ChestSystem::Range>();
 
     template <class V>
     void Reflect(V& v) {

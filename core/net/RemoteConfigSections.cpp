@@ -119,8 +119,8 @@ void MatchMakingConfig::Init(std::string configString) {
     if (!record) return;
     matchMakingData = std::move(*record);
     // A range the value leaves out is still an object the layer can hold.
-    if (!matchMakingData.waitForRealPlayer) matchMakingData.waitForRealPlayer = std::make_shared<Range>();
-    if (!matchMakingData.extraEstimatedTime) matchMakingData.extraEstimatedTime = std::make_shared<Range>();
+    if (!matchMakingData.waitForRealPlayer) matchMakingData.waitForRealPlayer = std::make_shared<ChestSystem::Range>();
+    if (!matchMakingData.extraEstimatedTime) matchMakingData.extraEstimatedTime = std::make_shared<ChestSystem::Range>();
     if (receiver) receiver(matchMakingData);
 }
 

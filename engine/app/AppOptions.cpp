@@ -15,7 +15,7 @@ bool ParseInt(const std::string& s, int& out) {
 
 std::string AppUsage() {
     std::string usage =
-        "usage: verivi [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--server HOST] [--size WxH]"
+        "usage: verivi [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--server HOST[:PORT]] [--size WxH]"
 #ifdef VERIVI_DEVELOPER
         " [--dev-match VARIANT]"
 #endif
@@ -24,7 +24,7 @@ std::string AppUsage() {
         "  --frames N         stop after N frames\n"
         "  --screenshot FILE  write a PNG of the last rendered frame\n"
         "  --data-dir DIR     where settings are kept (default $XDG_DATA_HOME/verivi)\n"
-        "  --server HOST      the verivi-server to talk to (default 127.0.0.1)\n"
+        "  --server HOST[:PORT]  the verivi-server to talk to (default 127.0.0.1:7350)\n"
         "  --size WxH         window size in pixels (default 540x960)\n";
 #ifdef VERIVI_DEVELOPER
     usage += "  --dev-match VARIANT  start a two-player match of a rule variant on one phone (like CRICKET)\n";

@@ -391,6 +391,24 @@ TEST(AccountPeriodicUpload, AFailedCheckLeavesTheNextTickFreeToTryAgain) {
     ASSERT_TRUE(phone.Wait([&] { return phone.playFab->fullUploadsStarted() == 2; }));
 }
 
+TEST(AccountPeriodicUpload, AnOverridingCheckThatReplacesItsCheckDoesNotStopTheUploadsForGood) {
+    Phone phone;
+    ASSERT_TRUE(phone.server.Started());
+    ASSERT_TRUE(phone.GuestLogIn());
+    for (int t = 1; t <= 180; ++t) EventManager::RaiseOnTimeTick(t);
+    ASSERT_TRUE(phone.playFab->checkingConnectionForDataSave);
+    // The start-up chain's own check replaces the upload's, whose answer then never comes.
+    std::optional<bool> chainAnswer;
+    ConnectionChecker::Instance->CheckConnection([&](bool ok) { chainAnswer = ok; }, true);
+    ASSERT_TRUE(phone.Wait([&] { return chainAnswer.has_value(); }));
+    EXPECT_EQ(phone.playFab->fullUploadsStarted(), 1);
+    // The next tick sees that nothing answers the upload any more and checks again.
+    EventManager::RaiseOnTimeTick(181);
+    EXPECT_TRUE(phone.playFab->checkingConnectionForDataSave);
+    ASSERT_TRUE(phone.Wait([&] { return phone.playFab->fullUploadsStarted() == 2; }));
+    EXPECT_FALSE(phone.playFab->checkingConnectionForDataSave);
+}
+
 TEST(AccountUpload, ASecondUploadWithoutCompletionKeepsThePendingOne) {
     Phone phone;
     ASSERT_TRUE(phone.server.Started());

@@ -130,6 +130,14 @@ bool ServerProcess::Stop() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+void ServerProcess::Pause() {
+    if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+void ServerProcess::Resume() {
+    if (pid_ > 0) kill(pid_, SIGCONT);
+}
+
 void ServerProcess::Kill() {
     if (pid_ <= 0) return;
     kill(pid_, SIGKILL);

@@ -41,6 +41,9 @@ public:
     bool Stop();
     // SIGKILL and wait, as a crash would end it.
     void Kill();
+    // SIGSTOP and SIGCONT: a server that takes connections but answers nothing until resumed.
+    void Pause();
+    void Resume();
 
 private:
     bool WaitForExit(int& status, int timeoutMs);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "menus/BaseView.h"
+
+namespace Kovra::Verivi {
+
+// A home popup with its message and a close button; its offer itself comes with the store.
+class RateUsView : public BaseView {
+public:
+    static RateUsView* Create();
+};
+
+}  // namespace Kovra::Verivi

@@ -1,0 +1,220 @@
+#include "rules/CricketVeriviGame.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "board/player/BasePlayer.h"
+#include "board/player/Striker.h"
+#include "board/table/ShippedCoinPositions.h"
+#include "board/table/Verivi.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "engine/routine/Waits.h"
+#include "hud/CricketMessage.h"
+#include "hud/CricketScore.h"
+#include "hud/CricketTargetAnimation.h"
+#include "hud/GamePlayPopupHandler.h"
+#include "hud/GameplayUIManager.h"
+#include "rules/BaseGameMode.h"
+#include "rules/PlayerTeam.h"
+#include "rules/RuleFeedback.h"
+#include "tutorial/TutorialHandler.h"
+
+namespace Kovra::Verivi {
+
+namespace {
+
+GameplayUIManager* Ui() { return GameplayUIManager::Instance.get(); }
+
+GameplayView* Screen() { return Ui() != nullptr ? Ui()->gameplayView.get() : nullptr; }
+
+CricketScore* Scoreboard() { return Screen() != nullptr ? Screen()->cricketScore.get() : nullptr; }
+
+int RoomWickets() {
+    if (!GameManager::Instance) return 0;
+    const std::optional<RoomModel> room = GameManager::Instance->CurrentSelectedRoom();
+    return room ? room->GetWickets() : 0;
+}
+
+bool IsCricketBowlingTutorialPlayed() {
+    return DataManager::Instance && DataManager::Instance->tutorialStateData.cricketBowlingTutorialPlayed != 0;
+}
+
+void StartRoutine(Engine::Routine routine) {
+    if (GameManager::Instance) GameManager::Instance->StartCoroutine(std::move(routine));
+}
+
+}  // namespace
+
+CricketVeriviGame::CricketVeriviGame() {
+    veriviGame = VeriviGame::CRICKET;
+    // The cricket rack sits on the layout of nine pucks per colour.
+    coinPositionInfos.push_back({9, ShippedCoinPositions::ForCoinCount(9)});
+}
+
+int CricketVeriviGame::GetPoints(const Coin& coin) {
+    const int face = static_cast<int>(coin.cricketType);
+    const bool numbered = coin.cricketType >= CricketCoinType::Two && coin.cricketType <= CricketCoinType::Ten;
+    return coin.multiplier * (numbered ? face : 1);
+}
+
+const CoinPosition* CricketVeriviGame::GetCoinPosition() {
+    return coinPositionInfos.empty() ? nullptr : coinPositionInfos.front().coinPosition;
+}
+
+int CricketVeriviGame::GetCoinCount(PlayerTeam* team) {
+    if (team == nullptr) return 0;
+    if (team->dueCounter > 0) return -team->dueCounter;
+    return static_cast<int>(team->coins.size());
+}
+
+void CricketVeriviGame::PlayPocketSFX(Coin& coin) {
+    if (coin.cricketType == CricketCoinType::Six && currentTeam != nullptr && currentTeam == battingTeam.get()) {
+        if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundType::S_GP_QUEEN_COVER);
+        return;
+    }
+    BaseVeriviGame::PlayPocketSFX(coin);
+}
+
+void CricketVeriviGame::ShowPlayerCoinTypeFeedback(int coinIndex) {
+    if (!GamePlayPopupHandler::Instance) return;
+    const TeamType role = coinIndex == 1 ? TeamType::BATTING : TeamType::BOWLING;
+    GamePlayPopupHandler::Instance->Show(
+        PopUpType::Role,
+        [role]() {
+            if (Screen() != nullptr && Screen()->cricketMessage) Screen()->cricketMessage->ShowView(role);
+        },
+        RuleFeedback::ROLE_POPUP_TIME, true);
+}
+
+void CricketVeriviGame::Init(BaseGameMode* gameMode) {
+    if (CricketScore* board = Scoreboard()) board->ShowView();
+    BaseVeriviGame::Init(gameMode);
+    wickets = RoomWickets();
+    noOfShots = 0;
+    pocketStreak = 0;
+    SetTeams();
+    RuleFeedback::TurnBoardLabelsToLocalSeat(gameMode);
+}
+
+void CricketVeriviGame::RejoinInit(BaseGameMode* gameMode) {
+    if (CricketScore* board = Scoreboard()) board->ShowView();
+    BaseVeriviGame::RejoinInit(gameMode);
+    SetTeams();
+    wickets = RoomWickets();
+    RuleFeedback::TurnBoardLabelsToLocalSeat(gameMode);
+}
+
+void CricketVeriviGame::SetTeams() {
+    bowlingTeam = std::make_unique<BowlingTeam>();
+    battingTeam = std::make_unique<BattingTeam>();
+    currentTeam = nullptr;
+    if (baseGameMode == nullptr || baseGameMode->teams.size() < 2) return;
+    PlayerTeam* bowling = baseGameMode->teams[0]->teamType == TeamType::BOWLING ? baseGameMode->teams[0] : baseGameMode->teams[1];
+    PlayerTeam* batting = bowling == baseGameMode->teams[0] ? baseGameMode->teams[1] : baseGameMode->teams[0];
+    bowlingTeam->Init(bowling, batting);
+    battingTeam->Init(bowling, batting);
+}
+
+void CricketVeriviGame::SetCurrentTeam() {
+    const BasePlayer* player = baseGameMode != nullptr ? baseGameMode->currentPlayer.get() : nullptr;
+    const bool bowls = player != nullptr && player->team != nullptr && player->team->teamType == TeamType::BOWLING;
+    currentTeam = bowls ? static_cast<CricketTeam*>(bowlingTeam.get()) : battingTeam.get();
+    if (currentTeam == nullptr) return;
+    currentTeam->shotInfo = &shotInfo;
+    currentTeam->currentBallRuns = 0;
+    currentTeam->currentBallWickets = 0;
+}
+
+void CricketVeriviGame::OnTurnStart() {
+    BaseVeriviGame::OnTurnStart();
+    SetCurrentTeam();
+    if (currentTeam != nullptr) currentTeam->OnTurnStart();
+}
+
+void CricketVeriviGame::OnTurnResume() {
+    SetCurrentTeam();
+    if (currentTeam != nullptr) currentTeam->OnTurnStart();
+}
+
+void CricketVeriviGame::OnTurnEnd() {
+    if (baseGameMode == nullptr || !baseGameMode->currentPlayer) return;
+    BaseVeriviGame::OnTurnEnd();
+    // The ball is judged by the role of the side that played it, chosen at its turn start.
+    if (currentTeam == nullptr) SetCurrentTeam();
+    if (currentTeam == nullptr) return;
+    if (shotInfo.isStrikerPocketed) {
+        currentTeam->RulesForStrikerPocketed();
+    } else {
+        currentTeam->RulesForPocketedCoins();
+    }
+    currentTeam->UpdateScore();
+    currentTeam->AddLastBall();
+    nextTurnData.isChangeTurn = currentTeam->IsChangeTurn();
+    nextTurnData.isGameOver = currentTeam->CheckForInningOver();
+    currentTeam->OnTurnEnd();
+}
+
+void CricketVeriviGame::ChangeInnings(int targetRuns, const std::string& finalScore) {
+    if (!GamePlayPopupHandler::Instance) return;
+    GamePlayPopupHandler::Instance->Show(
+        PopUpType::Change_Innings,
+        [this, targetRuns, finalScore]() {
+            nextTurnData.isChangeTurn = true;
+            target = targetRuns;
+            GameplayUIManager* ui = Ui();
+            if (ui != nullptr && ui->tutorialHandler) ui->tutorialHandler->SetScoreAndTarget(finalScore, targetRuns);
+            if (baseGameMode != nullptr && baseGameMode->currentPlayer &&
+                baseGameMode->currentPlayer->striker != nullptr) {
+                baseGameMode->currentPlayer->striker->Hide();
+            }
+            if (ui != nullptr && ui->cricketTargetAnimation) {
+                ui->cricketTargetAnimation->StartTargetAnimation([this]() { OnTargetShown(); }, targetRuns, finalScore);
+            } else {
+                OnTargetShown();
+            }
+        },
+        CHANGE_INNINGS_POPUP_TIME, true);
+}
+
+void CricketVeriviGame::OnTargetShown() {
+    if (baseGameMode == nullptr) return;
+    baseGameMode->StartSecondInnings();
+    const PlayerTeam* local = baseGameMode->myTeam;
+    GameplayUIManager* ui = Ui();
+    const bool bowlingTutorialDue = local != nullptr && local->teamType == TeamType::BOWLING &&
+                                    !IsCricketBowlingTutorialPlayed();
+    if (bowlingTutorialDue && ui != nullptr && ui->tutorialHandler) {
+        ui->tutorialHandler->ContinueTutorialFromStep5([this]() { StartTurn(); });
+        return;
+    }
+    StartTurn();
+}
+
+void CricketVeriviGame::StartTurn() {
+    if (baseGameMode == nullptr) return;
+    if (baseGameMode->myTeam != nullptr) ShowPlayerCoinTypeFeedback(baseGameMode->myTeam->coinIndex);
+    StartRoutine(StartTurnAfterWait());
+}
+
+Engine::Routine CricketVeriviGame::StartTurnAfterWait() {
+    co_await Engine::WaitForSeconds{SECOND_INNINGS_START_WAIT};
+    if (baseGameMode != nullptr && baseGameMode->currentPlayer) baseGameMode->currentPlayer->TurnStart(true);
+}
+
+void CricketVeriviGame::StartHitWicket(Coin* coin) { StartRoutine(HitWicketCoroutine(coin)); }
+
+Engine::Routine CricketVeriviGame::HitWicketCoroutine(Coin* coin) {
+    if (coin == nullptr) co_return;
+    if (coin->myCollider != nullptr) coin->myCollider->isActive = false;
+    if (Verivi::Instance) std::erase(Verivi::Instance->coins, coin);
+    if (coin->myRigidbody != nullptr) {
+        coin->myRigidbody->isDefault = false;
+        coin->myRigidbody->ResetToDefault();
+    }
+    co_await Engine::NextFrame{};
+    coin->Deactivate();
+}
+
+}  // namespace Kovra::Verivi

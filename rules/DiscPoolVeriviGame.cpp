@@ -1,0 +1,70 @@
+#include "rules/DiscPoolVeriviGame.h"
+
+#include "board/player/BasePlayer.h"
+#include "board/table/Verivi.h"
+#include "core/GameManager.h"
+#include "hud/CoinBlackOrWhitePopUp.h"
+#include "hud/GameplayUIManager.h"
+#include "rules/BaseGameMode.h"
+#include "rules/PlayerTeam.h"
+
+namespace Kovra::Verivi {
+
+int DiscPoolVeriviGame::GetCoinCount(PlayerTeam* team) {
+    if (team == nullptr) return 0;
+    if (team->dueCounter > 0) return -team->dueCounter;
+    return static_cast<int>(team->coins.size());
+}
+
+void DiscPoolVeriviGame::OnTurnEnd() {
+    BasePlayer* player = baseGameMode != nullptr ? baseGameMode->currentPlayer.get() : nullptr;
+    if (player == nullptr) return;
+    BaseVeriviGame::OnTurnEnd();
+    nextTurnData.isChangeTurn = IsChangeTurn();
+    if (shotInfo.isStrikerPocketed) {
+        RulesForStrikerPocketed();
+        nextTurnData.startTurnDelay += STRIKER_FOUL_DELAY;
+    } else {
+        player->AddCoins(shotInfo.myPocketedCoins);
+    }
+    if (BasePlayer* opponent = baseGameMode->GetOpponentPlayer()) opponent->AddCoins(shotInfo.opponentPocketedCoins);
+    if (GameplayUIManager::Instance && GameplayUIManager::Instance->gameplayView)
+        GameplayUIManager::Instance->gameplayView->UpdateScore();
+    nextTurnData.isGameOver = CheckForGameOver();
+}
+
+bool DiscPoolVeriviGame::IsChangeTurn() { return shotInfo.isStrikerPocketed || shotInfo.myPocketedCoins.empty(); }
+
+void DiscPoolVeriviGame::RulesForStrikerPocketed() {
+    if (Verivi* board = Verivi::Instance.get()) {
+        for (int id : shotInfo.myPocketedCoins) board->AddCoin(board->GetCoinById(id), nullptr);
+    }
+    baseGameMode->currentPlayer->Due();
+}
+
+bool DiscPoolVeriviGame::CheckForGameOver() {
+    const BasePlayer* player = baseGameMode != nullptr ? baseGameMode->currentPlayer.get() : nullptr;
+    if (player == nullptr) return false;
+    const std::vector<PlayerTeam*>& teams = baseGameMode->teams;
+    const int current = baseGameMode->GetTeamIndex(player->team);
+    const std::size_t start = current < 0 ? 0u : static_cast<std::size_t>(current);
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        PlayerTeam* team = teams[(start + i) % teams.size()];
+        if (IsWin(team)) {
+            baseGameMode->EndGame(team);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DiscPoolVeriviGame::IsWin(PlayerTeam* team) {
+    return GetCoinCount(team) == (GameManager::Instance ? GameManager::Instance->coinCount : 0);
+}
+
+void DiscPoolVeriviGame::ShowPlayerCoinTypeFeedback(int coinIndex) {
+    // Unlike the classic variant the popup is not queued, so it holds no turn.
+    if (CoinBlackOrWhitePopUp::Instance) CoinBlackOrWhitePopUp::Instance->ShowView(coinIndex, true);
+}
+
+}  // namespace Kovra::Verivi

@@ -1,0 +1,152 @@
+#include "scenes/StartupObjects.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/DDOL.h"
+#include "core/DataManager.h"
+#include "core/ExperienceConfig.h"
+#include "core/MenuViews.h"
+#include "core/RoomData.h"
+#include "core/RoomManager.h"
+#include "core/account/FacebookManager.h"
+#include "core/account/GameEntryView.h"
+#include "core/account/LocalizationManager.h"
+#include "core/account/PlayFabManager.h"
+#include "core/assets/CommonUIManager.h"
+#include "core/net/ConnectionChecker.h"
+#include "core/net/FirebaseRemoteConfigManager.h"
+#include "core/net/WebScrapper.h"
+#include "core/startup/ForceUpdateManager.h"
+#include "core/startup/UIManager.h"
+#include "core/startup/UserHandler.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "inventory/CosmeticsManager.h"
+#include "inventory/EquipmentItemInfoPopup.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/WinChestManager.h"
+#include "menus/ForceUpdateView.h"
+#include "menus/HomeView.h"
+#include "menus/LoadingPercentage.h"
+#include "menus/NoInternetConnectionView.h"
+#include "menus/NoMoreAdsView.h"
+#include "menus/OfflineView.h"
+#include "menus/PopupManager.h"
+#include "menus/RateUsView.h"
+#include "menus/TermsAndConditionPopup.h"
+#include "scenes/PersistentObjects.h"
+#include "services/AdMostManager.h"
+#include "tutorial/OnboardingView.h"
+#include "tutorial/RobotTutorialView.h"
+
+namespace Scenes {
+
+namespace {
+
+using namespace Kovra::Verivi;
+
+// A root kept for the whole run; a later copy (the next load of the menu scene) removes itself.
+Engine::GameObject* KeptRoot(const char* name) {
+    auto* root = Engine::GameObject::Create(name);
+    root->AddComponent<DDOL>();
+    return root;
+}
+
+template <class T>
+Engine::Ref<Engine::GameObject> Under(T* view, Engine::Transform* parent) {
+    view->transform()->SetParent(parent, false);
+    return Engine::Ref<Engine::GameObject>(view->gameObject());
+}
+
+void CreateRecords() {
+    auto* root = KeptRoot("DataManager");
+    auto* data = root->AddComponent<DataManager>();
+    if (auto table = ExperienceConfig::LoadFromAssets()) data->xpData = *table;
+    auto* rooms = root->AddComponent<RoomManager>();
+    if (auto table = RoomData::LoadFromAssets()) rooms->roomData = std::make_shared<RoomData>(*table);
+    root->AddComponent<Kovra::AdMostManager>();
+    root->AddComponent<CosmeticsManager>();
+    root->AddComponent<ChestSystem::WinChestManager>();
+    root->AddComponent<Orlek::Verivi::InventorySystem::InventoryManager>();
+}
+
+void CreateServices() {
+    auto* root = KeptRoot("Services");
+    root->AddComponent<ConnectionChecker>();
+    root->AddComponent<FirebaseRemoteConfigManager>()->AddGameSections();
+    root->AddComponent<WebScrapper>();
+    root->AddComponent<LocalizationManager>();
+    root->AddComponent<PlayFabManager>();
+    root->AddComponent<FacebookManager>();
+    root->AddComponent<UserHandler>();
+    root->AddComponent<ForceUpdateManager>();
+}
+
+void CreateSharedViews() {
+    auto* root = KeptRoot("CommonUIManager");
+    auto* common = root->AddComponent<CommonUIManager>();
+    auto* t = root->transform();
+    // The loading bar is the scene flow's, made with the objects every scene shares.
+    if (LoadingPercentage* bar = LoadingPercentage::Instance.get())
+        common->panelLoadingPercentageView = Engine::Ref<Engine::GameObject>(bar->gameObject());
+    common->panelNoInternetConnectionView = Under(NoInternetConnectionView::Create(), t);
+    common->forceUpdateView = Under(ForceUpdateView::Create(), t);
+    common->termsAndConditionPopup = Under(TermsAndConditionPopup::Create(), t);
+    common->gameEntryView = Under(GameEntryView::Create(), t);
+    Under(PopupManager::Create(), t);
+}
+
+void CreateMenuRegistry() {
+    auto* root = Engine::GameObject::Create<Engine::RectTransform>("UIManager");
+    auto* registry = root->AddComponent<UIManager>();
+    auto* t = root->transform();
+    auto* home = Engine::GameObject::Create<Engine::RectTransform>("MainView", t);
+    home->AddComponent<MainView>();
+    // The room selection that the home page's mode buttons (and the return from an online-looking
+    // match) open in place of the home root; its screen comes with the lobby.
+    auto* rooms = Engine::GameObject::Create<Engine::RectTransform>("RoomSelection", t);
+    rooms->SetActive(false);
+    registry->panelRoomSelectionView = Engine::Ref<Engine::GameObject>(rooms);
+    home->SetActive(false);
+    // The home page's buttons: on an object that stays active, so that it is awake (and reachable
+    // by the scene flow) while the home root is hidden.
+    auto* page = Engine::GameObject::Create<Engine::RectTransform>("HomeView", t);
+    page->AddComponent<HomeView>()->roomSelection = Engine::Ref<Engine::GameObject>(rooms);
+    registry->panelHomeView = Engine::Ref<Engine::GameObject>(page);
+    registry->panelMainView = Engine::Ref<Engine::GameObject>(home);
+    registry->panelOfflineView = Under(OfflineView::Create(), t);
+    registry->RateUsView = Under(RateUsView::Create(), t);
+    registry->noMoreAdsView = Under(NoMoreAdsView::Create(), t);
+    auto* guide = Engine::GameObject::Create("RobotTutorialView", t);
+    guide->AddComponent<RobotTutorialView>();
+    registry->robotTutorialView = Engine::Ref<Engine::GameObject>(guide);
+    auto* onboarding = Engine::GameObject::Create("OnboardingView", t);
+    // Awake on an active object sets the view's Instance; the disabled component is not shown.
+    onboarding->AddComponent<OnboardingView>()->setEnabled(false);
+    registry->panelOnboardingView = Engine::Ref<Engine::GameObject>(onboarding);
+    for (auto [field, name] : {std::pair{&UIManager::standardEquipmentItemInfoPopup, "StandardEquipmentItemInfoPopup"},
+                               std::pair{&UIManager::rareEquipmentItemInfoPopup, "RareEquipmentItemInfoPopup"},
+                               std::pair{&UIManager::epicEquipmentItemInfoPopup, "EpicEquipmentItemInfoPopup"}}) {
+        auto* popup = Engine::GameObject::Create(name, t);
+        popup->AddComponent<EquipmentItemInfoPopup>();
+        popup->SetActive(false);
+        registry->*field = Engine::Ref<Engine::GameObject>(popup);
+    }
+}
+
+}  // namespace
+
+void CreateStartupObjects() {
+    CreateRecords();
+    CreateServices();
+    CreateSharedViews();
+    CreateMenuRegistry();
+}
+
+void CreateMenuScene() {
+    CreatePersistentObjects();
+    CreateStartupObjects();
+}
+
+}  // namespace Scenes
