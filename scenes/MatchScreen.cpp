@@ -203,12 +203,6 @@ MatchScreen CreateMatchScreen() {
     banner->bodyText->gameObject()->SetActive(false);
     made.screen->panelInGameMessageView = Engine::Ref<PanelInGameMessageView>(banner);
 
-    RectTransform* winner = Node("WinnerBanner", screenRoot, {1080, 220}, {0, 0});
-    Flat(winner, {0.1f, 0.06f, 0.03f, 0.85f});
-    made.screen->winnerText = Label("Text", winner, {1040, 200}, {0, 0}, 88, {1, 0.85f, 0.3f, 1});
-    made.screen->winnerBanner = Engine::Ref<Engine::GameObject>(winner->gameObject());
-    winner->gameObject()->SetActive(false);
-
     made.warning = Warning(screenRoot);
     made.screen->timeLeftAnimation = Engine::Ref<TimeLeftAnimation>(made.warning);
     made.waiting = Waiting(screenRoot);
@@ -217,7 +211,7 @@ MatchScreen CreateMatchScreen() {
 
     made.gameOver = GameOver(uiRoot);
     made.ui->gameOverView = Engine::Ref<GameOverView>(made.gameOver);
-    made.popups = Engine::GameObject::Create("Popups", uiRoot)->AddComponent<FeedbackQueue>();
+    made.popups = Engine::GameObject::Create("Popups", uiRoot)->AddComponent<GamePlayPopupHandler>();
     GamePlayPopupHandler::Instance = Engine::Ref<GamePlayPopupHandler>(made.popups);
     return made;
 }

@@ -4,7 +4,7 @@
 
 namespace Kovra::Verivi {
 class GameOverScreenView;
-class FeedbackQueue;
+class GamePlayPopupHandler;
 class GameplayUIManager;
 class MatchScreenView;
 class PlacementSliderView;
@@ -24,7 +24,7 @@ struct MatchScreen {
     Kovra::Verivi::TurnWarningView* warning = nullptr;
     Kovra::Verivi::WaitingPopupView* waiting = nullptr;
     Kovra::Verivi::GameOverScreenView* gameOver = nullptr;
-    Kovra::Verivi::FeedbackQueue* popups = nullptr;
+    Kovra::Verivi::GamePlayPopupHandler* popups = nullptr;
 };
 
 // The match scene's interface on a screen-space canvas of 1080 × 1920: the view registry

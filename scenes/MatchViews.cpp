@@ -41,23 +41,7 @@ void MatchScreenView::ShowView() {
 
 void MatchScreenView::HideView() {
     GameplayView::HideView();
-    if (winnerBanner) winnerBanner->SetActive(false);
     gameObject()->SetActive(false);
-}
-
-void MatchScreenView::DisplayWinner(PlayerTeam* winnerTeam, bool isMeWin) {
-    GameplayView::DisplayWinner(winnerTeam, isMeWin);
-    // The base queues the display without what it shows; the banner is this view's.
-    GamePlayPopupHandler* queue = GamePlayPopupHandler::Instance.get();
-    if (queue == nullptr || queue->queue.empty() || queue->queue.back().type != PopUpType::Winning) return;
-    const bool local = GameManager::Instance && GameManager::Instance->IsLocalGame();
-    std::string line = local ? SideName(winnerTeam) + " Wins" : (isMeWin ? "You Win" : "You Lose");
-    Engine::Ref<MatchScreenView> self(this);
-    queue->queue.back().action = [self, line] {
-        if (!self || !self->winnerBanner) return;
-        if (self->winnerText) self->winnerText->text = line;
-        self->winnerBanner->SetActive(true);
-    };
 }
 
 // --- Placement slider ----------------------------------------------------------------------------
@@ -206,30 +190,6 @@ void GameOverScreenView::OnPlayAgain() {
 void GameOverScreenView::OnHome() {
     if (DataManager::Instance) DataManager::Instance->ClearMultiplayerGameSavedData();
     if (BaseGameMode* mode = RunningMode()) mode->HomeFromGameOverView();
-}
-
-// --- Feedback queue ------------------------------------------------------------------------------
-
-void FeedbackQueue::Update() {
-    const float dt = Engine::Time::deltaTime();
-    if (wait_ >= 0.0f) wait_ -= dt;
-    if (wait_ > 0.0f) return;
-    if (queue.empty()) {
-        running_ = false;
-        wait_ = -1.0f;
-        return;
-    }
-    if (!running_ && wait_ < 0.0f) {
-        // Idle: the first item waits its start delay.
-        running_ = true;
-        wait_ = IDLE_START_DELAY;
-        return;
-    }
-    Item item = std::move(queue.front());
-    queue.erase(queue.begin());
-    running_ = true;
-    wait_ = item.timeTakenByAction;
-    if (RunningMode() != nullptr && item.action) item.action();
 }
 
 // --- Messages ------------------------------------------------------------------------------------

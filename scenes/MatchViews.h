@@ -6,7 +6,6 @@
 
 #include "engine/object/Ref.h"
 #include "hud/GameOverView.h"
-#include "hud/GamePlayPopupHandler.h"
 #include "hud/GameplayUIManager.h"
 #include "hud/PlayerTeamView.h"
 #include "menus/TimeLeftAnimation.h"
@@ -27,16 +26,11 @@ namespace Kovra::Verivi {
 // and shows it with the engine's UI (texts, flat images, buttons). The widgets are made by
 // Scenes::CreateMatchScreen and handed to the views through their fields.
 
-// The match screen: shown and hidden with its object. Its winner display opens the banner when
-// the feedback queue reaches it.
+// The match screen: shown and hidden with its object.
 class MatchScreenView : public GameplayView {
 public:
-    Engine::Ref<Engine::GameObject> winnerBanner;
-    Engine::Ref<Engine::Text> winnerText;
-
     void ShowView() override;
     void HideView() override;
-    void DisplayWinner(PlayerTeam* winnerTeam, bool isMeWin) override;
 };
 
 // The striker placement slider along the bottom of the screen. The engine slider on the track
@@ -117,21 +111,6 @@ public:
     void HideView() override;
     void OnPlayAgain();
     void OnHome();
-};
-
-// The in-match feedback queue, run one item after another: the first item queued while the queue
-// is idle starts 0.5 s of game time later; each item then occupies its own time before the next
-// starts. An item whose turn comes with no match running is dropped without running.
-class FeedbackQueue : public GamePlayPopupHandler {
-public:
-    static constexpr float IDLE_START_DELAY = 0.5f;
-
-protected:
-    void Update() override;
-
-private:
-    bool running_ = false;
-    float wait_ = -1.0f;  // game time until the next item may start; below 0 while nothing waits
 };
 
 // The centre message: shown for its wait time, then gone half a second later.

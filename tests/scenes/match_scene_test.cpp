@@ -157,41 +157,26 @@ TEST_F(MatchScene, TheSliderReportsOnlyAPressedDragAndIgnoresTouchesWhileHidden)
     EXPECT_EQ(changeOvers, 2);
 }
 
-TEST_F(MatchScene, FeedbackItemsRunInTurnAndTheirBannerShowsItsTexts) {
-    FeedbackQueue* queue = static_cast<FeedbackQueue*>(GamePlayPopupHandler::Instance.get());
-    std::vector<std::pair<int, float>> ran;  // which item, at what game time
-    const float t0 = Engine::Time::time();
-    queue->Show(PopUpType::In_Game_Big, [&] {
-        ran.emplace_back(1, Engine::Time::time() - t0);
-        Screen()->panelInGameMessageView->Show("Foul!", "The striker went in");
-    }, 2.0f, false);
-    queue->Show(PopUpType::In_Game_Small, [&] { ran.emplace_back(2, Engine::Time::time() - t0); }, 1.0f, false);
-    app->StepSeconds(0.4);
-    EXPECT_TRUE(ran.empty());
-    app->StepSeconds(0.2);
-    ASSERT_EQ(ran.size(), 1u);
-    EXPECT_NEAR(ran[0].second, 0.5f, 0.05f);
+TEST_F(MatchScene, AQueuedFoulBannerShowsItsTitleAndTextForTwoSeconds) {
     auto* banner = static_cast<InGameBannerView*>(Screen()->panelInGameMessageView.get());
+    EXPECT_FALSE(banner->bodyText->gameObject()->activeSelf());
+    GamePlayPopupHandler::Instance->Show(
+        PopUpType::In_Game_Big, [] { Screen()->panelInGameMessageView->Show("Foul!", "The striker went in"); }, 2.0f, false);
+    app->StepSeconds(0.6);
     EXPECT_TRUE(banner->titleText->gameObject()->activeSelf());
+    EXPECT_TRUE(banner->bodyText->gameObject()->activeSelf());
     EXPECT_EQ(banner->titleText->text, "Foul!");
     EXPECT_EQ(banner->bodyText->text, "The striker went in");
-    app->StepSeconds(2.0);
-    ASSERT_EQ(ran.size(), 2u);
-    EXPECT_NEAR(ran[1].second, 2.5f, 0.05f);
-    // The banner stays 2 s.
+    app->StepSeconds(1.8);
+    EXPECT_TRUE(banner->bodyText->gameObject()->activeSelf());
+    app->StepSeconds(0.3);
+    EXPECT_FALSE(banner->titleText->gameObject()->activeSelf());
     EXPECT_FALSE(banner->bodyText->gameObject()->activeSelf());
-    EXPECT_TRUE(queue->queue.empty());
-
-    // With no match running, an item is dropped without running.
-    app->StepSeconds(2.0);
-    BaseGameMode* mode = match->mode();
-    match->manager().currentGameMode = nullptr;
-    bool dropped = true;
-    queue->Show(PopUpType::In_Game_Small, [&] { dropped = false; }, 1.0f, false);
-    app->StepSeconds(1.0);
-    EXPECT_TRUE(dropped);
-    EXPECT_TRUE(queue->queue.empty());
-    match->manager().currentGameMode = mode;
+    // A banner without a title shows its text alone.
+    banner->Show("", "Pocket All To Win");
+    app->Step();
+    EXPECT_FALSE(banner->titleText->gameObject()->activeSelf());
+    EXPECT_TRUE(banner->bodyText->gameObject()->activeSelf());
 }
 
 TEST_F(MatchScene, TheWinnerIsNamedAndPlayAgainStartsTheRematchInANewScene) {
@@ -200,11 +185,7 @@ TEST_F(MatchScene, TheWinnerIsNamedAndPlayAgainStartsTheRematchInANewScene) {
     ASSERT_NE(winner, nullptr);
     const CoinType winnerColour = winner->coinType;
     Engine::Ref<BasePlayer> oldFirst(mode->players[0]);
-    app->StepWith([this] { match->manager().ForceWin(); });
-    // The winner banner comes 1.5 s after the end, from the feedback queue.
-    ASSERT_TRUE(app->StepUntil([] { return Screen()->winnerBanner->activeSelf(); }, 60 * 4));
-    EXPECT_EQ(Screen()->winnerText->text, "Player 1 Wins");
-    ASSERT_TRUE(app->StepUntil([] { return GameOver()->isShown; }, 60 * 6));
+    ASSERT_TRUE(WinAndWaitForGameOver());
     app->Step();
     EXPECT_TRUE(GameOver()->gameObject()->activeSelf());
     EXPECT_FALSE(Screen()->gameObject()->activeSelf());
