@@ -38,7 +38,7 @@ struct MatchScene : ::testing::Test {
 
     void SetUp() override {
         app = std::make_unique<Testing::TestApp>();
-        match = std::make_unique<OnePhoneMatch>(*app, game);
+        match = std::make_unique<OnePhoneMatch>(*app, &game);
         input = std::make_unique<Testing::ScriptedInput>();
         match->Launch();
         ASSERT_TRUE(match->WaitForAim()) << "the first turn never opened";

@@ -24,12 +24,13 @@
 namespace Testing {
 
 // A run of the real game from the scene flow's object on: the four scenes registered, the shared
-// objects made, `variant` given to the manager as its black-and-white rules, and a match of two
-// people on one phone launched as the offline menu launches it. The app is the caller's (headless
-// or with a window); the variant must outlive the run.
+// objects made (with the built-in rule variants), optionally `variant` given to the manager in place
+// of its black-and-white rules, and a match of two people on one phone launched as the offline
+// menu launches it. The app is the caller's (headless or with a window); a given variant must
+// outlive the run.
 class OnePhoneMatch {
 public:
-    OnePhoneMatch(TestApp& app, Kovra::Verivi::BaseVeriviGame& variant) : app_(app) {
+    explicit OnePhoneMatch(TestApp& app, Kovra::Verivi::BaseVeriviGame* variant = nullptr) : app_(app) {
         Engine::PlayerPrefs::OpenInMemory();
         Kovra::Verivi::DDOL::objs().clear();
         Engine::InstallInterface(app_.app());
@@ -37,7 +38,7 @@ public:
         app_.app().AddSystem(std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::NullAudioBackend>()));
         Scenes::RegisterAll();
         manager_ = Scenes::CreatePersistentObjects();
-        manager_->blackAndWhiteVeriviGame = &variant;
+        if (variant != nullptr) manager_->blackAndWhiteVeriviGame = variant;
     }
     ~OnePhoneMatch() {
         Kovra::Verivi::GamePlayPopupHandler::Instance.reset();

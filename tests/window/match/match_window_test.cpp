@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "rules/PlayerTeam.h"
 #include "scenes/MatchViews.h"
-#include "tests/rules/ColourRaceGame.h"
 #include "tests/support/OnePhoneMatch.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/TestApp.h"
@@ -50,7 +49,6 @@ protected:
         options.headless = false;
         app = std::make_unique<Testing::TestApp>(options);
         render = static_cast<Engine::RenderSystem*>(app->app().AddSystem(std::make_unique<Engine::RenderSystem>(std::move(window))));
-        match = std::make_unique<Testing::OnePhoneMatch>(*app, game);
         input = std::make_unique<Testing::ScriptedInput>();
     }
     void TearDown() override {
@@ -94,14 +92,16 @@ protected:
         }
     }
 
-    RulesTesting::ColourRaceGame game;
     std::unique_ptr<Testing::TestApp> app;
     Engine::RenderSystem* render = nullptr;
     std::unique_ptr<Testing::OnePhoneMatch> match;
     std::unique_ptr<Testing::ScriptedInput> input;
 };
 
+// The game's own black-and-white rules.
 TEST_F(MatchInWindow, ThePersonPlacesAndShootsAndTheTurnPassesToTheOtherSide) {
+    match = std::make_unique<Testing::OnePhoneMatch>(*app);
+    ASSERT_NE(match->manager().blackAndWhiteVeriviGame, nullptr);
     match->Launch();
     ASSERT_TRUE(match->WaitForAim()) << "the first turn never opened";
     BasePlayer* first = match->current();
@@ -174,6 +174,7 @@ TEST_F(MatchInWindow, ThePersonPlacesAndShootsAndTheTurnPassesToTheOtherSide) {
 }
 
 TEST_F(MatchInWindow, TheGameOverScreenShowsItsButtonsAndPlayAgainOpensTheRematch) {
+    match = std::make_unique<Testing::OnePhoneMatch>(*app);
     match->Launch();
     ASSERT_TRUE(match->WaitForAim());
     Engine::Ref<BasePlayer> oldFirst(match->mode()->players[0]);
