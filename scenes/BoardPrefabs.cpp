@@ -253,6 +253,8 @@ Verivi* CreateBoard() {
     auto* camera = camObject->AddComponent<Engine::Camera>();
     auto* cameraManager = camObject->AddComponent<CameraManager>();
     cameraManager->mainCamera = camera;
+    // The square board is the one the scene opens with, so the camera starts framed for it.
+    cameraManager->worldWidth = kSquareBoardCameraWidth;
 
     GameObject* holderObject = GameObject::Create("VerivisHolder");
     auto* holder = holderObject->AddComponent<VerivisHolder>();

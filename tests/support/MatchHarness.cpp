@@ -2,12 +2,9 @@
 
 #include "board/player/ActionHandler.h"
 #include "board/player/BasePlayer.h"
-#include "board/player/NullAction.h"
-#include "board/player/OfflinePlayer.h"
 #include "board/player/Striker.h"
 #include "board/player/StrikerAimAction.h"
 #include "board/player/StrikerPowerAction.h"
-#include "board/player/StrikerPrefab.h"
 #include "board/player/Trajectory.h"
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
@@ -15,7 +12,6 @@
 #include "board/table/VeriviHole.h"
 #include "board/table/VeriviWall.h"
 #include "core/GameManager.h"
-#include "core/PlayerManager.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
@@ -23,19 +19,17 @@
 #include "engine/glue/HeadlessDevice.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/InterfaceSystems.h"
-#include "hud/GameOverView.h"
 #include "hud/GamePlayPopupHandler.h"
 #include "hud/GameplayUIManager.h"
-#include "hud/PlayerTeamView.h"
-#include "inventory/StrikerAndPucksManager.h"
-#include "menus/TimeLeftAnimation.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/OfflineGameMode.h"
 #include "scenes/BoardPrefabs.h"
+#include "scenes/MatchPlayers.h"
+#include "scenes/MatchScreen.h"
+#include "scenes/MatchViews.h"
 
 namespace Testing {
 
@@ -47,26 +41,6 @@ namespace {
 template <class T>
 T* Make(const char* name, Engine::Transform* parent = nullptr) {
     return GameObject::Create(name, parent)->AddComponent<T>();
-}
-
-// A person's player as the player manager keeps it: the shell with its handler and three actions.
-GameObject* PlayerTemplate(Engine::Transform* parent) {
-    GameObject* go = GameObject::Create("OfflinePlayer", parent);
-    auto* player = go->AddComponent<OfflinePlayer>();
-    player->type = PlayerType::OFFLINE;
-    auto* handler = go->AddComponent<ActionHandler>();
-    auto* idle = go->AddComponent<NullAction>();
-    auto* aim = go->AddComponent<StrikerAimAction>();
-    auto* power = go->AddComponent<StrikerPowerAction>();
-    handler->nullAction = idle;
-    handler->strikerAimAction = aim;
-    handler->strikerPowerAction = power;
-    handler->currentAction = idle;
-    handler->player = player;
-    handler->actions = {idle, aim, power};
-    for (BaseAction* a : std::vector<BaseAction*>{idle, aim, power}) a->actionHandler = handler;
-    player->actionHandler = handler;
-    return go;
 }
 
 ActionHandler* HandlerOf(const BasePlayer* player) {
@@ -87,52 +61,22 @@ MatchHarness::MatchHarness() {
     device_ = recorder.get();
     previousDevice_ = Engine::Device::SetBackend(std::move(recorder));
 
-    auto& world = Engine::World::Current();
-    world.BeginConstruction();
-    Make<SoundManager>("SoundManager")->soundDatas = SoundLibrary::BuildSoundTable();
-    auto* catalogue = Make<StrikerAndPucksManager>("StrikerAndPucksManager");
-    StrikerInfo striker;
-    striker.initialStats.stateValues = {{StateType::TIME_OF_SHOT, 1}};
-    striker.finalStats = striker.initialStats;
-    catalogue->strikerData.strikerInfos = {striker};
-    catalogue->strikerData.timeRange = {kTurnTime, kTurnTime + 10.0f};
-    world.EndConstruction();
-
+    Scenes::CreateMatchServices();
     manager_ = Make<GameManager>("GameManager");
     GameManager::Instance = manager_;
     offlineMode_ = Make<OfflineGameMode>("OfflineGameMode", manager_->transform());
     manager_->offlineGameMode = offlineMode_;
 
-    auto* ui = Make<GameplayUIManager>("GameplayUIManager");
-    GameplayUIManager::Instance = ui;
-    screen_ = Make<GameplayView>("GameplayView", ui->transform());
-    ui->gameplayView = screen_;
-    slider_ = Make<StrikerPowerView>("Slider", screen_->transform());
-    screen_->strikerPowerView = slider_;
-    for (int i = 0; i < 2; ++i) {
-        panels_.push_back(Make<PlayerTeamView>(i == 0 ? "PanelLeft" : "PanelRight", screen_->transform()));
-        screen_->playerTeamViews1v1.push_back(panels_.back());
-    }
-    warning_ = Make<TimeLeftAnimation>("TimeLeft", screen_->transform());
-    warning_->gameObject()->SetActive(false);
-    screen_->timeLeftAnimation = warning_;
-    screen_->goWaitingForPlayer = Make<WaitingForPlayerView>("WaitingForPlayer", screen_->transform());
-    gameOver_ = Make<GameOverView>("GameOver", ui->transform());
-    ui->gameOverView = gameOver_;
-    popups_ = Make<GamePlayPopupHandler>("Popups", ui->transform());
-    GamePlayPopupHandler::Instance = popups_;
+    const Scenes::MatchScreen made = Scenes::CreateMatchScreen();
+    screen_ = made.screen;
+    slider_ = made.slider;
+    panels_.assign(made.panels.begin(), made.panels.end());
+    warning_ = made.warning;
+    gameOver_ = made.gameOver;
+    popups_ = made.popups;
 
     board_ = Scenes::CreateBoard();
-    {
-        Engine::ConstructionScope scope;
-        auto* players = Make<PlayerManager>("PlayerManager");
-        GameObject* holder = GameObject::Create("Templates", players->transform());
-        holder->SetActive(false);
-        players->prefabPlayers.push_back({PlayerType::OFFLINE, PlayerTemplate(holder->transform())});
-        Striker* templ = CreateStriker(holder->transform(), {Scenes::kPuckLayer, Scenes::kStrikerLayer,
-                                                             Scenes::kHoleLayer, Scenes::kBorderLayer});
-        players->prefabStriker = templ->gameObject();
-    }
+    Scenes::CreateMatchPlayers();
     app_->Step();
 }
 

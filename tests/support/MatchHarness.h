@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "scenes/MatchPlayers.h"
 #include "tests/support/TestApp.h"
 
 namespace Engine {
@@ -34,12 +35,13 @@ enum class SoundType;
 
 namespace Testing {
 
-// A headless match for the rules tests, built the way the gameplay scene is: the board from its
-// prefab factory, the real scene-flow manager, the player manager with a person's player template
-// and the striker template, the striker catalogue (every striker gives 20 s turns), the match
-// screen with its slider, two side panels, turn-time warning, waiting popup and game-over screen,
-// the in-match feedback queue, a sound table on the null audio backend and a device that records
-// vibrations. Nothing is current until Start.
+// A headless match for the rules tests, built with the gameplay scene's own assembly (the sound
+// table and the striker catalogue, whose standard striker gives 20 s turns; the match screen with
+// its slider, two side panels, turn-time warning, waiting popup, game-over screen and feedback
+// queue; the board; the player manager with its templates) around the real scene-flow manager and
+// its two-player mode, on the null audio backend and a device that records vibrations. Unlike the
+// scene, it does not load through the scene flow, so a test sets the variant and mode itself.
+// Nothing is current until Start.
 //
 //   MatchHarness h;
 //   h.Start(variant, h.offlineMode());       // StartGame; the first turn opens 4 s later
@@ -53,7 +55,7 @@ namespace Testing {
 // game's own live for the whole run.
 class MatchHarness {
 public:
-    static constexpr float kTurnTime = 20.0f;  // the catalogue's turn length
+    static constexpr float kTurnTime = Scenes::kStandardTurnTime;  // the catalogue's turn length
 
     struct Drop {
         int coinId = 0;

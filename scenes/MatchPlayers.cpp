@@ -1,0 +1,80 @@
+#include "scenes/MatchPlayers.h"
+
+#include <vector>
+
+#include "board/player/ActionHandler.h"
+#include "board/player/NullAction.h"
+#include "board/player/OfflinePlayer.h"
+#include "board/player/Striker.h"
+#include "board/player/StrikerAimAction.h"
+#include "board/player/StrikerPowerAction.h"
+#include "board/player/StrikerPrefab.h"
+#include "core/PlayerManager.h"
+#include "core/SoundManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "inventory/StrikerAndPucksManager.h"
+#include "scenes/BoardPrefabs.h"
+
+namespace Scenes {
+
+namespace {
+
+using namespace Kovra::Verivi;
+using Engine::GameObject;
+
+StrikerData StandardCatalogue() {
+    StrikerInfo striker;
+    striker.itemId = 0;
+    striker.rarityType = RarityType::STANDARD;
+    striker.initialStats.stateValues = {{StateType::TIME_OF_SHOT, 1}};
+    striker.finalStats = striker.initialStats;
+    StrikerData data;
+    data.strikerInfos = {striker};
+    data.timeRange = {kStandardTurnTime, kStandardTurnTime + 10.0f};
+    return data;
+}
+
+// A person's player as the player manager keeps it: the shell with its handler and three actions.
+GameObject* PersonTemplate(Engine::Transform* parent) {
+    GameObject* go = GameObject::Create("OfflinePlayer", parent);
+    auto* player = go->AddComponent<OfflinePlayer>();
+    player->type = PlayerType::OFFLINE;
+    auto* handler = go->AddComponent<ActionHandler>();
+    auto* idle = go->AddComponent<NullAction>();
+    auto* aim = go->AddComponent<StrikerAimAction>();
+    auto* power = go->AddComponent<StrikerPowerAction>();
+    handler->nullAction = idle;
+    handler->strikerAimAction = aim;
+    handler->strikerPowerAction = power;
+    handler->currentAction = idle;
+    handler->player = player;
+    handler->actions = {idle, aim, power};
+    for (BaseAction* a : std::vector<BaseAction*>{idle, aim, power}) a->actionHandler = handler;
+    player->actionHandler = handler;
+    return go;
+}
+
+}  // namespace
+
+void CreateMatchServices() {
+    // The fields are set before the components wake, as authored values would be.
+    Engine::ConstructionScope scope;
+    if (!SoundManager::Instance)
+        GameObject::Create("SoundManager")->AddComponent<SoundManager>()->soundDatas = SoundLibrary::BuildSoundTable();
+    if (!StrikerAndPucksManager::Instance)
+        GameObject::Create("StrikerAndPucksManager")->AddComponent<StrikerAndPucksManager>()->strikerData = StandardCatalogue();
+}
+
+PlayerManager* CreateMatchPlayers() {
+    Engine::ConstructionScope scope;
+    auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    GameObject* holder = GameObject::Create("Templates", players->transform());
+    holder->SetActive(false);
+    players->prefabPlayers.push_back({PlayerType::OFFLINE, PersonTemplate(holder->transform())});
+    Striker* striker = CreateStriker(holder->transform(), {kPuckLayer, kStrikerLayer, kHoleLayer, kBorderLayer});
+    players->prefabStriker = striker->gameObject();
+    return players;
+}
+
+}  // namespace Scenes

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/player/BasePlayer.h"
+#include "board/player/Striker.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "rules/OfflineGameMode.h"
+#include "rules/PlayerTeam.h"
+#include "scenes/MatchPlayers.h"
+#include "scenes/MatchViews.h"
+#include "tests/rules/ColourRaceGame.h"
+#include "tests/support/OnePhoneMatch.h"
+#include "tests/support/ScriptedInput.h"
+#include "tests/support/TestApp.h"
+
+namespace {
+
+using namespace Kovra::Verivi;
+using Testing::OnePhoneMatch;
+
+constexpr float kPlayAgainY = -50.0f;  // the game-over buttons, from the canvas centre
+constexpr float kHomeY = -250.0f;
+constexpr float kSliderY = -720.0f;
+
+// The real "Gameplay_2D" scene, headless, with a one-phone match launched through the scene flow.
+struct MatchScene : ::testing::Test {
+    RulesTesting::ColourRaceGame game;
+    std::unique_ptr<Testing::TestApp> app;
+    std::unique_ptr<OnePhoneMatch> match;
+    std::unique_ptr<Testing::ScriptedInput> input;
+
+    void SetUp() override {
+        app = std::make_unique<Testing::TestApp>();
+        match = std::make_unique<OnePhoneMatch>(*app, &game);
+        input = std::make_unique<Testing::ScriptedInput>();
+        match->Launch();
+        ASSERT_TRUE(match->WaitForAim()) << "the first turn never opened";
+    }
+    void TearDown() override {
+        input.reset();
+        match.reset();
+        app.reset();
+    }
+
+    static MatchScreenView* Screen() { return static_cast<MatchScreenView*>(GameplayUIManager::Instance->gameplayView.get()); }
+    static GameOverScreenView* GameOver() {
+        return static_cast<GameOverScreenView*>(GameplayUIManager::Instance->gameOverView.get());
+    }
+    static PlacementSliderView* Slider() { return static_cast<PlacementSliderView*>(Screen()->strikerPowerView.get()); }
+    static SidePanelView* Panel(int i) { return static_cast<SidePanelView*>(Screen()->playerTeamViews[static_cast<std::size_t>(i)].get()); }
+
+    void Tap(float x, float y) {
+        input->Press(OnePhoneMatch::CanvasPoint(x, y));
+        app->Step();
+        input->Release(OnePhoneMatch::CanvasPoint(x, y));
+        app->Step();
+    }
+    // Ends the match as won by the side holding the phone and steps until the game-over screen opens.
+    bool WinAndWaitForGameOver() {
+        app->StepWith([this] { match->manager().ForceWin(); });
+        return app->StepUntil([] { return GameplayUIManager::Instance && GameOver()->isShown; }, 60 * 10);
+    }
+};
+
+TEST_F(MatchScene, TheSceneSeatsTwoPeopleWithTheirPanelsAndTheStandardTurnTime) {
+    BaseGameMode* mode = match->mode();
+    ASSERT_EQ(mode, match->manager().offlineGameMode);
+    ASSERT_EQ(mode->players.size(), 2u);
+    ASSERT_EQ(mode->teams.size(), 2u);
+    EXPECT_TRUE(Screen()->gameObject()->activeSelf());
+    EXPECT_TRUE(Slider()->gameObject()->activeSelf());
+    EXPECT_FALSE(GameOver()->gameObject()->activeSelf());
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        PlayerTeam* side = mode->teams[static_cast<std::size_t>(k)];
+        EXPECT_EQ(side->view, Panel(k));
+        EXPECT_EQ(Panel(k)->nameText->text, k == 0 ? "Player 1" : "Player 2");
+        EXPECT_EQ(Panel(k)->countText->text, "0");
+        EXPECT_FLOAT_EQ(side->totalPlayerTime, Scenes::kStandardTurnTime);
+        ASSERT_NE(mode->players[static_cast<std::size_t>(k)]->striker, nullptr);
+    }
+    // Only the opening side shows its turn time, and the bar drains with the turn.
+    EXPECT_TRUE(Panel(0)->turnBar->activeSelf());
+    EXPECT_FALSE(Panel(1)->turnBar->activeSelf());
+    app->StepSeconds(5.0);
+    EXPECT_NEAR(Panel(0)->turnFill->fillAmount(), 1.0f - 5.0f / Scenes::kStandardTurnTime, 0.05f);
+}
+
+TEST_F(MatchScene, TheTurnTimeBarTurnsRedAndTheWarningCountsTheLastSeconds) {
+    SidePanelView* panel = Panel(0);
+    const Engine::Color green = panel->turnFill->color;
+    ASSERT_TRUE(app->StepUntil([] { return Screen()->timeLeftAnimation->isShown; }, 60 * 25));
+    auto* warning = static_cast<TurnWarningView*>(Screen()->timeLeftAnimation.get());
+    app->Step();
+    EXPECT_TRUE(warning->gameObject()->activeSelf());
+    EXPECT_EQ(warning->secondsText->text, "10");
+    app->StepSeconds(3.0);
+    EXPECT_EQ(warning->secondsText->text, "7");
+    // The last quarter of the turn: 5 s of 20.
+    ASSERT_TRUE(app->StepUntil([&] { return panel->timer < SidePanelView::LOW_TIME; }, 60 * 5));
+    app->Step();
+    EXPECT_GT(panel->turnFill->color.r, 0.5f);
+    EXPECT_LT(panel->turnFill->color.g, 0.5f);
+    EXPECT_GT(green.g, 0.5f);
+}
+
+TEST_F(MatchScene, TheSliderReportsOnlyAPressedDragAndIgnoresTouchesWhileHidden) {
+    PlacementSliderView* slider = Slider();
+    Striker* striker = match->current()->striker;
+    int changeOvers = 0;
+    int ups = 0;
+    slider->onSliderChangeOver.Add([&] { ++changeOvers; });
+    slider->sliderPower.actionsToCallOnUp.Add([&] { ++ups; });
+    const float startX = striker->transform()->position().x;
+
+    // A release with no press on the track: its up-actions run, but no placement completes.
+    slider->OnTrackUp();
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(changeOvers, 0);
+
+    input->Press(OnePhoneMatch::CanvasPoint(-205, kSliderY));
+    app->Step();
+    input->Release(OnePhoneMatch::CanvasPoint(-205, kSliderY));
+    app->Step(2);
+    EXPECT_EQ(changeOvers, 1);
+    EXPECT_EQ(ups, 2);
+    EXPECT_NEAR(slider->value, 0.25f, 0.01f);
+    EXPECT_LT(striker->transform()->position().x, startX - 1.0f);
+    EXPECT_NEAR(slider->handle->anchoredPosition().x, -205.0f, 2.0f);
+
+    // Shown again recentred, a press where the handle last stood is a new value again.
+    std::vector<float> reported;
+    slider->ShowView(true, [&](float v) { reported.push_back(v); });
+    EXPECT_FLOAT_EQ(slider->value, 0.5f);
+    input->Press(OnePhoneMatch::CanvasPoint(-205, kSliderY));
+    app->Step();
+    input->Release(OnePhoneMatch::CanvasPoint(-205, kSliderY));
+    app->Step();
+    ASSERT_FALSE(reported.empty());
+    EXPECT_NEAR(reported.front(), 0.25f, 0.01f);
+    EXPECT_EQ(changeOvers, 2);
+
+    // Hidden, it takes no value from a touch.
+    slider->HideView();
+    input->Press(OnePhoneMatch::CanvasPoint(300, kSliderY));
+    app->Step();
+    input->Release(OnePhoneMatch::CanvasPoint(300, kSliderY));
+    app->Step();
+    EXPECT_NEAR(slider->value, 0.25f, 0.01f);
+    EXPECT_EQ(changeOvers, 2);
+}
+
+TEST_F(MatchScene, AQueuedFoulBannerShowsItsTitleAndTextForTwoSeconds) {
+    auto* banner = static_cast<InGameBannerView*>(Screen()->panelInGameMessageView.get());
+    EXPECT_FALSE(banner->bodyText->gameObject()->activeSelf());
+    GamePlayPopupHandler::Instance->Show(
+        PopUpType::In_Game_Big, [] { Screen()->panelInGameMessageView->Show("Foul!", "The striker went in"); }, 2.0f, false);
+    app->StepSeconds(0.6);
+    EXPECT_TRUE(banner->titleText->gameObject()->activeSelf());
+    EXPECT_TRUE(banner->bodyText->gameObject()->activeSelf());
+    EXPECT_EQ(banner->titleText->text, "Foul!");
+    EXPECT_EQ(banner->bodyText->text, "The striker went in");
+    app->StepSeconds(1.8);
+    EXPECT_TRUE(banner->bodyText->gameObject()->activeSelf());
+    app->StepSeconds(0.3);
+    EXPECT_FALSE(banner->titleText->gameObject()->activeSelf());
+    EXPECT_FALSE(banner->bodyText->gameObject()->activeSelf());
+    // A banner without a title shows its text alone.
+    banner->Show("", "Pocket All To Win");
+    app->Step();
+    EXPECT_FALSE(banner->titleText->gameObject()->activeSelf());
+    EXPECT_TRUE(banner->bodyText->gameObject()->activeSelf());
+}
+
+TEST_F(MatchScene, TheWinnerIsNamedAndPlayAgainStartsTheRematchInANewScene) {
+    BaseGameMode* mode = match->mode();
+    PlayerTeam* winner = mode->myTeam;
+    ASSERT_NE(winner, nullptr);
+    const CoinType winnerColour = winner->coinType;
+    Engine::Ref<BasePlayer> oldFirst(mode->players[0]);
+    ASSERT_TRUE(WinAndWaitForGameOver());
+    app->Step();
+    EXPECT_TRUE(GameOver()->gameObject()->activeSelf());
+    EXPECT_FALSE(Screen()->gameObject()->activeSelf());
+    EXPECT_EQ(GameOver()->resultText->text, "Player 1 Wins");
+
+    Tap(0, kPlayAgainY);
+    EXPECT_EQ(mode->attemptType, AttemptType::PLAY_AGAIN);
+    // The scene is loaded again: the last match's players go with it and the mode seats new ones.
+    ASSERT_TRUE(app->StepUntil([&] { return !oldFirst && mode->players.size() == 2; }, 60 * 3));
+    ASSERT_TRUE(match->WaitForAim()) << "the rematch never opened";
+    EXPECT_EQ(match->mode(), mode);
+    EXPECT_EQ(mode->noOfGames, 1);
+    EXPECT_FALSE(GameOver()->isShown);
+    EXPECT_FALSE(GameOver()->gameObject()->activeSelf());
+    EXPECT_TRUE(Screen()->gameObject()->activeSelf());
+    // The colours change seats in the rematch.
+    EXPECT_NE(mode->teams[0]->coinType, winnerColour);
+    EXPECT_EQ(Panel(0)->nameText->text, "Player 1");
+}
+
+TEST_F(MatchScene, HomeFromTheGameOverScreenLoadsTheMenus) {
+    ASSERT_TRUE(WinAndWaitForGameOver());
+    app->Step();
+    Tap(0, kHomeY);
+    ASSERT_TRUE(app->StepUntil([] { return Engine::SceneManager::GetActiveScene().name == "UI"; }, 60 * 3));
+    app->Step(3);
+    EXPECT_FALSE(GameplayUIManager::Instance);
+    EXPECT_EQ(match->manager().gameState, GameState::NONE);
+    EXPECT_TRUE(match->mode() == nullptr || match->mode()->players.empty());
+}
+
+}  // namespace

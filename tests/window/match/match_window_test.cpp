@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "board/player/Striker.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Text.h"
+#include "rules/PlayerTeam.h"
+#include "scenes/MatchViews.h"
+#include "tests/support/OnePhoneMatch.h"
+#include "tests/support/ScriptedInput.h"
+#include "tests/support/TestApp.h"
+
+namespace {
+
+using namespace Kovra::Verivi;
+using Engine::Color32;
+using Engine::Vector2;
+using Engine::Vector3;
+
+std::string Describe(Color32 c) {
+    std::ostringstream s;
+    s << "rgb(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
+    return s.str();
+}
+
+bool IsWood(Color32 c) { return c.r > 170 && c.b > 90 && c.r - c.b > 55 && c.r - c.g > 18; }
+// The panel of the side whose turn it is, and the panel of the other side.
+bool IsLitPanel(Color32 c) { return c.r > 170 && c.g > 110 && c.g < 170 && c.b < 70; }
+bool IsDimPanel(Color32 c) { return c.r < 90 && c.g < 70 && c.b < 50 && c.r > c.b; }
+bool IsGroove(Color32 c) { return c.r > 110 && c.r < 170 && c.g > 65 && c.g < 120 && c.b < 70; }
+
+class MatchInWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        const char* driver = SDL_GetCurrentVideoDriver();
+        ASSERT_STREQ(driver != nullptr ? driver : "none", "x11") << "run the window tests under an X server (xvfb-run)";
+        auto window = Engine::SdlRenderer::CreateWindow("verivi match window test", 540, 960, 1080, 1920);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        window->setKeepFrames(true);
+        Engine::AppOptions options = Testing::TestApp::Headless();
+        options.headless = false;
+        app = std::make_unique<Testing::TestApp>(options);
+        render = static_cast<Engine::RenderSystem*>(app->app().AddSystem(std::make_unique<Engine::RenderSystem>(std::move(window))));
+        input = std::make_unique<Testing::ScriptedInput>();
+    }
+    void TearDown() override {
+        input.reset();
+        match.reset();
+        app.reset();
+    }
+
+    Engine::Image Shot(const char* file) {
+        Engine::Image image;
+        EXPECT_TRUE(render->renderer().ReadPixels(image));
+        EXPECT_TRUE(Engine::SavePng(image, file));
+        return image;
+    }
+    // The screenshot's pixel under a point of the input's screen (1080 × 1920, origin bottom-left).
+    static Color32 At(const Engine::Image& image, Vector2 screen) {
+        const int x = std::clamp(static_cast<int>(screen.x * image.width / 1080.0f), 0, image.width - 1);
+        const int y = std::clamp(static_cast<int>((1920.0f - screen.y) * image.height / 1920.0f), 0, image.height - 1);
+        return image.at(x, y);
+    }
+    SidePanelView* Panel(int index) const {
+        auto* screen = static_cast<MatchScreenView*>(GameplayUIManager::Instance->gameplayView.get());
+        return static_cast<SidePanelView*>(screen->playerTeamViews[static_cast<std::size_t>(index)].get());
+    }
+    // Two points inside a side panel, clear of its texts, icon and turn bar: its top corners.
+    static std::pair<Vector2, Vector2> PanelCorners(int index) {
+        const float centre = index == 0 ? -275.0f : 275.0f;
+        return {Testing::OnePhoneMatch::CanvasPoint(centre - 235, 910), Testing::OnePhoneMatch::CanvasPoint(centre + 235, 910)};
+    }
+    void ExpectLit(const Engine::Image& image, int litPanel) {
+        for (int k = 0; k < 2; ++k) {
+            const auto [a, b] = PanelCorners(k);
+            for (Vector2 p : {a, b}) {
+                const Color32 c = At(image, p);
+                if (k == litPanel) {
+                    EXPECT_TRUE(IsLitPanel(c)) << "panel " << k << " should show its side's turn: " << Describe(c);
+                } else {
+                    EXPECT_TRUE(IsDimPanel(c)) << "panel " << k << " should wait: " << Describe(c);
+                }
+            }
+        }
+    }
+
+    std::unique_ptr<Testing::TestApp> app;
+    Engine::RenderSystem* render = nullptr;
+    std::unique_ptr<Testing::OnePhoneMatch> match;
+    std::unique_ptr<Testing::ScriptedInput> input;
+};
+
+// The game's own black-and-white rules.
+TEST_F(MatchInWindow, ThePersonPlacesAndShootsAndTheTurnPassesToTheOtherSide) {
+    match = std::make_unique<Testing::OnePhoneMatch>(*app);
+    ASSERT_NE(match->manager().blackAndWhiteVeriviGame, nullptr);
+    match->Launch();
+    ASSERT_TRUE(match->WaitForAim()) << "the first turn never opened";
+    BasePlayer* first = match->current();
+    ASSERT_EQ(first, match->mode()->players[0]);
+    Striker* striker = first->striker;
+    ASSERT_NE(striker, nullptr);
+    app->Step(3);
+
+    const Engine::Image opening = Shot("match_window_opening.png");
+    ASSERT_EQ(opening.width, 540);
+    ASSERT_EQ(opening.height, 960);
+    // The board between its printed lines, the slider's groove either side of its handle, both
+    // side panels with the opening side's lit.
+    for (Vector3 p : {Vector3{0, 2.6f, 0}, Vector3{2.6f, 0, 0}, Vector3{-2.6f, 0, 0}, Vector3{0, -2.0f, 0}}) {
+        const Color32 c = At(opening, Testing::OnePhoneMatch::Screen(p));
+        EXPECT_TRUE(IsWood(c)) << "board at (" << p.x << ", " << p.y << "): " << Describe(c);
+    }
+    for (float x : {-330.0f, 330.0f}) {
+        const Color32 c = At(opening, Testing::OnePhoneMatch::CanvasPoint(x, -720));
+        EXPECT_TRUE(IsGroove(c)) << "slider groove at " << x << ": " << Describe(c);
+    }
+    ExpectLit(opening, 0);
+    EXPECT_EQ(Panel(0)->nameText->text, "Player 1");
+    EXPECT_EQ(Panel(1)->nameText->text, "Player 2");
+    EXPECT_EQ(Panel(0)->countText->text, "0");
+    EXPECT_EQ(Panel(1)->countText->text, "0");
+
+    // Drag the slider's handle from the middle a quarter of the track to the right: the striker
+    // follows along its baseline.
+    const float startX = striker->transform()->position().x;
+    const float handleY = -720;
+    input->Press(Testing::OnePhoneMatch::CanvasPoint(0, handleY));
+    app->Step();
+    input->MoveTo(Testing::OnePhoneMatch::CanvasPoint(100, handleY));
+    app->Step();
+    input->MoveTo(Testing::OnePhoneMatch::CanvasPoint(205, handleY));
+    app->Step();
+    input->Release(Testing::OnePhoneMatch::CanvasPoint(205, handleY));
+    app->Step(3);
+    const Vector3 placed = striker->transform()->position();
+    EXPECT_GT(placed.x, startX + 1.0f) << "the striker did not follow the slider";
+    EXPECT_TRUE(striker->IsMyPositionValid());
+    const Engine::Image afterSlide = Shot("match_window_placed.png");
+    // The handle (the striker's disc) now covers the groove where the drag ended.
+    EXPECT_FALSE(IsGroove(At(afterSlide, Testing::OnePhoneMatch::CanvasPoint(205 + 20, handleY))));
+    EXPECT_TRUE(IsGroove(At(afterSlide, Testing::OnePhoneMatch::CanvasPoint(-330, handleY))));
+
+    // Press on the disc, pull back and release: a real shot up the board.
+    const ActionHandler* handler = first->actionHandler.get();
+    input->Press(Testing::OnePhoneMatch::Screen(placed));
+    app->Step();
+    input->MoveTo(Testing::OnePhoneMatch::Screen(placed + Vector3{0.1f, -0.9f, 0}));
+    app->Step();
+    input->MoveTo(Testing::OnePhoneMatch::Screen(placed + Vector3{0.2f, -1.9f, 0}));
+    app->Step(2);
+    input->Release(Testing::OnePhoneMatch::Screen(placed + Vector3{0.2f, -1.9f, 0}));
+    app->Step();
+    EXPECT_EQ(handler->currentAction.get(), handler->strikerPowerAction.get()) << "the release did not shoot";
+    app->StepSeconds(0.3);
+    EXPECT_GT(striker->transform()->position().y, placed.y + 0.5f) << "the striker did not travel up the board";
+
+    // The shot pockets none of the shooter's coins, so the turn passes to the other seat.
+    ASSERT_TRUE(app->StepUntil([&] { return match->current() != nullptr && match->current() != first; }, 60 * 30))
+        << "the turn never passed";
+    ASSERT_TRUE(match->WaitForAim());
+    app->Step(3);
+    EXPECT_EQ(match->current(), match->mode()->players[1]);
+    const Engine::Image passed = Shot("match_window_passed.png");
+    ExpectLit(passed, 1);
+}
+
+TEST_F(MatchInWindow, TheGameOverScreenShowsItsButtonsAndPlayAgainOpensTheRematch) {
+    match = std::make_unique<Testing::OnePhoneMatch>(*app);
+    match->Launch();
+    ASSERT_TRUE(match->WaitForAim());
+    Engine::Ref<BasePlayer> oldFirst(match->mode()->players[0]);
+    app->StepWith([this] { match->manager().ForceWin(); });
+    auto* gameOver = static_cast<GameOverScreenView*>(GameplayUIManager::Instance->gameOverView.get());
+    ASSERT_TRUE(app->StepUntil([&] { return gameOver->isShown; }, 60 * 8));
+    app->Step(3);
+    const Engine::Image over = Shot("match_window_game_over.png");
+    const Color32 playAgain = At(over, Testing::OnePhoneMatch::CanvasPoint(-200, -50));
+    const Color32 home = At(over, Testing::OnePhoneMatch::CanvasPoint(-200, -250));
+    const Color32 backdrop = At(over, Testing::OnePhoneMatch::CanvasPoint(-450, -600));
+    EXPECT_TRUE(playAgain.r > 200 && playAgain.g > 150 && playAgain.b < 90) << "play again: " << Describe(playAgain);
+    EXPECT_TRUE(home.r > 180 && home.g > 180 && home.b > 180) << "home: " << Describe(home);
+    EXPECT_TRUE(backdrop.r < 40 && backdrop.g < 40 && backdrop.b < 40) << "backdrop: " << Describe(backdrop);
+    EXPECT_EQ(gameOver->resultText->text, "Player 1 Wins");
+
+    input->Press(Testing::OnePhoneMatch::CanvasPoint(0, -50));
+    app->Step();
+    input->Release(Testing::OnePhoneMatch::CanvasPoint(0, -50));
+    ASSERT_TRUE(app->StepUntil([&] { return !oldFirst && match->mode()->players.size() == 2; }, 60 * 3));
+    ASSERT_TRUE(match->WaitForAim()) << "the rematch never opened";
+    app->Step(3);
+    const Engine::Image rematch = Shot("match_window_rematch.png");
+    EXPECT_TRUE(IsWood(At(rematch, Testing::OnePhoneMatch::Screen({0, 2.6f, 0}))));
+    // The rematch opens with the same seat.
+    ExpectLit(rematch, 0);
+}
+
+}  // namespace
