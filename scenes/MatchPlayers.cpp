@@ -5,6 +5,7 @@
 #include "board/player/ActionHandler.h"
 #include "board/player/NullAction.h"
 #include "board/player/OfflinePlayer.h"
+#include "board/player/PlayerPrefab.h"
 #include "board/player/Striker.h"
 #include "board/player/StrikerAimAction.h"
 #include "board/player/StrikerPowerAction.h"
@@ -38,20 +39,8 @@ StrikerData StandardCatalogue() {
 // A person's player as the player manager keeps it: the shell with its handler and three actions.
 GameObject* PersonTemplate(Engine::Transform* parent) {
     GameObject* go = GameObject::Create("OfflinePlayer", parent);
-    auto* player = go->AddComponent<OfflinePlayer>();
+    auto* player = AddPlayerWithActions<OfflinePlayer>(*go);
     player->type = PlayerType::OFFLINE;
-    auto* handler = go->AddComponent<ActionHandler>();
-    auto* idle = go->AddComponent<NullAction>();
-    auto* aim = go->AddComponent<StrikerAimAction>();
-    auto* power = go->AddComponent<StrikerPowerAction>();
-    handler->nullAction = idle;
-    handler->strikerAimAction = aim;
-    handler->strikerPowerAction = power;
-    handler->currentAction = idle;
-    handler->player = player;
-    handler->actions = {idle, aim, power};
-    for (BaseAction* a : std::vector<BaseAction*>{idle, aim, power}) a->actionHandler = handler;
-    player->actionHandler = handler;
     return go;
 }
 

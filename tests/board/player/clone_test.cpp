@@ -8,6 +8,7 @@
 #include "board/player/AIPlayer.h"
 #include "board/player/ActionHandler.h"
 #include "board/player/OfflinePlayer.h"
+#include "board/player/PlayerPrefab.h"
 #include "board/player/Striker.h"
 #include "board/player/StrikerButton.h"
 #include "board/player/StrikerPrefab.h"
@@ -144,20 +145,7 @@ template <class Player>
 Engine::GameObject* PlayerTemplate(Engine::Transform* parent) {
     Engine::ConstructionScope scope;
     Engine::GameObject* go = Engine::GameObject::Create("Player", parent);
-    auto* player = go->AddComponent<Player>();
-    player->index = 1;
-    auto* handler = go->AddComponent<ActionHandler>();
-    auto* idle = go->AddComponent<NullAction>();
-    auto* aim = go->AddComponent<StrikerAimAction>();
-    auto* power = go->AddComponent<StrikerPowerAction>();
-    handler->nullAction = idle;
-    handler->strikerAimAction = aim;
-    handler->strikerPowerAction = power;
-    handler->currentAction = idle;
-    handler->player = player;
-    handler->actions = {idle, aim, power};
-    for (BaseAction* a : std::vector<BaseAction*>{idle, aim, power}) a->actionHandler = handler;
-    player->actionHandler = handler;
+    AddPlayerWithActions<Player>(*go)->index = 1;
     return go;
 }
 
