@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "board/player/BasePlayer.h"
+#include "board/table/Coin.h"
+#include "board/table/Verivi.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/PlayerTeam.h"
@@ -55,5 +57,12 @@ public:
         return false;
     }
 };
+
+// The id of the first coin of that colour still on the board, or -1.
+inline int FirstCoinOnBoard(const Verivi& board, CoinType type) {
+    for (const auto& coin : board.allCoins)
+        if (coin && coin->type == type && coin->gameObject()->activeSelf()) return coin->id;
+    return -1;
+}
 
 }  // namespace RulesTesting

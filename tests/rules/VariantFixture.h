@@ -266,6 +266,29 @@ struct VariantFixture : BoardTesting::BoardFixture {
         return std::find(team.coins.begin(), team.coins.end(), coin) != team.coins.end();
     }
 
+    // Each king cover of the shot reported as one daily-task step of covering the king.
+    void ExpectCoverTasks(int covers) const {
+        EXPECT_EQ(static_cast<int>(tasks.size()), covers);
+        for (const auto& [type, amount] : tasks) {
+            EXPECT_EQ(type, DailyTaskSystem::TaskType::COVER_QUEEN);
+            EXPECT_EQ(amount, 1);
+        }
+    }
+
+    // A turn end that finds no current player judges nothing: the dropped coin is credited to no
+    // one, the shooter's score stays and so does the verdict.
+    void ExpectTurnEndWithoutPlayerJudgesNothing(Coin* dropped) {
+        variant.OnTurnStart();
+        Drop(dropped);
+        variant.nextTurnData.isChangeTurn = true;
+        const int score = white.score;
+        mode->currentPlayer = nullptr;
+        variant.OnTurnEnd();
+        EXPECT_EQ(white.score, score);
+        EXPECT_TRUE(white.coins.empty());
+        EXPECT_TRUE(variant.nextTurnData.isChangeTurn);
+    }
+
     // The winner the game mode displays once the match has ended.
     Winner DisplayedWinner() {
         app->StepSeconds(BaseGameMode::WINNER_DISPLAY_DELAY + 0.1);

@@ -68,11 +68,7 @@ TEST_P(BlackAndWhiteShot, JudgesTheShot) {
     EXPECT_EQ(Queued(), row.feedback);
     EXPECT_EQ(Plays(SoundType::S_GP_QUEEN_FAIL) - failSoundsBefore, row.failSound ? 1 : 0);
     EXPECT_EQ(boardCam->failGlows, row.feedback == std::vector<Feedback>{kFailedCover} ? 1 : 0);
-    EXPECT_EQ(static_cast<int>(tasks.size()), row.covers);
-    for (const auto& [type, amount] : tasks) {
-        EXPECT_EQ(type, DailyTaskSystem::TaskType::COVER_QUEEN);
-        EXPECT_EQ(amount, 1);
-    }
+    ExpectCoverTasks(row.covers);
     EXPECT_EQ(screen->scoreUpdates, 1);
     // A coin of this shot that went back to the board is on it, not with a side.
     if (row.shot.striker) {

@@ -287,15 +287,7 @@ TEST_F(CricketStyle, TheMatchStartShowsThisPhonesColourWithItsExplanation) {
 
 // A turn end that finds no current player judges nothing: no score, no credit, the verdict stays.
 TEST_F(CricketStyle, ATurnEndWithoutACurrentPlayerJudgesNothing) {
-    variant.OnTurnStart();
-    Drop(OnBoardOfType(CoinType::A, 1)[0]);
-    variant.nextTurnData.isChangeTurn = true;
-    const int score = white.score;
-    mode->currentPlayer = nullptr;
-    variant.OnTurnEnd();
-    EXPECT_EQ(white.score, score);
-    EXPECT_TRUE(white.coins.empty());
-    EXPECT_TRUE(variant.nextTurnData.isChangeTurn);
+    ExpectTurnEndWithoutPlayerJudgesNothing(OnBoardOfType(CoinType::A, 1)[0]);
 }
 
 // The rack of numbered pucks: the king carries 6, and every two slots after it share one drawn

@@ -413,15 +413,9 @@ TEST_F(CricketInningsChange, NoRulesOverlayWhenThisPhonesSideBatsNext) {
 
 // A turn end that finds no current player judges nothing: no ball is counted and the verdict stays.
 TEST_F(CricketFixture, ATurnEndWithoutACurrentPlayerJudgesNothing) {
-    variant.OnTurnStart();
-    Drop(OnBoardWithFace(F::Four));
-    variant.nextTurnData.isChangeTurn = true;
-    mode->currentPlayer = nullptr;
-    variant.OnTurnEnd();
+    ExpectTurnEndWithoutPlayerJudgesNothing(OnBoardWithFace(F::Four));
     EXPECT_EQ(variant.noOfShots, 0);
     EXPECT_EQ(white.score, 0);
-    EXPECT_TRUE(white.coins.empty());
-    EXPECT_TRUE(variant.nextTurnData.isChangeTurn);
     EXPECT_TRUE(scoreboard->lastSixBalls.empty());
 }
 

@@ -90,11 +90,7 @@ TEST_P(FreeStyleShot, JudgesTheShot) {
     EXPECT_EQ(Queued(), row.feedback);
     EXPECT_EQ(Plays(SoundType::S_GP_QUEEN_FAIL) - failSounds, row.failSound ? 1 : 0);
     EXPECT_EQ(boardCam->failGlows, row.feedback == std::vector<Feedback>{kFailedCover} ? 1 : 0);
-    EXPECT_EQ(static_cast<int>(tasks.size()), row.covers);
-    for (const auto& [type, amount] : tasks) {
-        EXPECT_EQ(type, DailyTaskSystem::TaskType::COVER_QUEEN);
-        EXPECT_EQ(amount, 1);
-    }
+    ExpectCoverTasks(row.covers);
     // The shooter's panel counts up to its score against the target.
     EXPECT_EQ(whitePanel->points, white.score);
     EXPECT_EQ(whitePanel->target, kTarget);
@@ -250,15 +246,7 @@ TEST_F(FreeStyle, TheTargetFollowsThePuckCountOfTheRoom) {
 
 // A turn end that finds no current player judges nothing: no score, no credit, the verdict stays.
 TEST_F(FreeStyle, ATurnEndWithoutACurrentPlayerJudgesNothing) {
-    variant.OnTurnStart();
-    Drop(OnBoardOfType(CoinType::A, 1)[0]);
-    variant.nextTurnData.isChangeTurn = true;
-    const int score = white.score;
-    mode->currentPlayer = nullptr;
-    variant.OnTurnEnd();
-    EXPECT_EQ(white.score, score);
-    EXPECT_TRUE(white.coins.empty());
-    EXPECT_TRUE(variant.nextTurnData.isChangeTurn);
+    ExpectTurnEndWithoutPlayerJudgesNothing(OnBoardOfType(CoinType::A, 1)[0]);
 }
 
 }  // namespace

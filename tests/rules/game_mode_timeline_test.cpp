@@ -22,6 +22,7 @@ namespace {
 
 using namespace Kovra::Verivi;
 using RulesTesting::ColourRaceGame;
+using RulesTesting::FirstCoinOnBoard;
 using Testing::MatchHarness;
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -30,12 +31,6 @@ constexpr double kSlack = 2.0 * kFrame;
 
 double GameNow() { return Engine::Time::time(); }
 double RealNow() { return Engine::Time::realtimeSinceStartup(); }
-
-int FirstCoinOnBoard(const Verivi& board, CoinType type) {
-    for (const auto& coin : board.allCoins)
-        if (coin && coin->type == type && coin->gameObject()->activeSelf()) return coin->id;
-    return -1;
-}
 
 struct Timeline : ::testing::Test {
     ColourRaceGame game;

@@ -12,14 +12,8 @@ namespace {
 
 using namespace Kovra::Verivi;
 using RulesTesting::ColourRaceGame;
+using RulesTesting::FirstCoinOnBoard;
 using Testing::MatchHarness;
-
-// The first coin on the board of the given colour.
-int FirstCoinOnBoard(const Verivi& board, CoinType type) {
-    for (const auto& coin : board.allCoins)
-        if (coin && coin->type == type && coin->gameObject()->activeSelf()) return coin->id;
-    return -1;
-}
 
 TEST(MatchHarness, APreparedOwnCoinKeepsTheTurnAndAMissPassesIt) {
     ColourRaceGame game;

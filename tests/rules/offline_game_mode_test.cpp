@@ -20,13 +20,8 @@ namespace {
 
 using namespace Kovra::Verivi;
 using RulesTesting::ColourRaceGame;
+using RulesTesting::FirstCoinOnBoard;
 using Testing::MatchHarness;
-
-int FirstCoinOnBoard(const Verivi& board, CoinType type) {
-    for (const auto& coin : board.allCoins)
-        if (coin && coin->type == type && coin->gameObject()->activeSelf()) return coin->id;
-    return -1;
-}
 
 // The colour build: side A at the front seat with "Player 1", side B at the back with "Player 2",
 // each with its own profile and panel; side A is the phone's side.

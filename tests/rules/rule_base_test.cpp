@@ -20,13 +20,8 @@ namespace {
 
 using namespace Kovra::Verivi;
 using RulesTesting::ColourRaceGame;
+using RulesTesting::FirstCoinOnBoard;
 using Testing::MatchHarness;
-
-int FirstCoinOnBoard(const Verivi& board, CoinType type) {
-    for (const auto& coin : board.allCoins)
-        if (coin && coin->type == type && coin->gameObject()->activeSelf()) return coin->id;
-    return -1;
-}
 
 bool OnBoard(const Verivi& board, int id) {
     return std::any_of(board.coins.begin(), board.coins.end(), [id](const auto& c) { return c && c->id == id; });
