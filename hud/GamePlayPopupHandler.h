@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <vector>
 
 #include "core/GameManager.h"
 #include "engine/object/Component.h"
@@ -27,8 +26,8 @@ public:
         float timeTakenByAction = 0.0f;
         bool stopTime = false;
     };
-    // Every item queued, in order; the running queue shows them from its own copy.
-    std::vector<Item> queue;
+    // The items not yet shown, in order; the front one is taken off as it starts.
+    std::deque<Item> queue;
     // An idle queue starts showing this long after its first item arrives.
     static constexpr float START_DELAY = 0.5f;
 
@@ -37,7 +36,6 @@ public:
         if (stopTime && GameManager::Instance && GameManager::Instance->currentVeriviGame)
             GameManager::Instance->currentVeriviGame->nextTurnData.startTurnDelay += timeTakenByAction;
         queue.push_back({popUpType, std::move(action), timeTakenByAction, stopTime});
-        _pending.push_back(queue.back());
         if (!_running.IsRunning()) _running = StartCoroutine(Run());
     }
 
@@ -45,16 +43,15 @@ protected:
     // Each item's action shows it; the next one waits until it has had its time.
     Engine::Routine Run() {
         co_await Engine::WaitForSeconds{START_DELAY};
-        while (!_pending.empty()) {
-            Item item = std::move(_pending.front());
-            _pending.pop_front();
+        while (!queue.empty()) {
+            Item item = std::move(queue.front());
+            queue.pop_front();
             if (item.action) item.action();
             co_await Engine::WaitForSeconds{item.timeTakenByAction};
         }
     }
 
 private:
-    std::deque<Item> _pending;
     Engine::RoutineHandle _running;
 };
 
