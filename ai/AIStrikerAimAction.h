@@ -1,26 +1,15 @@
 #pragma once
 
-#include <vector>
-
-#include "ai/AimBot.h"
-#include "board/player/StrikerAimAction.h"
+#include "board/player/BotAimAction.h"
 
 namespace Kovra::Verivi {
 
-// Picks the bot's aiming animation from the behaviour's profiles.
-struct AIAimProfileSelector {
-    std::vector<TakeAimProfile> difficultyProfiles;
-};
-
-// The bot's aim action: searches, animates and releases the bot's shot.
-class AIStrikerAimAction : public StrikerAimAction {
+// The bot's aim action: searches, animates and releases the bot's shot. Until the aiming routines
+// are built it chooses nothing and releases nothing.
+class AIStrikerAimAction : public BotAimAction {
 public:
-    AIAimProfileSelector aiAimProfileSelector;
-    AIShot aiShot;
-    // Chooses the shot to play among the search's candidates and stores it as `aiShot`.
-    virtual void SetRandomShot() {}
-    // Releases `aiShot` at once with its power.
-    virtual void Shoot() {}
+    void SetRandomShot() override {}
+    void Shoot() override {}
 };
 
 }  // namespace Kovra::Verivi

@@ -1,38 +1,28 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
-#include "ai/AIBehaviour.h"
-#include "engine/math/Vector3.h"
-#include "engine/object/Component.h"
+#include "board/player/BotChat.h"
+#include "board/player/BotShotSearch.h"
 
 namespace Kovra::Verivi {
 
-// One candidate shot of the bot's search.
-struct AIShot {
-    Engine::Vector3 strikerPosition;
-    float angle = 0.0f;
-    float power = 0.0f;
-};
-
 // The bot's shot search, spread over several frames; a component on the computer player's object.
-class AimBot : public Engine::Component {
+// Until the search is built it finds nothing.
+class AimBot : public BotShotSearch {
 public:
-    std::vector<AIShot> aiShots;
-    virtual void Init(BehaviourProfile* profile) { (void)profile; }
-    // Searches anew after `delay` seconds; `onComplete` may be empty.
-    virtual void StartCalculation(std::function<void()> onComplete, float delay) {
+    void Init(BehaviourProfile* profile) override { (void)profile; }
+    void StartCalculation(std::function<void()> onComplete, float delay) override {
         (void)onComplete;
         (void)delay;
     }
 };
 
-// The bot's chat; a component on the computer player's object.
-class AIChat : public Engine::Component {
+// The bot's chat; a component on the computer player's object. Until the chat is built it has
+// nothing to send.
+class AIChat : public BotChat {
 public:
-    bool CanSendMessage = true;
-    virtual void CheckForPendingMessages() {}
+    void CheckForPendingMessages() override {}
 };
 
 }  // namespace Kovra::Verivi

@@ -4,6 +4,7 @@
 #include "core/CustomTimer.h"
 #include "core/EventManager.h"
 #include "core/IGameManager.h"
+#include "core/IRecordNeighbours.h"
 #include "core/Logger.h"
 #include "core/MenuViews.h"
 #include "core/RoomManager.h"
@@ -13,15 +14,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Waits.h"
-#include "inventory/Chest.h"
-#include "inventory/ChestSystemData.h"
-#include "inventory/CosmeticsManager.h"
-#include "inventory/InventoryManager.h"
-#include "inventory/WinChestManager.h"
-#include "progression/SkillShotManager.h"
-#include "progression/TaskEventHandler.h"
-#include "services/AdMostManager.h"
-#include "tutorial/OnboardingView.h"
+#include "inventory/records/ChestSystemData.h"
+#include "progression/records/TaskEventHandler.h"
 
 namespace Kovra::Verivi {
 
@@ -135,7 +129,7 @@ void DataManager::LoadPlayerData() {
 
 void DataManager::LoadPlayerProfileData() {
     playerData = ReadStoredRecord(Constants::PLAYER_PROFILE_DATA_PREFS, PlayerProfileData(), PlayerData{});
-    const IPlayerAccount* account = IPlayerAccount::Instance;
+    const IPlayerAccount* account = IPlayerAccount::Instance.get();
     playerData.userId = account != nullptr ? account->PlayFabId() : std::string();
     if (playerData.playerName.empty()) {
         if (account != nullptr && account->IsSocialLoggedIn()) {
@@ -179,6 +173,22 @@ void DataManager::SaveTutorialsData() { TutorialStateDataText(Engine::JsonUtilit
 void DataManager::AddReward(const RewardData& reward) { ApplyReward(reward, Route::General); }
 void DataManager::AddAnyReward(const RewardData& reward) { ApplyReward(reward, Route::Any); }
 
+namespace {
+
+// The kinds the player's progress record keeps itself; every other kind belongs to a neighbour.
+bool KeptByRecords(RewardType type) {
+    switch (type) {
+        case RewardType::COINS:
+        case RewardType::GEMS:
+        case RewardType::SUPER_AIM:
+        case RewardType::NO_ADS:
+        case RewardType::Jackpot_Ticket: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 void DataManager::ApplyReward(const RewardData& reward, Route route) {
     // A grant that hands out further grants (a chest's cards) still ends in one event and one save.
     ++rewardDepth_;
@@ -190,9 +200,9 @@ void DataManager::ApplyReward(const RewardData& reward, Route route) {
             default: return ChestSystem::ChestType::GOLD;
         }
     };
-    auto* inventory = Orlek::Verivi::InventorySystem::InventoryManager::Instance.get();
-    auto* cosmetics = CosmeticsManager::Instance.get();
-    const auto missing = [](const char* who) { Logger::LogError(std::string("DataManager: no ") + who + " for a reward"); };
+    IRecordNeighbours* neighbours = IRecordNeighbours::Instance.get();
+    if (neighbours == nullptr && !KeptByRecords(reward.typeOfReward))
+        Logger::LogError("DataManager: no receiver for a reward of type " + std::to_string(static_cast<int>(reward.typeOfReward)));
     switch (reward.typeOfReward) {
         case RewardType::COINS:
             revaroPlayerData.coins += a;
@@ -206,20 +216,21 @@ void DataManager::ApplyReward(const RewardData& reward, Route route) {
             break;
         case RewardType::STRIKER_CARDS:
         case RewardType::PUCK_CARDS:
-            if (inventory != nullptr) inventory->AddCards(reward); else missing("inventory");
+            if (neighbours != nullptr) neighbours->AddCards(reward);
             break;
         case RewardType::BRONZE:
         case RewardType::SILVER:
         case RewardType::GOLD:
+            if (neighbours == nullptr) break;
             if (route == Route::General) {
-                ChestSystem::AdPassChest(chestType()).OnClaim();
+                neighbours->ClaimAdPassChest(chestType());
             } else {
-                ChestSystem::Chest(chestType(), reward.roomId).OnClaim();
+                neighbours->ClaimChest(chestType(), reward.roomId);
             }
             break;
         case RewardType::STRIKER:
         case RewardType::PUCK:
-            if (inventory != nullptr) inventory->AddEquipment(reward); else missing("inventory");
+            if (neighbours != nullptr) neighbours->AddEquipment(reward);
             break;
         case RewardType::SUPER_AIM:
             revaroPlayerData.aimAssists += a;
@@ -228,22 +239,22 @@ void DataManager::ApplyReward(const RewardData& reward, Route route) {
             revaroPlayerData.noAdsPurchased = true;
             break;
         case RewardType::Free_Lucky_Strike:
-            LuckyShot::SkillShotManager::AddFreeStrikes(a);
+            if (neighbours != nullptr) neighbours->AddFreeStrikes(a);
             break;
         case RewardType::Gold_Lucky_Strike:
-            LuckyShot::SkillShotManager::AddGoldenStrikes(a);
+            if (neighbours != nullptr) neighbours->AddGoldenStrikes(a);
             break;
         case RewardType::Jackpot_Ticket:
             if (route == Route::General) revaroPlayerData.jackpotTickets += a; else revaroPlayerData.coins += a;
             break;
         case RewardType::Avatar:
-            if (cosmetics != nullptr) cosmetics->OnAvatarUnlocked("Avatar" + std::to_string(reward.inventoryRewardId)); else missing("cosmetics");
+            if (neighbours != nullptr) neighbours->OnAvatarUnlocked("Avatar" + std::to_string(reward.inventoryRewardId));
             break;
         case RewardType::Frame:
-            if (cosmetics != nullptr) cosmetics->OnFrameUnlocked("Frame" + std::to_string(reward.inventoryRewardId)); else missing("cosmetics");
+            if (neighbours != nullptr) neighbours->OnFrameUnlocked("Frame" + std::to_string(reward.inventoryRewardId));
             break;
         case RewardType::Emote:
-            if (cosmetics != nullptr) cosmetics->OnEmoteUnlocked("Emote" + std::to_string(reward.inventoryRewardId)); else missing("cosmetics");
+            if (neighbours != nullptr) neighbours->OnEmoteUnlocked("Emote" + std::to_string(reward.inventoryRewardId));
             break;
         default:
             revaroPlayerData.coins += a;
@@ -278,12 +289,11 @@ void DataManager::OnApplicationPause(bool paused) {
 }
 
 bool DataManager::CheckForXPLevelUp() {
-    const auto* onboarding = OnboardingView::Instance.get();
-    if (onboarding != nullptr && onboarding->IsShown()) return false;
-    const auto* winChest = ChestSystem::WinChestManager::Instance.get();
+    const IRecordNeighbours* neighbours = IRecordNeighbours::Instance.get();
+    if (neighbours != nullptr && neighbours->IsOnboardingShown()) return false;
     const auto* home = MainView::Instance.get();
-    if (tutorialStateData.isFirstWinChestClaimed == 0 && winChest != nullptr && winChest->CanClaim() && home != nullptr &&
-        home->IsShown()) {
+    if (tutorialStateData.isFirstWinChestClaimed == 0 && neighbours != nullptr && neighbours->CanClaimWinChest() &&
+        home != nullptr && home->IsShown()) {
         return false;
     }
     if (revaroPlayerData.previousXpLevel >= revaroPlayerData.xpLevel) return false;
@@ -294,9 +304,9 @@ bool DataManager::CheckForXPLevelUp() {
 }
 
 bool DataManager::CanShowNoAds() const {
-    const auto* ads = AdMostManager::Instance.get();
-    return !revaroPlayerData.noAdsPurchased && revaroPlayerData.totalGames >= noOfGamesToShowNoAds && ads != nullptr &&
-           ads->canShowInterstitial;
+    const IRecordNeighbours* neighbours = IRecordNeighbours::Instance.get();
+    return !revaroPlayerData.noAdsPurchased && revaroPlayerData.totalGames >= noOfGamesToShowNoAds && neighbours != nullptr &&
+           neighbours->CanShowInterstitial();
 }
 
 bool DataManager::CanShowNoAdsPopup() const {
@@ -312,7 +322,7 @@ void DataManager::ClearMultiplayerGameSavedData() {
 }
 
 bool DataManager::AreCricketTutorialsPending() const {
-    const IGameManager* game = IGameManager::Instance;
+    const IGameManager* game = IGameManager::Instance.get();
     if (game == nullptr || game->CurrentVeriviGame() != VeriviGame::CRICKET) return false;
     return tutorialStateData.AreCricketTutorialsPending();
 }

@@ -15,7 +15,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/RoutineCore.h"
-#include "inventory/InventoryPlayerData.h"
+#include "inventory/records/InventoryPlayerData.h"
 
 namespace Kovra::Verivi {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/HubEvent.h"
+#include "engine/object/HubEvent.h"
 
 namespace Kovra::Verivi {
 
@@ -31,25 +31,25 @@ public:
     using OnVeriviPassRewardClaimed = std::function<void()>;
     using OnDailyTaskStateChange = std::function<void()>;
 
-    static inline HubEvent<> onDisconnectFromServer;
-    static inline HubEvent<> onUpdatePlayerData;
-    static inline HubEvent<> onStrikerPanelUpdate;
-    static inline HubEvent<> onPucksPanelUpdate;
-    static inline HubEvent<> onHomePanelUpdate;
-    static inline HubEvent<> onGameOverPanelUpdate;
+    static inline Engine::HubEvent<> onDisconnectFromServer;
+    static inline Engine::HubEvent<> onUpdatePlayerData;
+    static inline Engine::HubEvent<> onStrikerPanelUpdate;
+    static inline Engine::HubEvent<> onPucksPanelUpdate;
+    static inline Engine::HubEvent<> onHomePanelUpdate;
+    static inline Engine::HubEvent<> onGameOverPanelUpdate;
     // The index of the home page now selected.
-    static inline HubEvent<int> onHomePageUpdate;
-    static inline HubEvent<> onGameplaySpriteUpdate;
-    static inline HubEvent<> onMatchFound;
+    static inline Engine::HubEvent<int> onHomePageUpdate;
+    static inline Engine::HubEvent<> onGameplaySpriteUpdate;
+    static inline Engine::HubEvent<> onMatchFound;
     // Ticks counted since the one-second ticker last started.
-    static inline HubEvent<int> onTimeTick;
-    static inline HubEvent<> onStrikerSpriteUpdate;
-    static inline HubEvent<> onPuckASpriteUpdate;
-    static inline HubEvent<> onGemsUpdated;
-    static inline HubEvent<> onProfilePicReceived;
-    static inline HubEvent<> onVeriviPassPointChange;
-    static inline HubEvent<> onVeriviPassRewardClaimed;
-    static inline HubEvent<> onDailyTaskStateChange;
+    static inline Engine::HubEvent<int> onTimeTick;
+    static inline Engine::HubEvent<> onStrikerSpriteUpdate;
+    static inline Engine::HubEvent<> onPuckASpriteUpdate;
+    static inline Engine::HubEvent<> onGemsUpdated;
+    static inline Engine::HubEvent<> onProfilePicReceived;
+    static inline Engine::HubEvent<> onVeriviPassPointChange;
+    static inline Engine::HubEvent<> onVeriviPassRewardClaimed;
+    static inline Engine::HubEvent<> onDailyTaskStateChange;
 
     static void RaiseOnDisconnectFromServer() { onDisconnectFromServer.Raise(); }
     static void RaiseOnUpdatePlayerData() { onUpdatePlayerData.Raise(); }

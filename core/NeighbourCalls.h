@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/HubEvent.h"
+#include "engine/object/HubEvent.h"
 
 namespace Kovra::Verivi {
 
@@ -14,7 +14,7 @@ class NeighbourCalls {
 public:
     NeighbourCalls() = delete;
 
-    static inline HubEvent<const std::string&> onCall;
+    static inline Engine::HubEvent<const std::string&> onCall;
 
     static void Note(const std::string& operation) { onCall.Raise(operation); }
 };

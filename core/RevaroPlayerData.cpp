@@ -5,8 +5,8 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/Logger.h"
-#include "progression/TaskEventHandler.h"
-#include "services/AnalyticsManager.h"
+#include "progression/records/TaskEventHandler.h"
+#include "core/IRecordNeighbours.h"
 
 void RevaroPlayerData::AddXp(int xpToAdd) {
     using Kovra::Verivi::DataManager;
@@ -24,7 +24,7 @@ void RevaroPlayerData::AddXp(int xpToAdd) {
         for (int need = rowFor(xpLevel); need > 0 && currentxp >= need; need = rowFor(xpLevel)) {
             currentxp -= need;
             ++xpLevel;
-            Kovra::Plugins::Analytics::XPAnalyticsManager::OnXPLevelUp(xpLevel);
+            if (auto* neighbours = Kovra::Verivi::IRecordNeighbours::Instance.get()) neighbours->OnXPLevelUp(xpLevel);
             Kovra::Verivi::DailyTaskSystem::TaskEventHandler::RaiseProgressEvent(
                 Kovra::Verivi::DailyTaskSystem::TaskType::LevelUp, 1);
         }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progression/SkillShotPlayerData.h"
+#include "progression/records/SkillShotPlayerData.h"
 
 // The player's progress record, in the engine JSON form under "RevaroPlayerData" and in the cloud.
 class RevaroPlayerData {

@@ -28,7 +28,7 @@ int RoomModel::GetPucks(std::optional<VeriviGame> currentVeriviGame) const {
 }
 
 int RoomModel::GetPucks() const {
-    const IGameManager* game = IGameManager::Instance;
+    const IGameManager* game = IGameManager::Instance.get();
     return GetPucks(game != nullptr ? game->CurrentVeriviGame() : std::nullopt);
 }
 

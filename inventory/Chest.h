@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Logger.h"
-#include "inventory/ChestType.h"
-#include "progression/TaskEventHandler.h"
+#include "inventory/records/ChestType.h"
+#include "progression/records/TaskEventHandler.h"
 
 namespace Kovra::Verivi::ChestSystem {
 

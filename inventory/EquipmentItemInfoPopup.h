@@ -4,7 +4,7 @@
 
 #include "core/NeighbourCalls.h"
 #include "engine/object/Component.h"
-#include "inventory/StrikerAndPucksManager.h"
+#include "inventory/records/StrikerAndPucksManager.h"
 
 namespace Kovra::Verivi {
 

@@ -6,7 +6,7 @@
 #include "core/NeighbourCalls.h"
 #include "engine/json/JsonUtility.h"
 #include "inventory/InventoryManager.h"
-#include "inventory/InventoryPlayerData.h"
+#include "inventory/records/InventoryPlayerData.h"
 
 namespace Orlek::Verivi::InventorySystem {
 

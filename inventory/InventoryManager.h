@@ -8,7 +8,7 @@
 #include "engine/json/JsonUtility.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "inventory/InventoryPlayerData.h"
+#include "inventory/records/InventoryPlayerData.h"
 
 namespace Orlek::Verivi::InventorySystem {
 

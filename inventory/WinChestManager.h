@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 #include "core/NeighbourCalls.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -18,7 +18,7 @@ public:
     // A friends' match does not count. The progress is kept with the chest state once the chest
     // system saves it.
     void IncreaseWinProgress() {
-        const GameManager* game = GameManager::Instance.get();
+        const IGameManager* game = IGameManager::Instance.get();
         if (game != nullptr && game->matchMode == MatchMode::FRIENDLY_MATCH) return;
         NeighbourCalls::Note("WinChestManager.IncreaseWinProgress");
         winChestProgress++;

@@ -1,6 +1,6 @@
 #include "menus/HomeView.h"
 
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 #include "core/MenuViews.h"
 
 namespace Kovra::Verivi {
@@ -18,7 +18,7 @@ void HomeView::OnPlayCricket() { OnPlay(VeriviGame::CRICKET); }
 void HomeView::OnPlayCricketStyle() { OnPlay(VeriviGame::CRICKET_STYLE); }
 
 void HomeView::OnPlay(VeriviGame veriviGame) {
-    if (GameManager* game = GameManager::Instance.get()) {
+    if (IGameManager* game = IGameManager::Instance.get()) {
         game->SetOnlineGameType(veriviGame);
         game->matchMode = MatchMode::NORMAL;
     }

@@ -1,6 +1,6 @@
 #include "menus/OfflineView.h"
 
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 #include "menus/MenuScreens.h"
 
 namespace Kovra::Verivi {
@@ -8,8 +8,8 @@ namespace Kovra::Verivi {
 namespace {
 
 // Offline matches are black and white with nine pucks per colour.
-GameManager* PrepareOfflineMatch() {
-    GameManager* manager = GameManager::Instance.get();
+IGameManager* PrepareOfflineMatch() {
+    IGameManager* manager = IGameManager::Instance.get();
     if (manager == nullptr) return nullptr;
     manager->isOfflineGame = true;
     manager->coinCount = 9;
@@ -37,11 +37,11 @@ void OfflineView::OnDestroy() {
 }
 
 void OfflineView::OnPassAndPlayButtonClicked() {
-    if (GameManager* manager = PrepareOfflineMatch()) manager->StartOfflineGame();
+    if (IGameManager* manager = PrepareOfflineMatch()) manager->StartOfflineGame();
 }
 
 void OfflineView::OnPlayWithComputerButtonClicked() {
-    if (GameManager* manager = PrepareOfflineMatch()) manager->StartOfflineAIGame();
+    if (IGameManager* manager = PrepareOfflineMatch()) manager->StartOfflineAIGame();
 }
 
 void OfflineView::OnConnectButtonClicked() {

@@ -4,7 +4,7 @@
 
 #include "engine/routine/Waits.h"
 #include "tutorial/OnboardingView.h"
-#include "tutorial/RobotTutorialView.h"
+#include "board/views/RobotTutorialView.h"
 
 namespace Kovra::Verivi {
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/NeighbourCalls.h"
 #include "core/PlayerProfile.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "rules/IRoomPlayers.h"
 
 namespace Kovra::Verivi {
 
@@ -22,7 +24,7 @@ struct NetworkPlayerData {
 };
 
 // The players of the realtime room, in the room's player-list order.
-class NetworkManager : public Engine::Component {
+class NetworkManager : public Engine::Component, public IRoomPlayers {
 public:
     static inline Engine::Ref<NetworkManager> Instance;
 
@@ -35,7 +37,7 @@ public:
     }
 
     // The networked player object of the first local entry; null when there is none.
-    BasePlayer* GetLocalPlayer() const {
+    BasePlayer* GetLocalPlayer() const override {
         for (const NetworkPlayerData& data : playersData) {
             if (data.isLocal) return data.onlinePlayer.get();
         }
@@ -44,8 +46,14 @@ public:
 
 protected:
     void Awake() override {
-        if (!Instance) Instance = Engine::Ref<NetworkManager>(this);
+        if (Instance) return;
+        Instance = Engine::Ref<NetworkManager>(this);
+        binding_.emplace(IRoomPlayers::Instance, *this);
     }
+    void OnDestroy() override { binding_.reset(); }
+
+private:
+    std::optional<Engine::Binding<IRoomPlayers>::Scope> binding_;
 };
 
 }  // namespace Kovra::Verivi

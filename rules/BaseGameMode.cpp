@@ -1,5 +1,7 @@
 #include "rules/BaseGameMode.h"
 
+#include "board/match/IMatchHost.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -12,33 +14,33 @@
 #include "core/CustomTimer.h"
 #include "core/DeviceClock.h"
 #include "core/EventManager.h"
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 #include "core/Logger.h"
 #include "core/SoundManager.h"
 #include "core/Utility.h"
 #include "core/assets/CommonUIManager.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "hud/GameOverView.h"
-#include "hud/GameplayUIManager.h"
-#include "hud/PlayerTeamView.h"
-#include "menus/TimeLeftAnimation.h"
-#include "online/NetworkManager.h"
-#include "progression/TaskProgressNudge.h"
+#include "board/views/GameOverView.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PlayerTeamView.h"
+#include "menus/anim/TimeLeftAnimation.h"
+#include "rules/IRoomPlayers.h"
+#include "core/assets/TaskProgressNudge.h"
 #include "rules/BaseVeriviGame.h"
-#include "rules/PlayerTeam.h"
-#include "tutorial/RobotTutorialView.h"
+#include "board/match/PlayerTeam.h"
+#include "board/views/RobotTutorialView.h"
 
 namespace Kovra::Verivi {
 
 namespace {
 
-GameManager* Manager() { return GameManager::Instance.get(); }
+IGameManager* Manager() { return IGameManager::Instance.get(); }
 
 bool IsOnlineGame() { return Manager() != nullptr && Manager()->IsOnlineGame(); }
 
 void SetGameState(GameState state) {
-    if (GameManager* manager = Manager()) manager->gameState = state;
+    if (IGameManager* manager = Manager()) manager->gameState = state;
 }
 
 GameplayView* MatchScreen() {
@@ -56,6 +58,10 @@ Engine::DateTime AddSeconds(Engine::DateTime at, double seconds) {
 }  // namespace
 
 BaseGameMode::~BaseGameMode() = default;
+
+BaseGameMode* BaseGameMode::Running() { return dynamic_cast<BaseGameMode*>(IMatchHost::Mode()); }
+
+BasePlayer* BaseGameMode::CurrentPlayer() const { return currentPlayer.get(); }
 
 // --- Lifecycle ---------------------------------------------------------------------------------
 
@@ -84,7 +90,7 @@ void BaseGameMode::ReleaseTeams() {
 void BaseGameMode::StartGame() {
     SetGameState(GameState::GAMEPLAY);
     gameStartTime = Engine::Time::realtimeSinceStartup();
-    veriviGame = Manager() != nullptr ? Manager()->currentVeriviGame : nullptr;
+    veriviGame = BaseVeriviGame::Running();
     if (veriviGame != nullptr) veriviGame->Init(this);
     if (Verivi::Instance) Verivi::Instance->OnGameStart();
     if (GameplayView* screen = MatchScreen()) screen->ShowView();
@@ -93,7 +99,7 @@ void BaseGameMode::StartGame() {
 }
 
 int BaseGameMode::GetRandomPlayerForFirstTurn() const {
-    const BaseVeriviGame* game = Manager() != nullptr ? Manager()->currentVeriviGame : nullptr;
+    const BaseVeriviGame* game = BaseVeriviGame::Running();
     if (game == nullptr) return 0;
     if (game->veriviGame == VeriviGame::CRICKET) {
         const PlayerTeam* first = !players.empty() && players[0] != nullptr ? players[0]->team : nullptr;
@@ -103,7 +109,7 @@ int BaseGameMode::GetRandomPlayerForFirstTurn() const {
 }
 
 Engine::Routine BaseGameMode::FirstTurn() {
-    if (Manager() == nullptr || Manager()->currentGameMode == nullptr) co_return;
+    if (Running() == nullptr) co_return;
     const auto first = static_cast<std::size_t>(GetRandomPlayerForFirstTurn());
     currentPlayer = first < players.size() ? players[first] : nullptr;
     SetCameraInitialRotation();
@@ -114,9 +120,9 @@ Engine::Routine BaseGameMode::FirstTurn() {
 
 void BaseGameMode::StartCurrentPlayerTurn() {
     Engine::Ref<BaseGameMode> self(this);
-    const GameManager* manager = Manager();
-    const bool firstMatchGuide = manager != nullptr && manager->isFirstGame && manager->currentVeriviGame != nullptr &&
-                                 manager->currentVeriviGame->veriviGame == VeriviGame::CRICKET_STYLE;
+    const IGameManager* manager = Manager();
+    const bool firstMatchGuide = manager != nullptr && manager->isFirstGame && BaseVeriviGame::Running() != nullptr &&
+                                 BaseVeriviGame::Running()->veriviGame == VeriviGame::CRICKET_STYLE;
     if (!firstMatchGuide) {
         StartCoroutine(ShowCoinType([self] {
             if (!self) return;
@@ -144,9 +150,9 @@ void BaseGameMode::StartCurrentPlayerTurn() {
 
 Engine::Routine BaseGameMode::ShowCoinType(std::function<void()> onComplete) {
     co_await Engine::WaitForSeconds{COLOUR_DISPLAY_DELAY};
-    const GameManager* manager = Manager();
+    const IGameManager* manager = Manager();
     const bool computerMatch =
-        manager != nullptr && manager->currentGameMode != nullptr && manager->currentGameMode->gameMode == GameMode::OFFLINE_AI;
+        manager != nullptr && BaseGameMode::Running() != nullptr && BaseGameMode::Running()->gameMode == GameMode::OFFLINE_AI;
     if ((IsOnlineGame() || computerMatch) && veriviGame != nullptr && myTeam != nullptr)
         veriviGame->ShowPlayerCoinTypeFeedback(myTeam->coinIndex);
     co_await Engine::WaitForSeconds{COLOUR_DISPLAY_TIME};
@@ -156,7 +162,7 @@ Engine::Routine BaseGameMode::ShowCoinType(std::function<void()> onComplete) {
 void BaseGameMode::RejoinGame(const RejoinGameData& rejoinGameData) {
     SetGameState(GameState::GAMEPLAY);
     gameStartTime = Engine::Time::realtimeSinceStartup();
-    veriviGame = Manager() != nullptr ? Manager()->currentVeriviGame : nullptr;
+    veriviGame = BaseVeriviGame::Running();
     if (veriviGame != nullptr) veriviGame->RejoinInit(this);
     if (GameplayView* screen = MatchScreen()) screen->ShowView();
     BasePlayer* player = GetPlayer(rejoinGameData.turnData.currentPlayerTurnId);
@@ -227,8 +233,8 @@ void BaseGameMode::SwitchTeams() {
 }
 
 void BaseGameMode::HomeFromGamePauseView() {
-    if (!GameManager::Instance) return;
-    GameManager::Instance->LoadUIScene(std::function<void()>([] {
+    if (!IGameManager::Instance) return;
+    IGameManager::Instance->LoadUIScene(std::function<void()>([] {
         CommonUIManager* ui = CommonUIManager::Instance.get();
         Engine::GameObject* banner = ui != nullptr ? ui->TaskProgressNudge.get() : nullptr;
         if (auto* nudge = banner != nullptr ? banner->GetComponent<TaskProgressNudge>() : nullptr) nudge->StartNotifications();
@@ -236,7 +242,7 @@ void BaseGameMode::HomeFromGamePauseView() {
 }
 
 void BaseGameMode::HomeFromGameOverView() {
-    if (GameManager::Instance) GameManager::Instance->LoadUIScene();
+    if (IGameManager::Instance) IGameManager::Instance->LoadUIScene();
 }
 
 void BaseGameMode::OnBackToHome() {
@@ -288,7 +294,7 @@ bool BaseGameMode::IsMyTurn() const {
         case GameMode::OFFLINE: return true;
         case GameMode::OFFLINE_AI: return !players.empty() && players[0] != nullptr && players[0]->isMyTurn;
         case GameMode::ONLINE: {
-            const BasePlayer* local = NetworkManager::Instance ? NetworkManager::Instance->GetLocalPlayer() : nullptr;
+            const BasePlayer* local = IRoomPlayers::Instance ? IRoomPlayers::Instance->GetLocalPlayer() : nullptr;
             return local != nullptr && local->isMyTurn;
         }
         default: return false;
@@ -349,9 +355,9 @@ float BaseGameMode::GetRemainingTime(Engine::DateTime endDate) {
 }
 
 bool BaseGameMode::IsPauseTimeAllowed() const {
-    const GameManager* manager = Manager();
-    return IsOnlineGame() && manager->gameState == GameState::GAMEPLAY && manager->currentGameMode != nullptr &&
-           manager->currentGameMode->gameMode == gameMode;
+    const IGameManager* manager = Manager();
+    return IsOnlineGame() && manager->gameState == GameState::GAMEPLAY && BaseGameMode::Running() != nullptr &&
+           BaseGameMode::Running()->gameMode == gameMode;
 }
 
 void BaseGameMode::OnAppPause(bool state) {

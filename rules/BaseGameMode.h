@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/match/IMatchMode.h"
 #include "core/GameMode.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -33,7 +34,7 @@ enum class InningsType { FIRST = 0, SECOND = 1, NONE = 2 };
 // A mode is a component so that it can hear the application's pause and quit and hold its
 // subscription to the server-disconnect event only while it is enabled; the game manager keeps one
 // of each for the whole run.
-class BaseGameMode : public Engine::Component {
+class BaseGameMode : public Engine::Component, public IMatchMode {
 public:
     static constexpr float DEFAULT_TURN_TIME = 25.0f;
     static constexpr float WARNING_TIME = 10.0f;
@@ -98,6 +99,16 @@ public:
     virtual void HomeFromGameOverView();
     virtual void ControlView() {}
 
+    // IMatchMode
+    GameMode GameModeType() const override { return gameMode; }
+    BasePlayer* CurrentPlayer() const override;
+    PlayerTeam* MyTeam() const override { return myTeam; }
+    const std::vector<BasePlayer*>& Players() const override { return players; }
+    const std::vector<Striker*>& PlayerStrikers() const override { return playerStrikers; }
+
+    // The running mode and variant as the rules know them; null when none is in play.
+    static BaseGameMode* Running();
+
     // `teams[currentPlayerIndex mod 2]`, or null when there are fewer sides.
     PlayerTeam* GetCurrentPlayerTeam() const;
     // The current player's position inside its side (seats alternate between the sides).
@@ -111,7 +122,7 @@ public:
     BasePlayer* GetNextPlayer();
     void SetCurrentPlayer(BasePlayer* player);
     // May the person holding this phone act now.
-    bool IsMyTurn() const;
+    bool IsMyTurn() const override;
     // Opens the first turn of a match, after the colour display.
     void StartCurrentPlayerTurn();
     // The side swap of the second innings.
@@ -120,11 +131,11 @@ public:
     void OnBackToHome();
 
     // The turn timer.
-    void StartTimer(float time, PlayerTeam* team);
+    void StartTimer(float time, PlayerTeam* team) override;
     // `iTime`: seconds left.
-    void ResumeTimer(float iTime, PlayerTeam* team);
+    void ResumeTimer(float iTime, PlayerTeam* team) override;
     // Always true; a running timer is stopped and its turn counts as spent.
-    bool StopTimer();
+    bool StopTimer() override;
     // Gives the running turn `sec` extra seconds.
     void AddTime(float sec);
     void PauseTurn(bool state);

@@ -1,5 +1,7 @@
 #include "rules/BaseVeriviGame.h"
 
+#include "board/match/IMatchHost.h"
+
 #include <algorithm>
 
 #include "board/physics/PhysicsManager.h"
@@ -13,18 +15,18 @@
 #include "board/table/Verivi.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 #include "core/Logger.h"
 #include "core/SoundManager.h"
 #include "core/Utility.h"
 #include "engine/math/Random.h"
 #include "engine/routine/Waits.h"
-#include "hud/GameplayUIManager.h"
-#include "hud/PlayerTeamView.h"
-#include "menus/PlayEffectWithDelay.h"
-#include "menus/TimeLeftAnimation.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PlayerTeamView.h"
+#include "menus/anim/PlayEffectWithDelay.h"
+#include "menus/anim/TimeLeftAnimation.h"
 #include "rules/BaseGameMode.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
@@ -51,12 +53,14 @@ PlayEffectWithDelay* HighlightEffect(const PlayerTeam* team) {
 
 }  // namespace
 
+BaseVeriviGame* BaseVeriviGame::Running() { return dynamic_cast<BaseVeriviGame*>(IMatchHost::Variant()); }
+
 BaseVeriviGame::BaseVeriviGame() {
     for (int count : {5, 7, 9}) coinCountInfo.push_back({count, ShippedCoinPositions::ForCoinCount(count)});
 }
 
 bool BaseVeriviGame::IsKingCoverDone() {
-    const BaseGameMode* mode = GameManager::Instance ? GameManager::Instance->currentGameMode : nullptr;
+    const BaseGameMode* mode = BaseGameMode::Running();
     if (mode == nullptr) return false;
     return std::any_of(mode->teams.begin(), mode->teams.end(),
                        [](const PlayerTeam* team) { return team != nullptr && team->isKingCoverDoneByTeam; });
@@ -80,7 +84,7 @@ RejoinGameData BaseVeriviGame::GetRejoinGameData() {
     RejoinGameData data;
     data.numberOfGamesPlayed = numberOfMatchesPlayed;
     data.veriviGameType = GetVeriviGameType();
-    data.isGameOver = GameManager::Instance && GameManager::Instance->isGameOver;
+    data.isGameOver = IGameManager::Instance && IGameManager::Instance->isGameOver;
     data.isBreakHappened = PhysicsManager::Instance != nullptr && PhysicsManager::Instance->isBreakHappened;
     data.veriviGameData = GetVeriviGameData();
     if (baseGameMode != nullptr) data.turnData = baseGameMode->GetCurrentTurnData();
@@ -97,10 +101,10 @@ void BaseVeriviGame::SetRejoinGameData(const std::string& text) {
     rejoinGameData = *data;
     numberOfMatchesPlayed = rejoinGameData.numberOfGamesPlayed;
     if (PhysicsManager::Instance != nullptr) PhysicsManager::Instance->isBreakHappened = rejoinGameData.isBreakHappened;
-    GameManager* manager = GameManager::Instance.get();
-    if (manager != nullptr) manager->currentTrajectoryData = rejoinGameData.turnData.trajectoryData;
+    IGameManager* manager = IGameManager::Instance.get();
+    if (manager != nullptr) IMatchHost::Instance->CurrentTrajectoryData() = rejoinGameData.turnData.trajectoryData;
     if (Verivi::Instance) Verivi::Instance->SetVeriviGameData(rejoinGameData.veriviGameData);
-    if (BaseGameMode* mode = manager != nullptr ? manager->currentGameMode : nullptr) {
+    if (BaseGameMode* mode = manager != nullptr ? BaseGameMode::Running() : nullptr) {
         mode->GeneratePlayers(rejoinGameData.teamDatas);
         mode->RejoinGame(rejoinGameData);
     }
@@ -150,7 +154,7 @@ void BaseVeriviGame::PlayPocketSFX(Coin& coin) {
 void BaseVeriviGame::PlayPocketSFX() { PlaySound(SoundType::S_IMAPACT_PUCK_POCKET); }
 
 const CoinPosition* BaseVeriviGame::GetCoinPosition() {
-    const int count = GameManager::Instance ? GameManager::Instance->coinCount : 0;
+    const int count = IGameManager::Instance ? IGameManager::Instance->coinCount : 0;
     for (const CoinCountInfo& info : coinCountInfo) {
         if (info.coinCount == count) return info.coinPosition;
     }
@@ -173,8 +177,8 @@ void BaseVeriviGame::StartNextTurn(bool forceNextTurn) {
 }
 
 void BaseVeriviGame::StartNextTurnRoutine(bool isChangeTurn, float delay) {
-    if (!GameManager::Instance) return;
-    nextTurnCo = GameManager::Instance->StartCoroutine(NextTurnRoutine(isChangeTurn, delay));
+    if (!IGameManager::Instance) return;
+    nextTurnCo = IGameManager::Instance->RoutineHost().StartCoroutine(NextTurnRoutine(isChangeTurn, delay));
 }
 
 Engine::Routine BaseVeriviGame::NextTurnRoutine(bool isChangeTurn, float delay) {
@@ -184,7 +188,7 @@ Engine::Routine BaseVeriviGame::NextTurnRoutine(bool isChangeTurn, float delay) 
 }
 
 void BaseVeriviGame::NextTurnCalculation(bool isChangeTurn) {
-    if (baseGameMode == nullptr || !GameManager::Instance || GameManager::Instance->currentGameMode == nullptr) return;
+    if (baseGameMode == nullptr || BaseGameMode::Running() == nullptr) return;
     BaseGameMode* mode = baseGameMode;
     if (isChangeTurn) {
         BasePlayer* current = mode->currentPlayer.get();

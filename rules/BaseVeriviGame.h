@@ -7,11 +7,12 @@
 #include "core/VeriviGame.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineCore.h"
-#include "rules/CoinCountInfo.h"
-#include "rules/NextTurnData.h"
+#include "board/match/CoinCountInfo.h"
+#include "board/match/NextTurnData.h"
 #include "rules/RejoinGameData.h"
-#include "rules/ShotInfo.h"
-#include "rules/VeriviGameData.h"
+#include "board/match/ShotInfo.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/VeriviGameData.h"
 
 namespace Kovra::Verivi {
 
@@ -34,11 +35,11 @@ class PlayerTeam;
 //
 // Steps that share a name across variants (IsChangeTurn, RulesForStrikerPocketed, CheckForGameOver
 // and the like) are plain operations of each variant, not virtual ones.
-class BaseVeriviGame {
+class BaseVeriviGame : public IMatchVariant {
 public:
     // The shipped layouts for every puck count the rooms use.
     BaseVeriviGame();
-    virtual ~BaseVeriviGame() = default;
+    ~BaseVeriviGame() override = default;
     BaseVeriviGame(const BaseVeriviGame&) = delete;
     BaseVeriviGame& operator=(const BaseVeriviGame&) = delete;
 
@@ -56,7 +57,7 @@ public:
 
     virtual std::string GetName() { return {}; }
     // Each player's coins take the picture set of the player's equipped puck.
-    virtual bool IsPuckSpriteChange() const { return false; }
+    bool IsPuckSpriteChange() const override { return false; }
     // Has any side of the match covered the king.
     virtual bool IsKingCoverDone();
     virtual void Init(BaseGameMode* gameMode);
@@ -73,26 +74,38 @@ public:
         return 0;
     }
     // Run instead of OnTurnStart when the turn of a restored match goes on.
-    virtual void OnTurnResume() {}
-    virtual void OnTurnStart();
-    virtual void OnTurnEnd();
+    void OnTurnResume() override {}
+    void OnTurnStart() override;
+    void OnTurnEnd() override;
     // A coin dropped into a pocket.
-    virtual void PlayPocketSFX(Coin& coin);
+    void PlayPocketSFX(Coin& coin) override;
     // The layout for the match's puck count (GameManager.coinCount); null when none is configured.
-    virtual const CoinPosition* GetCoinPosition();
+    const CoinPosition* GetCoinPosition() override;
     // Shows the local side its colour at the match start.
     virtual void ShowPlayerCoinTypeFeedback(int coinIndex) { (void)coinIndex; }
     // Points of a coin type in the points variant; the board's points foul asks it through the base.
-    virtual int GetPuckPoints(CoinType type) const {
+    int GetPuckPoints(CoinType type) const override {
         (void)type;
         return 0;
     }
+
+    // The points target for the coming match's puck count; only the points races have one.
+    virtual void OnModeSelect() {}
+
+    // The variant in play as the rules know it; null when none is.
+    static BaseVeriviGame* Running();
+
+    // IMatchVariant
+    VeriviGame VariantType() const override { return veriviGame; }
+    ShotInfo& CurrentShot() override { return shotInfo; }
+    NextTurnData& NextTurn() override { return nextTurnData; }
+    int TotalPoints() const override { return totalPoints; }
 
     // Writes the snapshot into the room of a real online match.
     void SaveGameData();
     // Called by the player object once its turn is over: unless the match is over, starts the next
     // turn after the verdict's delay, passing the turn when the verdict says so.
-    void StartNextTurn();
+    void StartNextTurn() override;
     // Unless the match is over, starts the next turn at once with the given change-turn flag.
     void StartNextTurn(bool forceNextTurn);
     // The next-turn routine's last step: passes the turn when asked and starts the current

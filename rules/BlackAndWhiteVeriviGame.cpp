@@ -3,16 +3,16 @@
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 #include "core/SoundManager.h"
-#include "hud/CoinBlackOrWhitePopUp.h"
-#include "hud/GamePlayPopupHandler.h"
-#include "hud/GameplayUIManager.h"
-#include "hud/PlayerTeamView.h"
-#include "hud/PocketFeedbacksBoardCam.h"
-#include "progression/TaskEventHandler.h"
+#include "board/views/CoinBlackOrWhitePopUp.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PlayerTeamView.h"
+#include "board/views/PocketFeedbacksBoardCam.h"
+#include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
@@ -20,7 +20,7 @@ namespace {
 
 Verivi* Board() { return Verivi::Instance.get(); }
 
-int CoinCountToWin() { return GameManager::Instance ? GameManager::Instance->coinCount : 0; }
+int CoinCountToWin() { return IGameManager::Instance ? IGameManager::Instance->coinCount : 0; }
 
 void ReturnToBoard(Coin* coin) {
     if (Verivi* board = Board()) board->AddCoin(coin, nullptr);

@@ -4,14 +4,14 @@
 
 #include "board/player/BasePlayer.h"
 #include "board/table/Verivi.h"
-#include "hud/GamePlayPopupHandler.h"
-#include "hud/GameplayUIManager.h"
-#include "hud/PopupGameplayMassage.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PopupGameplayMassage.h"
 #include "rules/BaseGameMode.h"
 #include "rules/CricketVeriviGame.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 #include "rules/RuleFeedback.h"
-#include "rules/ShotInfo.h"
+#include "board/match/ShotInfo.h"
 
 namespace Kovra::Verivi {
 

@@ -37,7 +37,7 @@ public:
     void OnTurnEnd() override;
     void ShowPlayerCoinTypeFeedback(int coinIndex) override;
 
-    void OnModeSelect();
+    void OnModeSelect() override;
     bool IsChangeTurn();
     void RulesForStrikerPocketed();
     bool CheckForGameOver();

@@ -4,15 +4,16 @@
 
 #include "board/player/BasePlayer.h"
 #include "board/table/Verivi.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
 #include "core/Logger.h"
-#include "hud/CricketScore.h"
-#include "hud/GameplayUIManager.h"
-#include "progression/TaskEventHandler.h"
+#include "board/views/CricketScore.h"
+#include "board/views/GameplayUIManager.h"
+#include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
 #include "rules/CricketVeriviGame.h"
-#include "rules/PlayerTeam.h"
-#include "rules/ShotInfo.h"
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 
 namespace Kovra::Verivi {
 
@@ -34,7 +35,7 @@ BasePlayer* FirstPlayer(PlayerTeam* team) {
 void CricketTeam::Init(PlayerTeam* bowlingTeam, PlayerTeam* battingTeam) {
     bowlingPlayerTeam = bowlingTeam;
     battingPlayerTeam = battingTeam;
-    cricketVeriviGame = GameManager::Instance ? dynamic_cast<CricketVeriviGame*>(GameManager::Instance->cricketVeriviGame) : nullptr;
+    cricketVeriviGame = IMatchHost::Instance ? dynamic_cast<CricketVeriviGame*>(IMatchHost::Instance->VariantOf(VeriviGame::CRICKET)) : nullptr;
 }
 
 Coin* CricketTeam::CoinById(int id) { return Verivi::Instance ? Verivi::Instance->GetCoinById(id) : nullptr; }
@@ -116,7 +117,7 @@ void CricketTeam::OnTurnEnd() {
 
 bool CricketTeam::CheckForInningOver() {
     BaseGameMode* mode = cricketVeriviGame->baseGameMode;
-    const int shotsCount = GameManager::Instance ? GameManager::Instance->shotsCount : 0;
+    const int shotsCount = IGameManager::Instance ? IGameManager::Instance->shotsCount : 0;
     const bool allOut = bowlingPlayerTeam->score >= cricketVeriviGame->wickets;
     const bool ballsLeft = cricketVeriviGame->noOfShots < shotsCount;
     if (mode->inningsType != InningsType::FIRST) {

@@ -8,18 +8,18 @@
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
 #include "core/DataManager.h"
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 #include "core/SoundManager.h"
 #include "engine/routine/Waits.h"
-#include "hud/CricketMessage.h"
-#include "hud/CricketScore.h"
-#include "hud/CricketTargetAnimation.h"
-#include "hud/GamePlayPopupHandler.h"
-#include "hud/GameplayUIManager.h"
+#include "board/views/CricketMessage.h"
+#include "board/views/CricketScore.h"
+#include "board/views/CricketTargetAnimation.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/GameplayUIManager.h"
 #include "rules/BaseGameMode.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 #include "rules/RuleFeedback.h"
-#include "tutorial/TutorialHandler.h"
+#include "board/views/TutorialHandler.h"
 
 namespace Kovra::Verivi {
 
@@ -32,8 +32,8 @@ GameplayView* Screen() { return Ui() != nullptr ? Ui()->gameplayView.get() : nul
 CricketScore* Scoreboard() { return Screen() != nullptr ? Screen()->cricketScore.get() : nullptr; }
 
 int RoomWickets() {
-    if (!GameManager::Instance) return 0;
-    const std::optional<RoomModel> room = GameManager::Instance->CurrentSelectedRoom();
+    if (!IGameManager::Instance) return 0;
+    const std::optional<RoomModel> room = IGameManager::Instance->CurrentSelectedRoom();
     return room ? room->GetWickets() : 0;
 }
 
@@ -42,7 +42,7 @@ bool IsCricketBowlingTutorialPlayed() {
 }
 
 void StartRoutine(Engine::Routine routine) {
-    if (GameManager::Instance) GameManager::Instance->StartCoroutine(std::move(routine));
+    if (IGameManager::Instance) IGameManager::Instance->RoutineHost().StartCoroutine(std::move(routine));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "rules/BaseVeriviGame.h"
 #include "rules/BattingTeam.h"
 #include "rules/BowlingTeam.h"
-#include "rules/CoinCountInfo.h"
+#include "board/match/CoinCountInfo.h"
 #include "rules/CricketVeriviGameRejoinData.h"
 
 namespace Kovra::Verivi {

@@ -2,11 +2,11 @@
 
 #include "board/player/BasePlayer.h"
 #include "board/table/Verivi.h"
-#include "core/GameManager.h"
-#include "hud/CoinBlackOrWhitePopUp.h"
-#include "hud/GameplayUIManager.h"
+#include "core/IGameManager.h"
+#include "board/views/CoinBlackOrWhitePopUp.h"
+#include "board/views/GameplayUIManager.h"
 #include "rules/BaseGameMode.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
@@ -59,7 +59,7 @@ bool DiscPoolVeriviGame::CheckForGameOver() {
 }
 
 bool DiscPoolVeriviGame::IsWin(PlayerTeam* team) {
-    return GetCoinCount(team) == (GameManager::Instance ? GameManager::Instance->coinCount : 0);
+    return GetCoinCount(team) == (IGameManager::Instance ? IGameManager::Instance->coinCount : 0);
 }
 
 void DiscPoolVeriviGame::ShowPlayerCoinTypeFeedback(int coinIndex) {

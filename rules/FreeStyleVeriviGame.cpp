@@ -6,17 +6,17 @@
 #include "board/player/BasePlayer.h"
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 #include "core/Logger.h"
 #include "core/SoundManager.h"
-#include "hud/GamePlayPopupHandler.h"
-#include "hud/GameplayUIManager.h"
-#include "hud/PlayerTeamView.h"
-#include "hud/PocketFeedbacksBoardCam.h"
-#include "hud/PucksPointInfoPanel.h"
-#include "progression/TaskEventHandler.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PlayerTeamView.h"
+#include "board/views/PocketFeedbacksBoardCam.h"
+#include "board/views/PucksPointInfoPanel.h"
+#include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 #include "rules/PointsRace.h"
 #include "rules/RuleFeedback.h"
 
@@ -62,7 +62,7 @@ int FreeStyleVeriviGame::GetPuckPoints(CoinType coinType) const {
 }
 
 const CoinPosition* FreeStyleVeriviGame::GetCoinPosition() {
-    const int coinCount = GameManager::Instance ? GameManager::Instance->coinCount : 0;
+    const int coinCount = IGameManager::Instance ? IGameManager::Instance->coinCount : 0;
     for (const CoinCountInfo& info : coinPositionInfos) {
         if (info.coinCount == coinCount) return info.coinPosition;
     }

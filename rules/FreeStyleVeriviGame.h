@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "rules/BaseVeriviGame.h"
-#include "rules/CoinCountInfo.h"
+#include "board/match/CoinCountInfo.h"
 #include "rules/TotalPointsInfo.h"
 
 // The target score of the match is the base's `totalPoints`, which the board's points foul reads.
@@ -36,7 +36,7 @@ public:
     void ShowPlayerCoinTypeFeedback(int coinIndex) override;
 
     // The target for the room's puck count.
-    void OnModeSelect();
+    void OnModeSelect() override;
     int GetPuckPoints(CoinType coinType) const override;
 
     bool IsChangeTurn();

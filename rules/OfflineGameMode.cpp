@@ -1,20 +1,20 @@
 #include "rules/OfflineGameMode.h"
 
-#include "ai/RankCalculator.h"
+#include "rules/IPlayerRank.h"
 #include "board/player/OfflinePlayer.h"
 #include "board/player/PlayerSide.h"
 #include "board/player/Striker.h"
 #include "board/table/Verivi.h"
 #include "core/DataManager.h"
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 #include "core/PlayerManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/CameraManager.h"
-#include "hud/GameplayUIManager.h"
-#include "hud/PlayerTeamView.h"
-#include "inventory/StrikerAndPucksManager.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PlayerTeamView.h"
+#include "inventory/records/StrikerAndPucksManager.h"
 #include "rules/BaseVeriviGame.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
@@ -48,7 +48,7 @@ PlayerProfile OfflineGameMode::GetMyPlayerProfileData(int index) {
     profile.strikerLevel = 1;
     profile.frameId = FrameId::Frame0;
     profile.puckIndex = index;
-    profile.playerRank = RankCalculator::Instance ? RankCalculator::Instance->finalRank : 0;
+    profile.playerRank = IPlayerRank::Instance ? IPlayerRank::Instance->FinalRank() : 0;
     profile.avatarId = AvatarId::Avatar0;
     if (AssetManager::Instance) profile.profileSprite = AssetManager::Instance->spriteDefaultAvtaar;
     if (DataManager::Instance) profile.revaroPlayerData = DataManager::Instance->revaroPlayerData;
@@ -66,7 +66,7 @@ void OfflineGameMode::StartGame() {
 
 void OfflineGameMode::GeneratePlayers() {
     if (GameplayView* screen = MatchScreen()) screen->ActivateFor1v1();
-    const BaseVeriviGame* game = GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr;
+    const BaseVeriviGame* game = BaseVeriviGame::Running();
     if (game != nullptr && game->veriviGame == VeriviGame::FREE_STYLE) {
         GeneratePlayers1V1FreeStyle();
     } else {
@@ -150,9 +150,9 @@ void OfflineGameMode::PlayAgain() {
     attemptType = AttemptType::PLAY_AGAIN;
     ++noOfGames;
     OnBackToHome();
-    GameManager* manager = GameManager::Instance.get();
-    if (manager == nullptr || manager->currentVeriviGame == nullptr) return;
-    switch (manager->currentVeriviGame->veriviGame) {
+    IGameManager* manager = IGameManager::Instance.get();
+    if (manager == nullptr || BaseVeriviGame::Running() == nullptr) return;
+    switch (BaseVeriviGame::Running()->veriviGame) {
         case VeriviGame::BLACK_AND_WHITE:
         case VeriviGame::CRICKET: manager->StartOfflineGame(); break;
         case VeriviGame::FREE_STYLE: manager->StartOfflineFreeStyleGame(manager->coinCount); break;

@@ -1,14 +1,14 @@
 #include "rules/PointsRace.h"
 
 #include "board/table/Verivi.h"
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 #include "rules/BaseGameMode.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
 int PointsRace::TargetFor(const std::vector<TotalPointsInfo>& infos, int current) {
-    const int coinCount = GameManager::Instance ? GameManager::Instance->coinCount : 0;
+    const int coinCount = IGameManager::Instance ? IGameManager::Instance->coinCount : 0;
     for (const TotalPointsInfo& info : infos) {
         if (info.numberOfPucks == coinCount) return info.totalScoreToMake;
     }

@@ -5,9 +5,9 @@
 #include "core/CoinType.h"
 #include "core/VeriviGame.h"
 #include "engine/time/DateTime.h"
-#include "online/TrajectoryData.h"
-#include "rules/PlayerTeam.h"
-#include "rules/VeriviGameData.h"
+#include "board/match/TrajectoryData.h"
+#include "board/match/PlayerTeam.h"
+#include "board/match/VeriviGameData.h"
 
 namespace Kovra::Verivi {
 

@@ -3,11 +3,11 @@
 #include "board/player/BasePlayer.h"
 #include "board/player/PlayerSide.h"
 #include "board/table/Verivi.h"
-#include "hud/GamePlayPopupHandler.h"
-#include "hud/GameplayUIManager.h"
-#include "hud/PopupGameplayMassage.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PopupGameplayMassage.h"
 #include "rules/BaseGameMode.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

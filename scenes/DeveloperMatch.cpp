@@ -1,6 +1,6 @@
 #include "scenes/DeveloperMatch.h"
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "core/VeriviGame.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/VariantRegistry.h"

@@ -1,18 +1,18 @@
 #include "scenes/MatchScene.h"
 
-#include "scenes/BoardPrefabs.h"
-#include "scenes/MatchPlayers.h"
-#include "scenes/MatchScreen.h"
+#include "board/table/BoardPrefabs.h"
+#include "board/player/MatchPlayers.h"
+#include "hud/MatchScreen.h"
 #include "scenes/PersistentObjects.h"
 
 namespace Scenes {
 
 void BuildMatchScene() {
     CreatePersistentObjects();
-    CreateMatchServices();
-    CreateMatchScreen();
-    CreateBoard();
-    CreateMatchPlayers();
+    Prefabs::CreateMatchServices();
+    Prefabs::CreateMatchScreen();
+    Prefabs::CreateBoard();
+    Prefabs::CreateMatchPlayers();
 }
 
 }  // namespace Scenes

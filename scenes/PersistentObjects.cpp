@@ -1,7 +1,7 @@
 #include "scenes/PersistentObjects.h"
 
 #include "core/DDOL.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "engine/object/GameObject.h"
 #include "menus/LoadingPercentage.h"
 #include "rules/BaseVeriviGame.h"

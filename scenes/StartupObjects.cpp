@@ -17,9 +17,10 @@
 #include "core/net/ConnectionChecker.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
 #include "core/net/WebScrapper.h"
-#include "core/startup/ForceUpdateManager.h"
-#include "core/startup/UIManager.h"
-#include "core/startup/UserHandler.h"
+#include "flow/ForceUpdateManager.h"
+#include "flow/UIManager.h"
+#include "flow/RecordNeighbours.h"
+#include "flow/UserHandler.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/CosmeticsManager.h"
@@ -38,7 +39,7 @@
 #include "scenes/PersistentObjects.h"
 #include "services/AdMostManager.h"
 #include "tutorial/OnboardingView.h"
-#include "tutorial/RobotTutorialView.h"
+#include "board/views/RobotTutorialView.h"
 
 namespace Scenes {
 
@@ -61,6 +62,7 @@ Engine::Ref<Engine::GameObject> Under(T* view, Engine::Transform* parent) {
 
 void CreateRecords() {
     auto* root = KeptRoot("DataManager");
+    root->AddComponent<RecordNeighbours>();
     auto* data = root->AddComponent<DataManager>();
     if (auto table = ExperienceConfig::LoadFromAssets()) data->xpData = *table;
     auto* rooms = root->AddComponent<RoomManager>();

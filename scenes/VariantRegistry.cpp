@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "engine/object/GameObject.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
@@ -21,13 +21,11 @@ using namespace Kovra::Verivi;
 
 const std::vector<VariantRow>& BuiltInVariants() {
     static const std::vector<VariantRow> rows = {
-        {VeriviGame::BLACK_AND_WHITE, [] { return std::make_unique<BlackAndWhiteVeriviGame>(); }, {}},
-        {VeriviGame::DISC_POOL, [] { return std::make_unique<DiscPoolVeriviGame>(); }, {}},
-        {VeriviGame::FREE_STYLE, [] { return std::make_unique<FreeStyleVeriviGame>(); },
-         [](BaseVeriviGame& v) { static_cast<FreeStyleVeriviGame&>(v).OnModeSelect(); }},
-        {VeriviGame::CRICKET, [] { return std::make_unique<CricketVeriviGame>(); }, {}},
-        {VeriviGame::CRICKET_STYLE, [] { return std::make_unique<CricketStyleVeriviGame>(); },
-         [](BaseVeriviGame& v) { static_cast<CricketStyleVeriviGame&>(v).OnModeSelect(); }},
+        {VeriviGame::BLACK_AND_WHITE, [] { return std::make_unique<BlackAndWhiteVeriviGame>(); }},
+        {VeriviGame::DISC_POOL, [] { return std::make_unique<DiscPoolVeriviGame>(); }},
+        {VeriviGame::FREE_STYLE, [] { return std::make_unique<FreeStyleVeriviGame>(); }},
+        {VeriviGame::CRICKET, [] { return std::make_unique<CricketVeriviGame>(); }},
+        {VeriviGame::CRICKET_STYLE, [] { return std::make_unique<CricketStyleVeriviGame>(); }},
     };
     return rows;
 }
@@ -51,24 +49,10 @@ void MakeModes(MatchObjects& holder, GameManager& game) {
     if (game.offlineAIGameMode == nullptr) game.offlineAIGameMode = carrier->AddComponent<OfflineAIGameMode>();
 }
 
-// The manager does not link the rules; these reach the members it calls by name.
-void RouteRuleCalls(std::vector<std::pair<VeriviGame, std::function<void(BaseVeriviGame&)>>> modeSelects) {
-    RuleCalls& calls = GameManager::ruleCalls;
-    calls.OnBackToHome = [](BaseGameMode& mode) { mode.OnBackToHome(); };
-    calls.StopTimer = [](BaseGameMode& mode) { mode.StopTimer(); };
-    calls.GetOpponentTeam = [](BaseGameMode& mode, const PlayerTeam* team) { return mode.GetOpponentTeam(team); };
-    calls.StartNextTurn = [](BaseVeriviGame& variant) { variant.StartNextTurn(); };
-    calls.OnModeSelect = [steps = std::move(modeSelects)](BaseVeriviGame& variant) {
-        for (const auto& [type, step] : steps)
-            if (type == variant.veriviGame) step(variant);
-    };
-}
-
 }  // namespace
 
 void RegisterMatchObjects(MatchObjects& holder, GameManager& game, const std::vector<VariantRow>& rows) {
     MakeModes(holder, game);
-    std::vector<std::pair<VeriviGame, std::function<void(BaseVeriviGame&)>>> modeSelects;
     for (const VariantRow& row : rows) {
         BaseVeriviGame*& field = VariantField(game, row.type);
         if (field != nullptr || !row.make) continue;
@@ -76,9 +60,7 @@ void RegisterMatchObjects(MatchObjects& holder, GameManager& game, const std::ve
         if (variant == nullptr) continue;
         field = variant.get();
         holder.variants.push_back(std::move(variant));
-        if (row.onModeSelect) modeSelects.emplace_back(row.type, row.onModeSelect);
     }
-    RouteRuleCalls(std::move(modeSelects));
 }
 
 }  // namespace Scenes

@@ -15,13 +15,10 @@ namespace Scenes {
 
 class MatchObjects;
 
-// One rule variant this program carries: which value it plays, how its object is made, and the
-// step that sets its points target for the coming match's puck count (only the points races have
-// one; empty for the others).
+// One rule variant this program carries: which value it plays and how its object is made.
 struct VariantRow {
     Kovra::Verivi::VeriviGame type;
     std::function<std::unique_ptr<Kovra::Verivi::BaseVeriviGame>()> make;
-    std::function<void(Kovra::Verivi::BaseVeriviGame&)> onModeSelect;
 };
 
 // The variants built into this program, at most one row per value. This table is the one place a
@@ -33,8 +30,7 @@ Kovra::Verivi::BaseVeriviGame*& VariantField(Kovra::Verivi::GameManager& game, K
 
 // Makes one object of each game mode and of each row's variant, gives them to `holder` (the modes
 // as components of the holder's object, so they live as long as the manager beside them), points
-// the manager's fields at them and routes the manager's rule calls to them. A later row for a value
-// already made replaces nothing.
+// the manager's fields at them. A later row for a value already made replaces nothing.
 void RegisterMatchObjects(MatchObjects& holder, Kovra::Verivi::GameManager& game,
                           const std::vector<VariantRow>& rows = BuiltInVariants());
 

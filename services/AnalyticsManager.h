@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/DataManager.h"
-#include "core/HubEvent.h"
+#include "engine/object/HubEvent.h"
 #include "core/Logger.h"
 #include "core/RewardType.h"
 #include "core/VeriviGame.h"
@@ -25,7 +25,7 @@ class AnalyticsManager {
 public:
     AnalyticsManager() = delete;
 
-    static inline Kovra::Verivi::HubEvent<const AnalyticsEvent&> onReport;
+    static inline Engine::HubEvent<const AnalyticsEvent&> onReport;
 
     static void LogDesignEvent(const std::string& name) { Send({true, name, {}}); }
     // A currency sink; only coins and gems are reported.

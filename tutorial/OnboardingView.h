@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/DataManager.h"
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 #include "core/NeighbourCalls.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -20,7 +20,7 @@ public:
     void ShowGameModeTutorial() {
         NeighbourCalls::Note("OnboardingView.ShowGameModeTutorial");
         const DataManager* data = DataManager::Instance.get();
-        GameManager* game = GameManager::Instance.get();
+        IGameManager* game = IGameManager::Instance.get();
         if (data != nullptr && game != nullptr && data->forceFirstMatch) game->isFirstGame = true;
     }
 

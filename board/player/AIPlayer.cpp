@@ -2,29 +2,32 @@
 
 #include "engine/object/Instantiate.h"
 
-#include "ai/AIStrikerAimAction.h"
+#include "board/player/BotAimAction.h"
 #include "board/player/PlayerSide.h"
 #include "board/player/ProfileSetUp.h"
 #include "board/player/Striker.h"
 #include "board/player/Trajectory.h"
 #include "board/table/Verivi.h"
 #include "board/table/VerivisHolder.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
 #include "core/Logger.h"
 #include "engine/routine/Waits.h"
-#include "hud/PlayerTeamView.h"
-#include "rules/BaseGameMode.h"
-#include "rules/BaseVeriviGame.h"
-#include "rules/PlayerTeam.h"
+#include "board/views/PlayerTeamView.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
 namespace {
-BaseVeriviGame* CurrentGame() { return GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr; }
+IMatchVariant* CurrentGame() { return IMatchHost::Variant(); }
 }  // namespace
 
-AIStrikerAimAction* AIPlayer::BotAimAction() const {
-    return actionHandler ? dynamic_cast<AIStrikerAimAction*>(actionHandler->strikerAimAction.get()) : nullptr;
+BotAimAction* AIPlayer::AimAction() const {
+    return actionHandler ? dynamic_cast<BotAimAction*>(actionHandler->strikerAimAction.get()) : nullptr;
 }
 
 void AIPlayer::Init(PlayerSide* playerSide, int playerIndex, PlayerTeam* playerTeam) {
@@ -62,7 +65,7 @@ void AIPlayer::OnTurnResume(float time) {
         team->view->SetTurnStart(team->GetIndexOfPlayerInTeam(this));
         team->view->ShowTurnChangeAnimation(team->GetIndexOfPlayerInTeam(this));
     }
-    if (BaseVeriviGame* game = CurrentGame()) game->OnTurnResume();
+    if (IMatchVariant* game = CurrentGame()) game->OnTurnResume();
     AnimateCamera();
     CheckForTurn(time);
     if (team != nullptr && Verivi::Instance) Verivi::Instance->SetShining(team->coinType, true);
@@ -70,13 +73,13 @@ void AIPlayer::OnTurnResume(float time) {
 }
 
 void AIPlayer::CheckForTurn(float time) {
-    BaseVeriviGame* game = CurrentGame();
-    if (game != nullptr && game->shotInfo.isTurnPlayed) {
+    IMatchVariant* game = CurrentGame();
+    if (game != nullptr && game->CurrentShot().isTurnPlayed) {
         TurnOver();
         return;
     }
     if (type == PlayerType::ONLINE_BOT) {
-        if (BaseGameMode* mode = GameManager::Instance ? GameManager::Instance->currentGameMode : nullptr)
+        if (IMatchMode* mode = IMatchHost::Mode())
             mode->ResumeTimer(time, team);
         return;
     }
@@ -105,18 +108,18 @@ Engine::Routine AIPlayer::WaitForCandidatesAndShoot(float waitTime) {
 void AIPlayer::SetAndMakeShot() {
     Logger::Log("Shoot");
     if (aimBot) aimBot->StopAllCoroutines();
-    AIStrikerAimAction* aim = BotAimAction();
+    BotAimAction* aim = AimAction();
     if (aim == nullptr) return;
     aim->SetRandomShot();
     if (striker != nullptr && side != nullptr)
-        striker->SetStrikerIfPositionValid(side->GetStrikerPosition(aim->aiShot.strikerPosition));
+        striker->SetStrikerIfPositionValid(side->GetStrikerPosition(aim->aiShot.strikerPos));
     if (striker != nullptr && striker->trajectory)
         striker->trajectory->SetTrajactoryFromDirectionAndPowerValue(aim->aiShot.angle, aim->aiShot.power);
     aim->Shoot();
 }
 
 void AIPlayer::TurnOver() {
-    BaseVeriviGame* game = CurrentGame();
+    IMatchVariant* game = CurrentGame();
     if (game == nullptr) return;
     if (aiChat) {
         aiChat->CanSendMessage = true;
@@ -133,7 +136,7 @@ void AIPlayer::TurnOver() {
 void AIPlayer::SetAIMBot() {
     if (!aiBehaviour) return;
     if (aimBot) aimBot->Init(aiBehaviour->currentBehaviourProfile);
-    AIStrikerAimAction* aim = BotAimAction();
+    BotAimAction* aim = AimAction();
     if (aim != nullptr && aiBehaviour->currentBehaviourProfile != nullptr)
         aim->aiAimProfileSelector.difficultyProfiles = aiBehaviour->currentBehaviourProfile->takeAimProfiles;
 }

@@ -1,23 +1,25 @@
 #pragma once
 
-#include "ai/AIBehaviour.h"
-#include "ai/AimBot.h"
 #include "board/player/BasePlayer.h"
+#include "board/player/BotBehaviour.h"
+#include "board/player/BotChat.h"
+#include "board/player/BotShotSearch.h"
 
 namespace Kovra::Verivi {
 
-class AIStrikerAimAction;
+class BotAimAction;
 
 // The computer opponent's shell: owns the bot's search, behaviour and chat, plays a resumed turn
-// that still needs a shot, and ends the bot's turns.
+// that still needs a shot, and ends the bot's turns. The search, behaviour, chat and aim action are
+// the computer opponent's; the shell reaches them through the contracts beside it.
 class AIPlayer : public ExactCloneable<AIPlayer, BasePlayer> {
 public:
     static constexpr float RESUME_SHOT_WAIT = 0.5f;
     static constexpr float RESUME_SEARCH_DELAY = 1.0f;
 
-    Engine::Ref<AimBot> aimBot;
-    Engine::Ref<AIBehaviour> aiBehaviour;
-    Engine::Ref<AIChat> aiChat;
+    Engine::Ref<BotShotSearch> aimBot;
+    Engine::Ref<BotBehaviour> aiBehaviour;
+    Engine::Ref<BotChat> aiChat;
     StrikerStats currentStrikerStats;
     StrikerInfo strikerInfo;
 
@@ -44,7 +46,7 @@ public:
     void RemapReferences(const Engine::CloneContext& ctx) override;
 
 private:
-    AIStrikerAimAction* BotAimAction() const;
+    BotAimAction* AimAction() const;
     Engine::Routine WaitForCandidatesAndShoot(float waitTime);
 };
 

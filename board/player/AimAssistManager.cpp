@@ -4,12 +4,15 @@
 
 #include "board/player/BasePlayer.h"
 #include "core/DataManager.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
 #include "core/RewardData.h"
 #include "core/Utility.h"
-#include "progression/TaskEventHandler.h"
-#include "rules/BaseGameMode.h"
-#include "rules/BaseVeriviGame.h"
+#include "progression/records/TaskEventHandler.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
 #include "services/AnalyticsManager.h"
 
 namespace Kovra::Verivi {
@@ -58,10 +61,10 @@ std::string AimAssistManager::GetAimAssistCost() const {
 }
 
 bool AimAssistManager::CanStartTutorial() const {
-    BaseGameMode* mode = GameManager::Instance ? GameManager::Instance->currentGameMode : nullptr;
-    if (mode == nullptr || mode->currentPlayer == nullptr || !DataManager::Instance) return false;
+    IMatchMode* mode = IMatchHost::Mode();
+    if (mode == nullptr || mode->CurrentPlayer() == nullptr || !DataManager::Instance) return false;
     const RevaroPlayerData& record = DataManager::Instance->revaroPlayerData;
-    return record.aimAssistsUsed <= 1 && IsFree() && mode->currentPlayer->isCoveringQueen &&
+    return record.aimAssistsUsed <= 1 && IsFree() && mode->CurrentPlayer()->isCoveringQueen &&
            record.totalGames >= showAfterNoOfGames;
 }
 
@@ -72,8 +75,8 @@ bool AimAssistManager::OnUseAimAssist() {
 }
 
 bool AimAssistManager::IsOnlineLooking() {
-    return GameManager::Instance &&
-           (GameManager::Instance->IsPureOnlineGame() || GameManager::Instance->IsFakeOnlineGame());
+    return IGameManager::Instance &&
+           (IGameManager::Instance->IsPureOnlineGame() || IGameManager::Instance->IsFakeOnlineGame());
 }
 
 void AimAssistManager::RaiseOnAimAssistEnable() {
@@ -139,10 +142,10 @@ void AimAssistManager::ReportUse(int gemsSpent) {
     }
     auto* analytics = Kovra::Plugins::Analytics::AimAssistAnalyticsManager::Instance;
     if (analytics == nullptr) return;
-    const BaseVeriviGame* game = GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr;
+    const IMatchVariant* game = IMatchHost::Variant();
     const std::optional<RoomModel> room =
-        GameManager::Instance ? GameManager::Instance->CurrentSelectedRoom() : std::nullopt;
-    analytics->OnAimAssistUsed(game != nullptr ? game->veriviGame : VeriviGame::BLACK_AND_WHITE,
+        IGameManager::Instance ? IGameManager::Instance->CurrentSelectedRoom() : std::nullopt;
+    analytics->OnAimAssistUsed(game != nullptr ? game->VariantType() : VeriviGame::BLACK_AND_WHITE,
                                room ? room->roomName : std::string(), gemsSpent);
 }
 

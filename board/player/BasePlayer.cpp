@@ -9,26 +9,29 @@
 #include "board/table/Coin.h"
 #include "board/table/PlayerCoins.h"
 #include "board/table/Verivi.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
 #include "core/Logger.h"
 #include "core/PlayerManager.h"
 #include "core/SoundManager.h"
 #include "engine/object/Instantiate.h"
 #include "engine/routine/Waits.h"
-#include "hud/CoinPocketFeedbackView.h"
-#include "hud/GamePlayPopupHandler.h"
-#include "hud/GameplayUIManager.h"
-#include "hud/PlayerTeamView.h"
-#include "rules/BaseGameMode.h"
-#include "rules/BaseVeriviGame.h"
-#include "rules/PlayerTeam.h"
+#include "board/views/CoinPocketFeedbackView.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PlayerTeamView.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
 namespace {
 
-BaseVeriviGame* CurrentGame() { return GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr; }
-BaseGameMode* CurrentMode() { return GameManager::Instance ? GameManager::Instance->currentGameMode : nullptr; }
+IMatchVariant* CurrentGame() { return IMatchHost::Variant(); }
+IMatchMode* CurrentMode() { return IMatchHost::Mode(); }
 
 GameplayView* MatchScreen() {
     return GameplayUIManager::Instance ? GameplayUIManager::Instance->gameplayView.get() : nullptr;
@@ -66,9 +69,9 @@ void BasePlayer::Init(PlayerSide* playerSide, int playerIndex, PlayerTeam* playe
 
 void BasePlayer::Init(PlayerSide* playerSide, int playerIndex, PlayerTeam* playerTeam, bool isRejoin) {
     (void)isRejoin;
-    BaseGameMode* mode = CurrentMode();
-    striker = (mode != nullptr && playerIndex >= 0 && playerIndex < static_cast<int>(mode->playerStrikers.size()))
-                  ? mode->playerStrikers[static_cast<std::size_t>(playerIndex)]
+    IMatchMode* mode = CurrentMode();
+    striker = (mode != nullptr && playerIndex >= 0 && playerIndex < static_cast<int>(mode->PlayerStrikers().size()))
+                  ? mode->PlayerStrikers()[static_cast<std::size_t>(playerIndex)]
                   : nullptr;
     side = playerSide;
     team = playerTeam;
@@ -105,17 +108,17 @@ void BasePlayer::TurnStart(bool firstTurn) {
         team->view->SetTurnStart(team->GetIndexOfPlayerInTeam(this));
         team->view->ShowTurnChangeAnimation(team->GetIndexOfPlayerInTeam(this));
     }
-    if (BaseVeriviGame* game = CurrentGame()) game->OnTurnStart();
+    if (IMatchVariant* game = CurrentGame()) game->OnTurnStart();
     AnimateCamera();
-    if (BaseGameMode* mode = CurrentMode()) mode->StartTimer(0.0f, team);
+    if (IMatchMode* mode = CurrentMode()) mode->StartTimer(0.0f, team);
     if (team != nullptr) SetShining(team->coinType, true);
     if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundType::S_IMAPACT_STRIKER_PLACE);
     ShowTurnMsg();
 }
 
 void BasePlayer::ShowTurnMsg() {
-    BaseVeriviGame* game = CurrentGame();
-    if (game == nullptr || game->veriviGame != VeriviGame::CRICKET || team == nullptr) return;
+    IMatchVariant* game = CurrentGame();
+    if (game == nullptr || game->VariantType() != VeriviGame::CRICKET || team == nullptr) return;
     GameplayView* screen = MatchScreen();
     if (screen == nullptr || !screen->messagePopup) return;
     screen->messagePopup->Show(team->teamType == TeamType::BATTING ? "Batsman's Turn" : "Bowler's Turn",
@@ -147,12 +150,12 @@ void BasePlayer::OnTurnResume(float time) {
         team->view->SetTurnStart(team->GetIndexOfPlayerInTeam(this));
         team->view->ShowTurnChangeAnimation(team->GetIndexOfPlayerInTeam(this));
     }
-    BaseVeriviGame* game = CurrentGame();
+    IMatchVariant* game = CurrentGame();
     if (game != nullptr) game->OnTurnResume();
     AnimateCamera();
-    if (game != nullptr && game->shotInfo.isTurnPlayed) {
+    if (game != nullptr && game->CurrentShot().isTurnPlayed) {
         TurnOver();
-    } else if (BaseGameMode* mode = CurrentMode()) {
+    } else if (IMatchMode* mode = CurrentMode()) {
         mode->ResumeTimer(time, team);
     }
     if (team != nullptr) SetShining(team->coinType, true);
@@ -165,7 +168,7 @@ void BasePlayer::TurnOver() {
     if (team != nullptr && team->myCoins != nullptr) team->myCoins->Highlight(false);
     if (actionHandler) actionHandler->ActivateAction(actionHandler->nullAction.get());
     if (team != nullptr && team->view != nullptr) team->view->SetTurnEnd();
-    if (BaseVeriviGame* game = CurrentGame()) game->OnTurnEnd();
+    if (IMatchVariant* game = CurrentGame()) game->OnTurnEnd();
     isMyTurn = false;
     if (team != nullptr) {
         team->isMyTeamTurn = false;
@@ -327,13 +330,13 @@ void BasePlayer::DuePointBased() {
         }
         if (it != team->coins.end()) {
             Coin* coin = *it;
-            BaseVeriviGame* game = CurrentGame();
-            points = (game != nullptr && game->veriviGame == VeriviGame::FREE_STYLE) ? game->GetPuckPoints(coin->type)
+            IMatchVariant* game = CurrentGame();
+            points = (game != nullptr && game->VariantType() == VeriviGame::FREE_STYLE) ? game->GetPuckPoints(coin->type)
                                                                                       : coin->points;
             team->coins.erase(it);
             team->score -= points;
             if (team->view != nullptr) {
-                team->view->UpdatePoints(team->score, game != nullptr ? game->totalPoints : 0);
+                team->view->UpdatePoints(team->score, game != nullptr ? game->TotalPoints() : 0);
                 team->view->SetKingData();
             }
             ReturnCoin(coin);

@@ -11,7 +11,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineCore.h"
-#include "inventory/StrikerAndPucksManager.h"
+#include "inventory/records/StrikerAndPucksManager.h"
 
 namespace Kovra::Verivi {
 

@@ -7,24 +7,27 @@
 #include "board/player/Trajectory.h"
 #include "board/table/PlayerCoins.h"
 #include "core/DataManager.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
 #include "core/PlayerManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/CameraManager.h"
 #include "engine/object/Instantiate.h"
 #include "engine/routine/Waits.h"
-#include "hud/GameplayUIManager.h"
-#include "rules/BaseGameMode.h"
-#include "rules/BaseVeriviGame.h"
-#include "rules/PlayerTeam.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
 namespace {
 
 bool IsOnlineGame() {
-    return GameManager::Instance &&
-           (GameManager::Instance->IsPureOnlineGame() || GameManager::Instance->IsFakeOnlineGame());
+    return IGameManager::Instance &&
+           (IGameManager::Instance->IsPureOnlineGame() || IGameManager::Instance->IsFakeOnlineGame());
 }
 
 StrikerPowerView* SliderView() {
@@ -56,7 +59,7 @@ StrikerInfo BasePlayer::FindStrikerInfo(int itemId) {
 
 void BasePlayer::ChangeCoinSprites(PlayerTeam* playerTeam, int puckIndex) {
     PlayerTeam* team = playerTeam;
-    BaseVeriviGame* game = GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr;
+    IMatchVariant* game = IMatchHost::Variant();
     if (game == nullptr || !game->IsPuckSpriteChange() || team == nullptr || team->myCoins == nullptr) return;
     team->myCoins->SetSprites(puckIndex);
 }
@@ -81,18 +84,18 @@ void OfflinePlayer::TurnStart(bool firstTurn) {
 }
 
 void OfflinePlayer::OnTurnResume(float time) {
-    BaseVeriviGame* game = GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr;
-    const bool played = game != nullptr && game->shotInfo.isTurnPlayed;
+    IMatchVariant* game = IMatchHost::Variant();
+    const bool played = game != nullptr && game->CurrentShot().isTurnPlayed;
     BasePlayer::OnTurnResume(time);
     if (!played) AimAssistManager::RaiseOnAimAssistUpdate();
 }
 
 void OfflinePlayer::TurnOver() {
-    if (!GameManager::Instance || GameManager::Instance->currentVeriviGame == nullptr) return;
+    if (!IGameManager::Instance || IMatchHost::Variant() == nullptr) return;
     ResetAnim();
     AimAssistManager::RaiseOnAimAssistConsumed();
     BasePlayer::TurnOver();
-    GameManager::Instance->currentVeriviGame->StartNextTurn();
+    IMatchHost::Variant()->StartNextTurn();
 }
 
 void OfflinePlayer::HitStriker(float power) { BasePlayer::HitStriker(power); }

@@ -4,7 +4,7 @@
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
 #include "core/PlayerProfile.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

@@ -13,7 +13,8 @@
 #include "board/player/Trajectory.h"
 #include "board/table/Verivi.h"
 #include "core/EventManager.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
 #include "core/GamePlaySpritesUtilityManager.h"
 #include "core/Logger.h"
 #include "core/SoundManager.h"
@@ -25,11 +26,13 @@
 #include "engine/query2d/Physics2D.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "hud/GameplayUIManager.h"
-#include "inventory/StrikerAndPucksManager.h"
-#include "rules/BaseGameMode.h"
-#include "rules/BaseVeriviGame.h"
-#include "rules/PlayerTeam.h"
+#include "board/views/GameplayUIManager.h"
+#include "inventory/records/StrikerAndPucksManager.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
@@ -39,13 +42,13 @@ using Engine::Color;
 using Engine::Mathf;
 using Engine::Vector3;
 
-BaseVeriviGame* RunningGame() {
-    return GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr;
+IMatchVariant* RunningGame() {
+    return IMatchHost::Variant();
 }
 
 bool TurnChanges() {
-    const BaseVeriviGame* game = RunningGame();
-    return game != nullptr && game->nextTurnData.isChangeTurn;
+    IMatchVariant* game = RunningGame();
+    return game != nullptr && game->NextTurn().isChangeTurn;
 }
 
 void Play(SoundType sound) {
@@ -264,9 +267,9 @@ void Striker::TurnToSide() {
     PlayerSide* side = Side();
     if (side == nullptr) return;
     const Engine::Quaternion rotation = side->GetRotation();
-    BaseGameMode* mode = GameManager::Instance ? GameManager::Instance->currentGameMode : nullptr;
-    const bool firstLocal = mode != nullptr && mode->myTeam != nullptr && !mode->myTeam->players.empty() &&
-                            mode->myTeam->players[0] == owner.get();
+    IMatchMode* mode = IMatchHost::Mode();
+    const bool firstLocal = mode != nullptr && mode->MyTeam() != nullptr && !mode->MyTeam()->players.empty() &&
+                            mode->MyTeam()->players[0] == owner.get();
     if (!firstLocal && mySpriteRenderer) mySpriteRenderer->transform()->setLocalRotation(rotation);
     transform()->setRotation(rotation);
 }

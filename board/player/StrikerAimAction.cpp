@@ -5,9 +5,10 @@
 #include "board/player/Striker.h"
 #include "board/player/StrikerButton.h"
 #include "board/player/Trajectory.h"
-#include "core/GameManager.h"
-#include "hud/GameplayUIManager.h"
-#include "rules/BaseGameMode.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/match/IMatchMode.h"
 
 namespace Kovra::Verivi {
 
@@ -28,7 +29,7 @@ StrikerPowerView* SliderView() {
     return GameplayUIManager::Instance->gameplayView->strikerPowerView.get();
 }
 
-BaseGameMode* RunningMode() { return GameManager::Instance ? GameManager::Instance->currentGameMode : nullptr; }
+IMatchMode* RunningMode() { return IMatchHost::Mode(); }
 
 }  // namespace
 
@@ -79,7 +80,7 @@ void StrikerAimAction::InputManager_onPointerDown() {
 }
 
 void StrikerAimAction::InputManager_onPointerUp() {
-    BaseGameMode* mode = RunningMode();
+    IMatchMode* mode = RunningMode();
     if (!isPointerDown || mode == nullptr) return;
     isPointerDown = false;
     Trajectory* line = LineOf(*this);
@@ -101,7 +102,7 @@ void StrikerAimAction::InputManager_onPointerUp() {
 }
 
 void StrikerAimAction::OnShoot(float power) {
-    BaseGameMode* mode = RunningMode();
+    IMatchMode* mode = RunningMode();
     if (mode == nullptr) return;
     Trajectory* line = LineOf(*this);
     if (line != nullptr) line->DisableTrajactory();

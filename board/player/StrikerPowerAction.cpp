@@ -9,10 +9,13 @@
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/Verivi.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
 #include "core/Utility.h"
 #include "engine/time/Time.h"
-#include "rules/BaseVeriviGame.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
 
 namespace Kovra::Verivi {
 
@@ -36,8 +39,8 @@ void StrikerPowerAction::Deactivate() {
 }
 
 void StrikerPowerAction::OnHit() {
-    if (GameManager::Instance && GameManager::Instance->currentVeriviGame)
-        GameManager::Instance->currentVeriviGame->shotInfo.isTurnPlayed = true;
+    if (IMatchHost::Variant() != nullptr)
+        IMatchHost::Variant()->CurrentShot().isTurnPlayed = true;
     BasePlayer* player = actionHandler ? actionHandler->player.get() : nullptr;
     if (player != nullptr && player->striker != nullptr && player->striker->trajectory)
         player->striker->trajectory->Hide();

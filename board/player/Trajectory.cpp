@@ -9,7 +9,7 @@
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
 #include "core/Logger.h"
 #include "core/assets/CameraManager.h"
 #include "engine/input/Input.h"
@@ -18,9 +18,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/Instantiate.h"
 #include "engine/render/Camera.h"
-#include "rules/BaseGameMode.h"
-#include "rules/BaseVeriviGame.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
@@ -268,16 +271,16 @@ void Trajectory::SetTrajectoryAndPower() {
 }
 
 void Trajectory::SetTrajectoryColor() {
-    GameManager* manager = GameManager::Instance.get();
-    if (manager == nullptr || manager->currentVeriviGame == nullptr ||
-        manager->currentVeriviGame->veriviGame == VeriviGame::FREE_STYLE || manager->currentGameMode == nullptr ||
-        !manager->currentGameMode->IsMyTurn() || !dottedLineTransformSpriteRenderer)
+    const IMatchVariant* game = IMatchHost::Variant();
+    const IMatchMode* mode = IMatchHost::Mode();
+    if (game == nullptr || game->VariantType() == VeriviGame::FREE_STYLE || mode == nullptr || !mode->IsMyTurn() ||
+        !dottedLineTransformSpriteRenderer)
         return;
     dottedLineTransformSpriteRenderer->setColor(Color::white());
     const Engine::RaycastHit2D hit = MakeCircleCastForCoin(StrikerPosition(), GetDirectionOfTrajactory());
     const Coin* coin = CoinOf(hit);
     if (coin == nullptr) return;
-    const PlayerTeam* mine = manager->currentGameMode->myTeam;
+    const PlayerTeam* mine = mode->MyTeam();
     const CoinType own = mine != nullptr ? mine->coinType : CoinType::NONE;
     if (coin->type != CoinType::KING && coin->type != own) dottedLineTransformSpriteRenderer->setColor(WARNING);
 }

@@ -3,8 +3,8 @@
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
 #include "core/assets/AssetManager.h"
-#include "hud/CoinPocketFeedbackView.h"
-#include "hud/GameplayUIManager.h"
+#include "board/views/CoinPocketFeedbackView.h"
+#include "board/views/GameplayUIManager.h"
 
 namespace Kovra::Verivi {
 

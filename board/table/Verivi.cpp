@@ -6,33 +6,33 @@
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/VeriviHole.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
 #include "core/Logger.h"
 #include "core/Utility.h"
 #include "core/assets/AssetManager.h"
 #include "engine/math/DetMath.h"
 #include "engine/query2d/Physics2D.h"
-#include "hud/CoinPocketFeedbackView.h"
-#include "hud/GameplayUIManager.h"
-#include "hud/HoleObjectIntroAnimation.h"
-#include "rules/BaseVeriviGame.h"
-#include "rules/PlayerTeam.h"
+#include "board/views/CoinPocketFeedbackView.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/HoleObjectIntroAnimation.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
 namespace {
 
-BaseVeriviGame* CurrentGame() {
-    GameManager* game = GameManager::Instance.get();
-    return game != nullptr ? game->currentVeriviGame : nullptr;
-}
+IMatchVariant* CurrentGame() { return IMatchHost::Variant(); }
 
 bool IsCurrent(VeriviGame variant) {
-    const BaseVeriviGame* game = CurrentGame();
-    return game != nullptr && game->veriviGame == variant;
+    const IMatchVariant* game = CurrentGame();
+    return game != nullptr && game->VariantType() == variant;
 }
 
-int CoinCount() { return GameManager::Instance ? GameManager::Instance->coinCount : 0; }
+int CoinCount() { return IGameManager::Instance ? IGameManager::Instance->coinCount : 0; }
 
 bool AreCricketTutorialsPending() {
     // The tutorial flags live with the player's records; until they are loaded none is pending.
@@ -49,7 +49,7 @@ void Verivi::SetCoinRotation(int rotation) {
 }
 
 void Verivi::SetCoinPosition() {
-    BaseVeriviGame* game = CurrentGame();
+    IMatchVariant* game = CurrentGame();
     coinPosition = game != nullptr ? game->GetCoinPosition() : nullptr;
 }
 
@@ -58,7 +58,7 @@ void Verivi::OnGameStart() {
         OnGameStartCricket();
         return;
     }
-    GameManager* game = GameManager::Instance.get();
+    IGameManager* game = IGameManager::Instance.get();
     if (game != nullptr && !game->IsPureOnlineGame()) game->GetRandomPointsList();
     coins.clear();
     coinInUseList.clear();
@@ -125,8 +125,8 @@ void Verivi::OnGameStartCricket() {
     }
     activatedClusterRotation = coinPosition->clusterRotationPositions[0];
     const std::vector<Engine::Vector3> positions = GetClusterPositions(static_cast<float>(coinRotation));
-    if (!GameManager::Instance) return;
-    const std::vector<CricketCoinType>& kinds = GameManager::Instance->cricketCoinTypes;
+    if (!IGameManager::Instance) return;
+    const std::vector<CricketCoinType>& kinds = IGameManager::Instance->cricketCoinTypes;
     for (std::size_t k = 0; k < kinds.size(); ++k) {
         Coin* coin = TakeCricketCoin(static_cast<int>(kinds[k]));
         if (coin == nullptr || k >= positions.size()) continue;
@@ -172,7 +172,7 @@ void Verivi::SetPoints(int slot) {
         allCoins[0]->SetNumber(6);
         return;
     }
-    const std::vector<int>& list = GameManager::Instance->pointsList;
+    const std::vector<int>& list = IGameManager::Instance->pointsList;
     const auto entry = static_cast<std::size_t>((slot - 1) / 2);
     if (entry < list.size()) allCoins[static_cast<std::size_t>(slot)]->SetNumber(list[entry]);
 }
@@ -188,7 +188,7 @@ void Verivi::SetVeriviGameData(const VeriviGameData& data) {
         SetVeriviGameDataCricket(data);
         return;
     }
-    if (GameManager::Instance) GameManager::Instance->coinCount = data.coinCount;
+    if (IGameManager::Instance) IGameManager::Instance->coinCount = data.coinCount;
     coinRotation = data.coinRotation;
     SetCoinPosition();
     coins.clear();
@@ -231,8 +231,8 @@ void Verivi::SetVeriviGameDataCricket(const VeriviGameData& data) {
         activatedClusterRotation = coinPosition->clusterRotationPositions[0];
     }
     coinRotation = data.coinRotation;
-    if (!GameManager::Instance) return;
-    const std::vector<CricketCoinType>& kinds = GameManager::Instance->cricketCoinTypes;
+    if (!IGameManager::Instance) return;
+    const std::vector<CricketCoinType>& kinds = IGameManager::Instance->cricketCoinTypes;
     for (std::size_t k = 0; k < kinds.size(); ++k) {
         Coin* coin = TakeCricketCoin(static_cast<int>(kinds[k]));
         if (coin == nullptr) continue;
@@ -255,7 +255,7 @@ void Verivi::SetVeriviGameDataCricket(const VeriviGameData& data) {
 
 ShotPositionData Verivi::GetShotPositionData() const {
     ShotPositionData data;
-    if (const BaseVeriviGame* game = CurrentGame()) data.isStrikerPocketed = game->shotInfo.isStrikerPocketed;
+    if (IMatchVariant* game = CurrentGame()) data.isStrikerPocketed = game->CurrentShot().isStrikerPocketed;
     for (std::size_t i = 0; i < coinInUseList.size(); ++i) {
         const Coin* coin = coinInUseList[i].get();
         data.puckPositionDatas.emplace_back(static_cast<int>(i), coin->transform()->position(), coin->isActive);

@@ -18,8 +18,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "online/ShotPositionData.h"
-#include "rules/VeriviGameData.h"
+#include "board/match/ShotPositionData.h"
+#include "board/match/VeriviGameData.h"
 
 namespace Kovra::Verivi {
 

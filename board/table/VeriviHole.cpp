@@ -3,23 +3,26 @@
 #include <algorithm>
 #include <array>
 
-#include "ai/AIBehaviour.h"
+#include "board/player/BotBehaviour.h"
 #include "board/physics/CollidableComponent.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/Verivi.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
 #include "core/SoundManager.h"
 #include "core/Utility.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "hud/HoleObjectIntroAnimation.h"
-#include "hud/PocketFeedbacksBoardCam.h"
-#include "rules/BaseGameMode.h"
-#include "rules/BaseVeriviGame.h"
-#include "rules/PlayerTeam.h"
+#include "board/views/HoleObjectIntroAnimation.h"
+#include "board/views/PocketFeedbacksBoardCam.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
+#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 
@@ -27,12 +30,12 @@ namespace {
 
 using kovra::Verivi2D::Physics::PhysicsBody;
 
-BaseVeriviGame* CurrentGame() { return GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr; }
-BaseGameMode* CurrentMode() { return GameManager::Instance ? GameManager::Instance->currentGameMode : nullptr; }
+IMatchVariant* CurrentGame() { return IMatchHost::Variant(); }
+IMatchMode* CurrentMode() { return IMatchHost::Mode(); }
 
 // A match is running: a rule variant, a game mode and a current player.
 bool InMatch() {
-    return CurrentGame() != nullptr && CurrentMode() != nullptr && CurrentMode()->currentPlayer != nullptr;
+    return CurrentGame() != nullptr && CurrentMode() != nullptr && CurrentMode()->CurrentPlayer() != nullptr;
 }
 
 int MaskOfLayer(int layer) {
@@ -103,7 +106,7 @@ void VeriviHole::OnAimAssist(bool state) {
 
 void VeriviHole::PlayWrongDrop() {
     Play(wrongPocketEffect);
-    BaseGameMode* mode = CurrentMode();
+    IMatchMode* mode = CurrentMode();
     if (mode != nullptr && mode->IsMyTurn()) {
         if (PocketFeedbacksBoardCam::Instance) PocketFeedbacksBoardCam::Instance->PlayDueFeedback();
         Vibrator::Vibrate(250);
@@ -111,12 +114,12 @@ void VeriviHole::PlayWrongDrop() {
 }
 
 void VeriviHole::PlayPocketEffect(Coin& coin) {
-    BaseVeriviGame* game = CurrentGame();
-    BaseGameMode* mode = CurrentMode();
+    IMatchVariant* game = CurrentGame();
+    IMatchMode* mode = CurrentMode();
     if (game == nullptr) return;
-    const PlayerTeam* own = mode != nullptr && mode->currentPlayer != nullptr ? mode->currentPlayer->team : nullptr;
+    const PlayerTeam* own = mode != nullptr && mode->CurrentPlayer() != nullptr ? mode->CurrentPlayer()->team : nullptr;
     const bool ownColour = own != nullptr && coin.type == own->coinType;
-    if (game->veriviGame == VeriviGame::CRICKET || game->veriviGame == VeriviGame::CRICKET_STYLE) {
+    if (game->VariantType() == VeriviGame::CRICKET || game->VariantType() == VeriviGame::CRICKET_STYLE) {
         if (ownColour || coin.type == CoinType::KING) {
             const int entry = _currentMultiplier - 1;
             if (entry >= 0 && entry < static_cast<int>(multiplierPocketPS.size())) {
@@ -134,7 +137,7 @@ void VeriviHole::PlayPocketEffect(Coin& coin) {
     if (coin.type == CoinType::KING) {
         Play(kingPocketEffect);
         if (PocketFeedbacksBoardCam::Instance) PocketFeedbacksBoardCam::Instance->SimpleVibration();
-    } else if (game->veriviGame == VeriviGame::FREE_STYLE || ownColour) {
+    } else if (game->VariantType() == VeriviGame::FREE_STYLE || ownColour) {
         Play(pocketEffect);
     } else {
         PlayWrongDrop();
@@ -145,7 +148,7 @@ Engine::Routine VeriviHole::PocketingCoroutine(Engine::Ref<Coin> coin) {
     ++runningCoinDrops_;
     coin->myCollider->isActive = false;
     if (Verivi* board = Verivi::Instance.get()) std::erase(board->coins, coin.get());
-    if (BaseVeriviGame* game = CurrentGame()) game->shotInfo.pocketedCoins.push_back(coin->id);
+    if (IMatchVariant* game = CurrentGame()) game->CurrentShot().pocketedCoins.push_back(coin->id);
     coin->myRigidbody->ResetToDefault();
     Engine::Transform* node = coin->transform();
     StartCoroutine(TransformPosition(node, node->position(), transform()->position(), 0.1f));
@@ -153,15 +156,15 @@ Engine::Routine VeriviHole::PocketingCoroutine(Engine::Ref<Coin> coin) {
     StartCoroutine(ColorLerpCoroutine(coin->mySpriteRenderer, 0.1f));
     co_await Engine::WaitForSeconds{waitTime + 0.1f};
     if (!coin) co_return;
-    const BaseVeriviGame* game = CurrentGame();
-    DeactivateCoin(*coin, game != nullptr && game->veriviGame == VeriviGame::CRICKET);
+    const IMatchVariant* game = CurrentGame();
+    DeactivateCoin(*coin, game != nullptr && game->VariantType() == VeriviGame::CRICKET);
 }
 
 Engine::Routine VeriviHole::PocketingCoroutine(Engine::Ref<Striker> striker) {
     Vibrator::Vibrate(250);
     auto* body = striker->GetComponent<PhysicsBody>();
     if (body != nullptr) body->collider.isActive = false;
-    if (BaseVeriviGame* game = CurrentGame()) game->shotInfo.isStrikerPocketed = true;
+    if (IMatchVariant* game = CurrentGame()) game->CurrentShot().isStrikerPocketed = true;
     if (body != nullptr) body->rigidbody.ResetToDefault();
     Engine::Transform* node = striker->transform();
     StartCoroutine(TransformPosition(node, node->position(), transform()->position(), 0.1f));
@@ -203,20 +206,20 @@ Engine::Routine VeriviHole::DoWaitAndHideStriker(Engine::Ref<Striker> striker) {
 }
 
 void VeriviHole::CheckForGameMode(CoinType coinType) {
-    BaseGameMode* mode = CurrentMode();
-    if (mode == nullptr || mode->gameMode != GameMode::OFFLINE_AI) return;
+    IMatchMode* mode = CurrentMode();
+    if (mode == nullptr || mode->GameModeType() != GameMode::OFFLINE_AI) return;
     BasePlayer* bot = nullptr;
-    for (BasePlayer* player : mode->players) {
+    for (BasePlayer* player : mode->Players()) {
         if (player != nullptr && player->type == PlayerType::AI) {
             bot = player;
             break;
         }
     }
     if (bot == nullptr) return;
-    AIBehaviour* behaviour = bot->GetComponent<AIBehaviour>();
+    BotBehaviour* behaviour = bot->GetComponent<BotBehaviour>();
     if (behaviour == nullptr) return;
     behaviour->OnCoinPocket(coinType);
-    if (GameManager::Instance->IsFakeOnlineGame()) behaviour->CallAciton(coinType);
+    if (IGameManager::Instance->IsFakeOnlineGame()) behaviour->CallAciton(coinType);
 }
 
 Engine::Routine VeriviHole::TransformPosition(Engine::Ref<Engine::Transform> node, Engine::Vector3 start,

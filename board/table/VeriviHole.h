@@ -13,7 +13,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineCore.h"
-#include "online/ShotPositionData.h"
+#include "board/match/ShotPositionData.h"
 
 namespace Kovra::Verivi {
 

@@ -7,15 +7,18 @@
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/Verivi.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
 #include "core/Utility.h"
-#include "rules/BaseVeriviGame.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
 
 namespace Kovra::Verivi {
 
 namespace {
 
-BaseVeriviGame* CurrentGame() { return GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr; }
+IMatchVariant* CurrentGame() { return IMatchHost::Variant(); }
 
 // The striker is in play from the moment its slide-in starts, and at a turn change that slide
 // starts behind the baseline, beyond the rim. Only a striker that the physics is moving (the shot
@@ -44,12 +47,12 @@ void VeriviWall::OnTriggerEnter2D(Engine::Collider2D* other) {
 void VeriviWall::DeactivateCoin(Coin& coin) {
     if (Verivi* board = Verivi::Instance.get()) std::erase(board->coins, &coin);
     // Bodies move only during a shot, so a record exists; without one the puck still leaves.
-    if (BaseVeriviGame* game = CurrentGame()) game->shotInfo.outsideCoins.push_back(coin.id);
+    if (IMatchVariant* game = CurrentGame()) game->CurrentShot().outsideCoins.push_back(coin.id);
     coin.Deactivate();
 }
 
 void VeriviWall::HideStriker(Striker& striker) {
-    if (BaseVeriviGame* game = CurrentGame()) game->shotInfo.isStrikerOutside = true;
+    if (IMatchVariant* game = CurrentGame()) game->CurrentShot().isStrikerOutside = true;
     // Hiding slides the striker back over the board; a live body there could still be struck by
     // coins that are moving and hold up the end of the shot.
     if (auto* body = striker.GetComponent<kovra::Verivi2D::Physics::PhysicsBody>()) body->collider.isActive = false;

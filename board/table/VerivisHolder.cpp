@@ -5,13 +5,16 @@
 #include "board/player/AimAssistManager.h"
 #include "board/table/Verivi.h"
 #include "core/EventManager.h"
-#include "core/GameManager.h"
+#include "board/match/IMatchHost.h"
+#include "core/IGameManager.h"
 #include "core/GamePlaySpritesUtilityManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/CameraManager.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "rules/BaseVeriviGame.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
 
 namespace Kovra::Verivi {
 
@@ -59,9 +62,9 @@ void VerivisHolder::ResetVerivis() {
 void VerivisHolder::SetVeriviSprite() {
     AssetManager* assets = AssetManager::Instance.get();
     if (assets == nullptr || !spriteVerivi) return;
-    const BaseVeriviGame* game = GameManager::Instance ? GameManager::Instance->currentVeriviGame : nullptr;
-    const bool cricket = game != nullptr && (game->veriviGame == VeriviGame::CRICKET ||
-                                             game->veriviGame == VeriviGame::CRICKET_STYLE);
+    const IMatchVariant* game = IMatchHost::Variant();
+    const bool cricket = game != nullptr && (game->VariantType() == VeriviGame::CRICKET ||
+                                             game->VariantType() == VeriviGame::CRICKET_STYLE);
     spriteVerivi->setSprite(assets->GetSpriteFromList(cricket ? assets->cricketBoards : assets->veriviBoards));
 }
 

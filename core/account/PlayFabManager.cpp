@@ -20,8 +20,8 @@
 #include "engine/json/JsonUtility.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "inventory/ChestSystemData.h"
-#include "progression/TaskEventHandler.h"
+#include "inventory/records/ChestSystemData.h"
+#include "progression/records/TaskEventHandler.h"
 
 namespace Kovra::Verivi {
 
@@ -56,7 +56,7 @@ void HideBufferingView() {
 
 void PlayFabManager::Awake() {
     Instance = Engine::Ref<PlayFabManager>(this);
-    IPlayerAccount::Instance = this;
+    accountBinding_.emplace(IPlayerAccount::Instance, *this);
     const std::string url = serviceUrl.empty() ? ServiceAddress::BaseUrl() : serviceUrl;
     client_ = std::make_unique<Platform::AccountClient>(url);
     client_->SetTitleId(TITLE_ID);
@@ -66,7 +66,7 @@ void PlayFabManager::OnDisable() { UnsubscribePeriodicUpload(); }
 
 void PlayFabManager::OnDestroy() {
     UnsubscribePeriodicUpload();
-    if (IPlayerAccount::Instance == this) IPlayerAccount::Instance = nullptr;
+    accountBinding_.reset();
     if (Instance.get() == this) Instance = {};
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::optional<Engine::Binding<IPlayerAccount>::Scope> accountBinding_;
     void OnLoginSuccess(const Platform::AccountLoginResult& result);
     void DownloadCloudCopy();
     void SubscribePeriodicUpload();

@@ -1,6 +1,6 @@
 #include "core/assets/AssetManager.h"
 
-#include "core/GameManager.h"
+#include "core/IGameManager.h"
 
 namespace Kovra::Verivi {
 
@@ -17,7 +17,7 @@ Engine::SpritePtr At(const AssetManager::SpriteList& list, int index) {
 void AssetManager::Awake() { Instance = this; }
 
 Engine::SpritePtr AssetManager::GetSpriteFromList(const SpriteList& spriteList) const {
-    const GameManager* game = GameManager::Instance.get();
+    const IGameManager* game = IGameManager::Instance.get();
     const std::optional<RoomModel> room = game != nullptr ? game->CurrentSelectedRoom() : std::nullopt;
     if (game != nullptr && !game->isOfflineGame && room) {
         const int roomId = room->roomId;

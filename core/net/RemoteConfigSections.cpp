@@ -4,7 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/RoomManager.h"
-#include "services/AdMostManager.h"
+#include "core/IRecordNeighbours.h"
 
 namespace Kovra::Verivi {
 
@@ -12,7 +12,7 @@ void AdConfig::Init(std::string configString) {
     auto record = ReadRecord<AdData>(configString);
     if (!record) return;
     adData = *record;
-    if (AdMostManager::Instance) AdMostManager::Instance->canShowInterstitial = adData.canShowInterstitial;
+    if (auto* neighbours = IRecordNeighbours::Instance.get()) neighbours->SetCanShowInterstitial(adData.canShowInterstitial);
 }
 
 void AdPassConfig::Init(std::string configString) {

@@ -14,7 +14,7 @@
 namespace {
 
 using Kovra::Verivi::EventManager;
-using Kovra::Verivi::HubEvent;
+using Engine::HubEvent;
 
 std::vector<std::string>* g_journal = nullptr;
 
@@ -58,7 +58,7 @@ protected:
         g_journal = nullptr;
     }
 
-    static std::vector<HubEvent<>*> NoArgumentEvents() {
+    static std::vector<Engine::HubEvent<>*> NoArgumentEvents() {
         return {&EventManager::onDisconnectFromServer, &EventManager::onUpdatePlayerData,
                 &EventManager::onStrikerPanelUpdate,   &EventManager::onPucksPanelUpdate,
                 &EventManager::onHomePanelUpdate,      &EventManager::onGameOverPanelUpdate,
@@ -72,7 +72,7 @@ protected:
 
 struct RaiseCase {
     const char* name;
-    HubEvent<>* event;
+    Engine::HubEvent<>* event;
     void (*raise)();
 };
 

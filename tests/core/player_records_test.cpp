@@ -145,17 +145,32 @@ TEST(PlayerRecordsJson, MatchProfileInGeneralFormNeverCarriesTheDeviceId) {
     EXPECT_EQ(Utility::SerializeObject(*back), text);
 }
 
+// The scene flow's manager as the records see it, with the variant chosen by the test.
 class FixedGame : public IGameManager {
 public:
     std::optional<VeriviGame> game;
     std::optional<VeriviGame> CurrentVeriviGame() const override { return game; }
+    bool IsFakeOnlineGame() const override { return false; }
+    bool IsPureOnlineGame() const override { return false; }
+    bool IsLocalGame() const override { return true; }
+    std::optional<RoomModel> CurrentSelectedRoom() const override { return std::nullopt; }
+    void LoadUIScene() override {}
+    void LoadUIScene(std::function<void()>) override {}
+    void StartOfflineGame() override {}
+    void StartOfflineAIGame() override {}
+    void StartOfflineFreeStyleGame(int) override {}
+    void StartOfflineAIFreeStyleGame(int) override {}
+    void SetOnlineGameType(VeriviGame) override {}
+    Engine::Component& RoutineHost() override { return *host; }
+
+    Engine::Component* host = nullptr;
 };
 
 class Records : public ::testing::Test {
 protected:
     void SetUp() override {
         Testing::ResetCoreState();
-        data = Testing::MakeComponent<DataManager>("DataManager");
+        data = Testing::MakeRecords();
         data->xpData.experienceDetails = {{"L0", 100}, {"L1", 100}, {"L2", 200}, {"L3", 300}};
         TaskEventHandler::onProgress.Add([this](TaskType type, int amount) {
             tasks.push_back(std::to_string(static_cast<int>(type)) + ":" + std::to_string(amount));
@@ -164,10 +179,7 @@ protected:
             [this](const Kovra::Plugins::Analytics::AnalyticsEvent& e) { analytics.push_back(e.name); });
         EventManager::onUpdatePlayerData.Add([this] { ++playerDataEvents; });
     }
-    void TearDown() override {
-        IGameManager::Instance = nullptr;
-        Testing::ResetCoreState();
-    }
+    void TearDown() override { Testing::ResetCoreState(); }
 
     std::vector<std::string> tasks;
     std::vector<std::string> analytics;
@@ -311,9 +323,10 @@ TEST_F(Records, SocialNameAndAccountIdFillTheProfile) {
         bool IsSocialLoggedIn() const override { return true; }
         std::string SocialUserName() const override { return "Mira K"; }
     } account;
-    IPlayerAccount::Instance = &account;
-    data->LoadData();
-    IPlayerAccount::Instance = nullptr;
+    {
+        Engine::Binding<IPlayerAccount>::Scope bound(IPlayerAccount::Instance, account);
+        data->LoadData();
+    }
     EXPECT_EQ(data->playerData.playerName, "Mira K");
     EXPECT_EQ(data->playerData.userId, "PF42");
 }
@@ -387,7 +400,7 @@ TEST_F(Records, SelectedRoomComesFromCacheThenStoreThenTable) {
     EXPECT_EQ(data->currentSelectedRoom()->roomName, "Second");  // the stored copy as it was saved
 
     FixedGame game;
-    IGameManager::Instance = &game;
+    Engine::Binding<IGameManager>::Scope bound(IGameManager::Instance, game);
     const RoomModel room = *data->currentSelectedRoom();
     EXPECT_EQ(room.GetPucks(), 9);
     game.game = VeriviGame::FREE_STYLE;
@@ -402,7 +415,7 @@ TEST_F(Records, SelectedRoomComesFromCacheThenStoreThenTable) {
 
 TEST_F(Records, CricketTutorialsPendOnlyInCricket) {
     FixedGame game;
-    IGameManager::Instance = &game;
+    Engine::Binding<IGameManager>::Scope bound(IGameManager::Instance, game);
     data->tutorialStateData.cricketBattingTutorialPlayed = 0;
     game.game = VeriviGame::CRICKET_STYLE;
     EXPECT_FALSE(data->AreCricketTutorialsPending());
@@ -483,7 +496,7 @@ TEST(RecordsOnDisk, SavedRecordSurvivesAKill) {
     if (child == 0) {
         {
             Testing::TestApp app(OnDisk(dir));
-            auto* data = Testing::MakeComponent<DataManager>("DataManager");
+            auto* data = Testing::MakeRecords();
             data->revaroPlayerData = expected;
             data->SavePlayerData();
             data->playerData.playerName = "Kept";
@@ -500,7 +513,7 @@ TEST(RecordsOnDisk, SavedRecordSurvivesAKill) {
     {
         Testing::TestApp app(OnDisk(dir));
         ASSERT_TRUE(PlayerPrefs::IsPersistent());
-        auto* data = Testing::MakeComponent<DataManager>("DataManager");
+        auto* data = Testing::MakeRecords();
         data->LoadData();
         EXPECT_EQ(data->revaroPlayerData, expected);
         EXPECT_EQ(data->playerData.playerName, "Kept");

@@ -59,7 +59,7 @@ class Rewards : public ::testing::TestWithParam<RewardCase> {
 protected:
     void SetUp() override {
         Testing::ResetCoreState();
-        data = Testing::MakeComponent<DataManager>("DataManager");
+        data = Testing::MakeRecords();
         inventory = Testing::MakeComponent<InventoryManager>("Inventory");
         cosmetics = Testing::MakeComponent<CosmeticsManager>("Cosmetics");
         Testing::MakeComponent<LuckyShot::SkillShotManager>("SkillShot");
@@ -184,7 +184,7 @@ TEST(RewardDataJson, GeneralFormAndAnEmptyOneIsNoCoins) {
 TEST(RewardsInventory, CardsLandInTheRecordsInventoryText) {
     Testing::ResetCoreState();
     Testing::TestApp app;
-    auto* data = Testing::MakeComponent<DataManager>("DataManager");
+    auto* data = Testing::MakeRecords();
     auto* inventory = Testing::MakeComponent<InventoryManager>("Inventory");
     data->AddReward(RewardData(RT::STRIKER_CARDS, 5, 3, 0));
     data->AddReward(RewardData(RT::STRIKER_CARDS, 2, 3, 0));

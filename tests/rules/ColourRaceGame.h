@@ -7,7 +7,7 @@
 #include "board/table/Verivi.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 
 namespace RulesTesting {
 

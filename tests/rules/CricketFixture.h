@@ -17,12 +17,12 @@
 #include "core/SoundManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "hud/CricketMessage.h"
-#include "hud/CricketScore.h"
-#include "hud/CricketTargetAnimation.h"
+#include "board/views/CricketMessage.h"
+#include "board/views/CricketScore.h"
+#include "board/views/CricketTargetAnimation.h"
 #include "rules/CricketVeriviGame.h"
 #include "tests/rules/VariantFixture.h"
-#include "tutorial/TutorialHandler.h"
+#include "board/views/TutorialHandler.h"
 
 // The cricket rack on the board of the colour-variant fixture: white bats first (the front seat,
 // this phone's side) and black bowls, with the scoreboard, the role and target banners, the rules

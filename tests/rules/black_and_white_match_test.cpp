@@ -12,13 +12,13 @@
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
-#include "core/GameManager.h"
-#include "hud/GameOverView.h"
-#include "hud/GameplayUIManager.h"
+#include "flow/GameManager.h"
+#include "board/views/GameOverView.h"
+#include "board/views/GameplayUIManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BlackAndWhiteVeriviGame.h"
 #include "rules/OfflineGameMode.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 #include "tests/support/MatchHarness.h"
 
 // Whole matches of two people on one phone, played with real shots through the aim and power

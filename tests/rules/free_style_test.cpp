@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/PucksPointInfoPanel.h"
+#include "board/views/PucksPointInfoPanel.h"
 #include "rules/FreeStyleVeriviGame.h"
 #include "tests/rules/VariantFixture.h"
 

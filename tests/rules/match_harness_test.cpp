@@ -4,7 +4,7 @@
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
 #include "rules/OfflineGameMode.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 #include "tests/rules/ColourRaceGame.h"
 #include "tests/support/MatchHarness.h"
 

@@ -7,7 +7,7 @@
 #include "board/table/PlayerCoins.h"
 #include "board/table/Verivi.h"
 #include "engine/object/GameObject.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 #include "tests/board/table/BoardFixture.h"
 
 namespace {

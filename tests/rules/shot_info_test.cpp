@@ -6,8 +6,8 @@
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "rules/PlayerTeam.h"
-#include "rules/ShotInfo.h"
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 #include "tests/board/table/BoardFixture.h"
 
 namespace {

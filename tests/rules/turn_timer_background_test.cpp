@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "core/DeviceClock.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/TimeSpan.h"
-#include "hud/GameplayUIManager.h"
+#include "board/views/GameplayUIManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/OfflineGameMode.h"
-#include "rules/PlayerTeam.h"
+#include "board/match/PlayerTeam.h"
 #include "tests/rules/ColourRaceGame.h"
 #include "tests/support/MatchHarness.h"
 

@@ -12,9 +12,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "rules/OfflineGameMode.h"
-#include "rules/PlayerTeam.h"
-#include "scenes/MatchPlayers.h"
-#include "scenes/MatchViews.h"
+#include "board/match/PlayerTeam.h"
+#include "board/player/MatchPlayers.h"
+#include "hud/GameOverScreenView.h"
+#include "hud/InGameBannerView.h"
+#include "hud/MatchScreenView.h"
+#include "hud/PlacementSliderView.h"
+#include "hud/SidePanelView.h"
+#include "hud/TurnWarningView.h"
 #include "tests/rules/ColourRaceGame.h"
 #include "tests/support/OnePhoneMatch.h"
 #include "tests/support/ScriptedInput.h"
@@ -83,14 +88,14 @@ TEST_F(MatchScene, TheSceneSeatsTwoPeopleWithTheirPanelsAndTheStandardTurnTime) 
         EXPECT_EQ(side->view, Panel(k));
         EXPECT_EQ(Panel(k)->nameText->text, k == 0 ? "Player 1" : "Player 2");
         EXPECT_EQ(Panel(k)->countText->text, "0");
-        EXPECT_FLOAT_EQ(side->totalPlayerTime, Scenes::kStandardTurnTime);
+        EXPECT_FLOAT_EQ(side->totalPlayerTime, Prefabs::kStandardTurnTime);
         ASSERT_NE(mode->players[static_cast<std::size_t>(k)]->striker, nullptr);
     }
     // Only the opening side shows its turn time, and the bar drains with the turn.
     EXPECT_TRUE(Panel(0)->turnBar->activeSelf());
     EXPECT_FALSE(Panel(1)->turnBar->activeSelf());
     app->StepSeconds(5.0);
-    EXPECT_NEAR(Panel(0)->turnFill->fillAmount(), 1.0f - 5.0f / Scenes::kStandardTurnTime, 0.05f);
+    EXPECT_NEAR(Panel(0)->turnFill->fillAmount(), 1.0f - 5.0f / Prefabs::kStandardTurnTime, 0.05f);
 }
 
 TEST_F(MatchScene, TheTurnTimeBarTurnsRedAndTheWarningCountsTheLastSeconds) {

@@ -11,7 +11,7 @@
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
 #include "board/table/VeriviWall.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,15 +21,19 @@
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/InterfaceSystems.h"
-#include "hud/GamePlayPopupHandler.h"
-#include "hud/GameplayUIManager.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/GameplayUIManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/OfflineGameMode.h"
-#include "scenes/BoardPrefabs.h"
-#include "scenes/MatchPlayers.h"
-#include "scenes/MatchScreen.h"
-#include "scenes/MatchViews.h"
+#include "board/table/BoardPrefabs.h"
+#include "board/player/MatchPlayers.h"
+#include "hud/MatchScreen.h"
+#include "hud/GameOverScreenView.h"
+#include "hud/MatchScreenView.h"
+#include "hud/PlacementSliderView.h"
+#include "hud/SidePanelView.h"
+#include "hud/TurnWarningView.h"
 
 namespace Testing {
 
@@ -61,13 +65,13 @@ MatchHarness::MatchHarness() {
     device_ = recorder.get();
     previousDevice_ = Engine::Device::SetBackend(std::move(recorder));
 
-    Scenes::CreateMatchServices();
+    Prefabs::CreateMatchServices();
     manager_ = Make<GameManager>("GameManager");
     GameManager::Instance = manager_;
     offlineMode_ = Make<OfflineGameMode>("OfflineGameMode", manager_->transform());
     manager_->offlineGameMode = offlineMode_;
 
-    const Scenes::MatchScreen made = Scenes::CreateMatchScreen();
+    const Prefabs::MatchScreen made = Prefabs::CreateMatchScreen();
     screen_ = made.screen;
     slider_ = made.slider;
     panels_.assign(made.panels.begin(), made.panels.end());
@@ -75,8 +79,8 @@ MatchHarness::MatchHarness() {
     gameOver_ = made.gameOver;
     popups_ = made.popups;
 
-    board_ = Scenes::CreateBoard();
-    Scenes::CreateMatchPlayers();
+    board_ = Prefabs::CreateBoard();
+    Prefabs::CreateMatchPlayers();
     app_->Step();
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "scenes/MatchPlayers.h"
+#include "board/player/MatchPlayers.h"
 #include "tests/support/TestApp.h"
 
 namespace Engine {
@@ -55,7 +55,7 @@ namespace Testing {
 // game's own live for the whole run.
 class MatchHarness {
 public:
-    static constexpr float kTurnTime = Scenes::kStandardTurnTime;  // the catalogue's turn length
+    static constexpr float kTurnTime = Prefabs::kStandardTurnTime;  // the catalogue's turn length
 
     struct Drop {
         int coinId = 0;

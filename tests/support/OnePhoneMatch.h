@@ -6,15 +6,15 @@
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
 #include "core/DDOL.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/InterfaceSystems.h"
-#include "hud/GamePlayPopupHandler.h"
-#include "hud/GameplayUIManager.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/GameplayUIManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 #include "scenes/GameScenes.h"
@@ -44,7 +44,6 @@ public:
         Kovra::Verivi::GamePlayPopupHandler::Instance.reset();
         Kovra::Verivi::GameplayUIManager::Instance.reset();
         Kovra::Verivi::GameManager::Instance.reset();
-        Kovra::Verivi::GameManager::ruleCalls = {};
         Kovra::Verivi::DDOL::objs().clear();
     }
     OnePhoneMatch(const OnePhoneMatch&) = delete;

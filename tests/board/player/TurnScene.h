@@ -16,16 +16,16 @@
 #include "board/table/Coin.h"
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/InterfaceSystems.h"
-#include "hud/GameplayUIManager.h"
+#include "board/views/GameplayUIManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
-#include "scenes/BoardPrefabs.h"
+#include "board/table/BoardPrefabs.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/TestApp.h"
 
@@ -89,7 +89,7 @@ struct TurnScene {
         ui->gameplayView = Engine::GameObject::Create("GameplayView")->AddComponent<GameplayView>();
         slider = Engine::GameObject::Create("Slider")->AddComponent<StrikerPowerView>();
         ui->gameplayView->strikerPowerView = slider;
-        board = Scenes::CreateBoard();
+        board = Prefabs::CreateBoard();
         camera = Engine::Camera::main();
         camera->setPixelSize(1080, 1920);
         camera->setOrthographicSize(7.0f);

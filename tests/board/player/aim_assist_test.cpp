@@ -6,11 +6,11 @@
 
 #include "board/player/AimAssistManager.h"
 #include "core/DataManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "rules/BaseGameMode.h"
-#include "progression/TaskEventHandler.h"
+#include "progression/records/TaskEventHandler.h"
 #include "services/AnalyticsManager.h"
 #include "tests/core/support/ManualDeviceClock.h"
 #include "tests/support/TestApp.h"

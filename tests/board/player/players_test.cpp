@@ -15,11 +15,11 @@
 #include "engine/time/Time.h"
 #include "board/table/Coin.h"
 #include "engine/object/GameObject.h"
-#include "hud/GamePlayPopupHandler.h"
-#include "hud/GameplayUIManager.h"
-#include "hud/PlayerTeamView.h"
-#include "inventory/StrikerAndPucksManager.h"
-#include "rules/PlayerTeam.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PlayerTeamView.h"
+#include "inventory/records/StrikerAndPucksManager.h"
+#include "board/match/PlayerTeam.h"
 #include "tests/board/table/BoardFixture.h"
 
 namespace {

@@ -16,14 +16,14 @@
 #include "board/table/PhysicsBody.h"
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/InterfaceSystems.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
-#include "scenes/BoardPrefabs.h"
+#include "board/table/BoardPrefabs.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/TestApp.h"
 
@@ -76,7 +76,7 @@ struct StrikerSceneFixture : ::testing::Test {
         mode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
         mode->gameMode = GameMode::OFFLINE;
         manager->currentGameMode = mode;
-        board = Scenes::CreateBoard();
+        board = Prefabs::CreateBoard();
         camera = Engine::Camera::main();
         ASSERT_NE(camera, nullptr);
         camera->setPixelSize(1080, 1920);
@@ -126,7 +126,7 @@ TEST_F(StrikerSceneFixture, EverySeatHasAStrikerWaitingInactiveOnItsBaseline) {
         Striker* s = SeatStriker(type);
         ASSERT_NE(s, nullptr);
         EXPECT_FALSE(s->gameObject()->activeSelf());
-        EXPECT_EQ(s->gameObject()->layer(), Scenes::kStrikerLayer);
+        EXPECT_EQ(s->gameObject()->layer(), Prefabs::kStrikerLayer);
         EXPECT_LT((s->transform()->position() - Seat(type)->GetPosition()).magnitude(), 1e-5f);
         EXPECT_TRUE(s->myRigidbody->rigidbody.isStriker);
         EXPECT_EQ(s->myRigidbody->collider.stepIndex, 19);

@@ -139,7 +139,7 @@ TEST(Turn, TheSlideInStaysInPlayAndAStrikerShotThroughTheCornerIsTakenOff) {
 
     s.player->TurnStart(true);
     s.app->Step(1);
-    EXPECT_LT(s.striker->transform()->position().y + Striker::RADIUS, -Scenes::kBoardHalfSide);
+    EXPECT_LT(s.striker->transform()->position().y + Striker::RADIUS, -Prefabs::kBoardHalfSide);
     ASSERT_TRUE(s.app->StepUntil([&] { return s.Current() == s.aim; }, 120));
     EXPECT_TRUE(s.striker->isEnabled);
     EXPECT_TRUE(body->collider.isActive);

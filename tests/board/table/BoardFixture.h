@@ -12,7 +12,7 @@
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
 #include "board/physics/PhysicsModelAssets.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
@@ -25,7 +25,7 @@
 #include "board/player/BasePlayer.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
-#include "scenes/BoardPrefabs.h"
+#include "board/table/BoardPrefabs.h"
 #include "tests/support/TestApp.h"
 
 namespace BoardTesting {
@@ -91,7 +91,7 @@ struct BoardFixture : ::testing::Test {
         mode = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
         mode->gameMode = GameMode::OFFLINE;
         Engine::GameObject::Create("Counter")->AddComponent<FixedStepCounter>()->steps = &fixedSteps;
-        board = Scenes::CreateBoard();
+        board = Prefabs::CreateBoard();
         app->Step();
     }
     void TearDown() override {
@@ -116,7 +116,7 @@ struct BoardFixture : ::testing::Test {
     // A striker in play on the striker layer, registered with the board's physics peers.
     TestStriker* AddStriker(Engine::Vector3 at) {
         Engine::GameObject* go = Engine::GameObject::Create("Striker");
-        go->setLayer(Scenes::kStrikerLayer);
+        go->setLayer(Prefabs::kStrikerLayer);
         auto* body = go->AddComponent<PhysicsBody>();
         kovra::Verivi2D::Physics::PhysicsModelAssets::ApplyStrikerValues(body->collider, body->rigidbody);
         body->collider.stepIndex = 19;

@@ -10,7 +10,7 @@
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
 #include "board/table/VerivisHolder.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/CameraManager.h"
 #include "engine/object/GameObject.h"
@@ -18,7 +18,7 @@
 #include "engine/render/Camera.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
-#include "scenes/BoardPrefabs.h"
+#include "board/table/BoardPrefabs.h"
 #include "tests/support/TestApp.h"
 #include "tests/board/table/BoardFixture.h"
 
@@ -58,7 +58,7 @@ TEST_F(BoardFixture, ReturnedPuckTakesTheCentreWhenEverySlotIsTakenThenTheSpiral
     const Engine::Vector3 slot = other->transform()->position();
     other->transform()->setPosition({4.0f, -4.0f, 0.0f});
     auto* blocker = Engine::GameObject::Create("blocker");
-    blocker->setLayer(Scenes::kPuckLayer);
+    blocker->setLayer(Prefabs::kPuckLayer);
     blocker->transform()->setPosition(slot);
     blocker->AddComponent<Engine::CircleCollider2D>()->radius = Coin::RADIUS;
     board->startRadious = 3.0f;
@@ -82,7 +82,7 @@ TEST_F(BoardFixture, AfterAFullTurnTheSpiralGoesOnAtAngleZeroOnTheNextRing) {
     const float rad = 340.0f * 0.017453292f;
     for (Engine::Vector3 at : {slot, Engine::Vector3{2.5f * std::cos(rad), 2.5f * std::sin(rad), 0.0f}}) {
         auto* blocker = Engine::GameObject::Create("blocker");
-        blocker->setLayer(Scenes::kPuckLayer);
+        blocker->setLayer(Prefabs::kPuckLayer);
         blocker->transform()->setPosition(at);
         blocker->AddComponent<Engine::CircleCollider2D>()->radius = Coin::RADIUS;
     }

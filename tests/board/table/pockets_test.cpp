@@ -137,7 +137,7 @@ class WallEscape : public BoardFixture, public ::testing::WithParamInterface<Wal
 TEST_P(WallEscape, WhatCrossesTheRimLeavesTheBoardOnce) {
     InMatch();
     board->OnGameStart();
-    const Engine::Vector3 beyond{Scenes::kBoardHalfSide + 0.5f, 0.0f, 0.0f};
+    const Engine::Vector3 beyond{Prefabs::kBoardHalfSide + 0.5f, 0.0f, 0.0f};
     Coin* coin = board->allCoins[6].get();
     TestStriker* striker = nullptr;
     switch (GetParam().body) {
@@ -145,7 +145,7 @@ TEST_P(WallEscape, WhatCrossesTheRimLeavesTheBoardOnce) {
             coin->transform()->setPosition(beyond);
             break;
         case WallCase::OtherLayer:
-            coin->gameObject()->setLayer(Scenes::kStrikerLayer + 1);
+            coin->gameObject()->setLayer(Prefabs::kStrikerLayer + 1);
             coin->transform()->setPosition(beyond);
             break;
         case WallCase::StrikerCarriedAlong:
@@ -206,7 +206,7 @@ TEST_F(BoardFixture, APuckStruckThroughACornerIsListedOutsideOnce) {
     EXPECT_TRUE(game.shotInfo.pocketedCoins.empty());
     EXPECT_TRUE(board->coins.empty());
     EXPECT_EQ(board->coinInUseList.size(), 1u);
-    EXPECT_GT(coin->transform()->position().x + coin->transform()->position().y, 2.0f * Scenes::kPocketCentre);
+    EXPECT_GT(coin->transform()->position().x + coin->transform()->position().y, 2.0f * Prefabs::kPocketCentre);
 }
 
 }  // namespace

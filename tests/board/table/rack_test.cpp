@@ -8,8 +8,8 @@
 
 #include "core/assets/AssetManager.h"
 #include "engine/json/JsonUtility.h"
-#include "hud/CoinPocketFeedbackView.h"
-#include "hud/GameplayUIManager.h"
+#include "board/views/CoinPocketFeedbackView.h"
+#include "board/views/GameplayUIManager.h"
 #include "tests/board/table/BoardFixture.h"
 
 namespace {
@@ -271,8 +271,8 @@ TEST_F(BoardFixture, AShotRecordReportsAPocketedPuckAtItsPocketAndReadsBackAsItW
     const ShotPositionData shot = board->GetShotPositionData();
     const PuckPositionData& dropped = shot.puckPositionDatas[3];
     EXPECT_FALSE(dropped.isActive);
-    EXPECT_FLOAT_EQ(dropped.puckPosition.x, Scenes::kPocketCentre);
-    EXPECT_FLOAT_EQ(dropped.puckPosition.y, Scenes::kPocketCentre);
+    EXPECT_FLOAT_EQ(dropped.puckPosition.x, Prefabs::kPocketCentre);
+    EXPECT_FLOAT_EQ(dropped.puckPosition.y, Prefabs::kPocketCentre);
 
     const std::string json = Engine::JsonUtility::ToJson(shot);
     EXPECT_EQ(json.rfind("{\"isStrikerPocketed\":false,\"puckPositionDatas\":[{\"puckIndex\":0,\"puckPosition\":{\"x\":", 0), 0u)

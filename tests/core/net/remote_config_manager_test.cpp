@@ -13,6 +13,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "flow/RecordNeighbours.h"
 #include "services/AdMostManager.h"
 #include "tests/core/net/support/Pump.h"
 #include "tests/server/process/ServerProcess.h"
@@ -73,6 +74,7 @@ TEST(FirebaseRemoteConfigManager, FetchHandsEverySectionItsServerTextOnce) {
     Engine::LogCapture log;
     Testing::TestApp app;
     auto* object = Engine::GameObject::Create("RemoteConfig");
+    object->AddComponent<RecordNeighbours>();
     auto* ads = object->AddComponent<Kovra::AdMostManager>();
     ads->canShowInterstitial = false;
     auto* manager = object->AddComponent<FirebaseRemoteConfigManager>();

@@ -6,7 +6,8 @@
 #include "core/EventManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "progression/TaskEventHandler.h"
+#include "flow/RecordNeighbours.h"
+#include "progression/records/TaskEventHandler.h"
 #include "services/AnalyticsManager.h"
 
 namespace Testing {
@@ -15,6 +16,14 @@ namespace Testing {
 template <class T>
 T* MakeComponent(const std::string& name) {
     return Engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+// The player records as the game's keep-alive records object carries them: the data manager with
+// the neighbours it hands rewards and questions to.
+inline Kovra::Verivi::DataManager* MakeRecords() {
+    Engine::GameObject* root = Engine::GameObject::Create("DataManager");
+    root->AddComponent<Kovra::Verivi::RecordNeighbours>();
+    return root->AddComponent<Kovra::Verivi::DataManager>();
 }
 
 // Leaves the hubs and the settings store as a fresh launch finds them.

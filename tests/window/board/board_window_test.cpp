@@ -14,13 +14,13 @@
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
 #include "board/table/VerivisHolder.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "core/VeriviGame.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
-#include "scenes/BoardPrefabs.h"
+#include "board/table/BoardPrefabs.h"
 #include "tests/board/table/BoardFixture.h"
 #include "tests/support/TestApp.h"
 
@@ -197,7 +197,7 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
         manager->pointsList.clear();
         for (int i = 0; i < coinCount; ++i) manager->pointsList.push_back(i % 3 + 1);
 
-        Verivi* board = Scenes::CreateBoard();
+        Verivi* board = Prefabs::CreateBoard();
         app.Step();
         // As the match start does it: the board shape with its camera width, the face of the variant,
         // then the rack.
@@ -226,7 +226,7 @@ TEST_P(RackedBoardInWindow, ShowsTheBoardFaceAndEachRackedCoinAtItsSpot) {
         }
         for (float sx : {-1.0f, 1.0f}) {
             for (float sy : {-1.0f, 1.0f}) {
-                pockets.emplace_back(cam->WorldToScreenPoint({sx * Scenes::kPocketCentre, sy * Scenes::kPocketCentre, 0}), "pocket");
+                pockets.emplace_back(cam->WorldToScreenPoint({sx * Prefabs::kPocketCentre, sy * Prefabs::kPocketCentre, 0}), "pocket");
             }
         }
         outside.emplace_back(cam->WorldToScreenPoint({0, 8.0f, 0}), "beyond the frame");

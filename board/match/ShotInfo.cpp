@@ -1,0 +1,47 @@
+#include "board/match/ShotInfo.h"
+
+#include "board/player/BasePlayer.h"
+#include "board/table/Coin.h"
+#include "board/table/Verivi.h"
+#include "core/CoinType.h"
+#include "core/Utility.h"
+#include "board/match/PlayerTeam.h"
+
+namespace Kovra::Verivi {
+
+void ShotInfo::Construct() {
+    const PlayerTeam* team = player != nullptr ? player->team : nullptr;
+    const CoinType own = team != nullptr ? team->coinType : CoinType::NONE;
+    const CoinType opposite = Utility::GetOppositeCoinType(own);
+    const Verivi* board = Verivi::Instance.get();
+    for (const int id : pocketedCoins) {
+        Coin* coin = board != nullptr ? board->GetCoinById(id) : nullptr;
+        if (coin == nullptr) continue;
+        const CoinType type = coin->type;
+        if (team != nullptr && type == own) {
+            isMyCoinPocketed = true;
+            myPocketedCoins.push_back(id);
+        }
+        if (team != nullptr && type == opposite) {
+            isOpponentCoinPocketed = true;
+            opponentPocketedCoins.push_back(id);
+        }
+        if (type == CoinType::KING) {
+            isKingPocketed = true;
+            coinKing = coin;
+            pocketedKings.push_back(id);
+        }
+        if (type == CoinType::A) {
+            blackAndWhitePocketedCoins.push_back(id);
+            isBlackOrWhitePocketed = true;
+            isWhitePocketed = true;
+        }
+        if (type == CoinType::B) {
+            blackAndWhitePocketedCoins.push_back(id);
+            isBlackOrWhitePocketed = true;
+            isBlackPocketed = true;
+        }
+    }
+}
+
+}  // namespace Kovra::Verivi

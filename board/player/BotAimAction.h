@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/player/BotProfile.h"
+#include "board/player/StrikerAimAction.h"
+
+namespace Kovra::Verivi {
+
+// What the computer player's shell asks of the bot's aim action: the computer opponent's aim
+// action implements it on the same input actions a person uses.
+class BotAimAction : public StrikerAimAction {
+public:
+    AIAimProfileSelector aiAimProfileSelector;
+    AIShot aiShot;
+
+    // Chooses the shot to play among the search's candidates and stores it as `aiShot`.
+    virtual void SetRandomShot() = 0;
+    // Releases `aiShot` at once with its power.
+    virtual void Shoot() = 0;
+};
+
+}  // namespace Kovra::Verivi

@@ -1,0 +1,391 @@
+#include "board/table/BoardPrefabs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "board/physics/PhysicsModelAssets.h"
+#include "board/player/Striker.h"
+#include "board/player/StrikerPrefab.h"
+#include "board/table/Coin.h"
+#include "board/table/CoinShadow.h"
+#include "board/table/PhysicsBody.h"
+#include "board/table/PhysicsManager.h"
+#include "board/table/PlayerCoins.h"
+#include "board/table/Verivi.h"
+#include "board/table/VeriviHole.h"
+#include "board/table/VeriviWall.h"
+#include "board/table/VerivisHolder.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/CameraManager.h"
+#include "engine/object/Transform.h"
+#include "engine/object/World.h"
+#include "engine/query2d/Collider2D.h"
+#include "engine/render/ArtKit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+
+namespace Prefabs {
+
+namespace {
+
+using namespace Kovra::Verivi;
+using Engine::GameObject;
+using Engine::Vector3;
+
+constexpr float kHalfSide = kBoardHalfSide;
+constexpr float kRimLimit = 4.75f;     // the farthest a body's rim reaches
+constexpr float kBoardWorld = 12.4f;   // the frame around the playing surface
+constexpr int kBoardPixels = 744;
+// The width of the world the camera shows for the square board: its frame with a thin margin, so
+// the board fills the short side of the screen.
+constexpr float kSquareBoardCameraWidth = 13.2f;
+constexpr int kFacePixels = 64;  // a coin's picture, across its diameter
+
+GameObject* Child(const std::string& name, Engine::Transform* parent, Vector3 local = {}) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->setLocalPosition(local);
+    return go;
+}
+
+Engine::SpritePtr Disc(Engine::ArtKit* art, const std::string& key, Engine::Color body, Engine::Color ring) {
+    if (art == nullptr) return nullptr;
+    auto tex = art->Get(key, 64, 64, [body, ring](Engine::Image& img) {
+        Engine::Paint::FillCircle(img, 32, 32, 30, body);
+        Engine::Paint::Ring(img, 32, 32, 21, 2.5f, ring);
+        Engine::Paint::Ring(img, 32, 32, 12, 2.0f, ring);
+    });
+    return Engine::Sprite::Create(tex, {0.5f, 0.5f}, 64.0f / (2.0f * Coin::RADIUS));
+}
+
+Engine::SpritePtr BoardFace(Engine::ArtKit* art, const std::string& key, bool cricket) {
+    if (art == nullptr) return nullptr;
+    auto tex = art->Get(key, kBoardPixels, kBoardPixels, [cricket](Engine::Image& img) {
+        const float s = kBoardPixels;
+        const float ppu = s / kBoardWorld;
+        const auto px = [&](float wx) { return s * 0.5f + wx * ppu; };
+        const Engine::Color frame{0.36f, 0.2f, 0.09f, 1};
+        const Engine::Color ink = cricket ? Engine::Color{0.1f, 0.3f, 0.12f, 1} : Engine::Color{0.18f, 0.1f, 0.05f, 1};
+        const Engine::Color red{0.7f, 0.1f, 0.08f, 1};
+        Engine::Paint::FillRoundedRect(img, 0, 0, s, s, 30, frame);
+        const int inset = static_cast<int>(px(-kHalfSide));
+        Engine::Image wood(kBoardPixels - 2 * inset, kBoardPixels - 2 * inset);
+        Engine::Paint::WoodGrain(wood, cricket ? Engine::Color{0.86f, 0.84f, 0.6f, 1} : Engine::Color{0.95f, 0.8f, 0.56f, 1},
+                                 cricket ? Engine::Color{0.74f, 0.72f, 0.46f, 1} : Engine::Color{0.83f, 0.65f, 0.42f, 1}, 11);
+        for (int y = 0; y < wood.height; ++y) {
+            for (int x = 0; x < wood.width; ++x) img.at(x + inset, y + inset) = wood.at(x, y);
+        }
+        // Pockets.
+        for (float sx : {-1.0f, 1.0f}) {
+            for (float sy : {-1.0f, 1.0f}) Engine::Paint::FillCircle(img, px(sx * kPocketCentre), px(sy * kPocketCentre), 0.42f * ppu, {0.05f, 0.04f, 0.03f, 1});
+        }
+        // Baselines with their end circles, one pair per side.
+        const float base = 3.4f, along = 2.6f, gap = 0.45f;
+        for (int side = 0; side < 4; ++side) {
+            for (float off : {-gap / 2, gap / 2}) {
+                const float c = base + off;
+                for (float t = -along; t <= along; t += 0.02f) {
+                    const float a = side < 2 ? t : (side == 2 ? -c : c);
+                    const float b = side < 2 ? (side == 0 ? -c : c) : t;
+                    Engine::Paint::FillCircle(img, px(a), px(b), 1.3f, ink);
+                }
+            }
+            for (float end : {-along, along}) {
+                const float a = side < 2 ? end : (side == 2 ? -base : base);
+                const float b = side < 2 ? (side == 0 ? -base : base) : end;
+                Engine::Paint::Ring(img, px(a), px(b), gap * 0.5f * ppu, 2.0f, ink);
+                Engine::Paint::FillCircle(img, px(a), px(b), gap * 0.3f * ppu, red);
+            }
+        }
+        // Corner arrows towards the pockets.
+        for (float sx : {-1.0f, 1.0f}) {
+            for (float sy : {-1.0f, 1.0f}) {
+                for (float t = 1.6f; t <= 3.3f; t += 0.02f) Engine::Paint::FillCircle(img, px(sx * t), px(sy * t), 1.2f, ink);
+                Engine::Paint::Arc(img, px(sx * 2.7f), px(sy * 2.7f), 0.35f * ppu, 2.0f, 0, 360, ink);
+            }
+        }
+        // Centre circles.
+        Engine::Paint::Ring(img, s / 2, s / 2, Verivi::CIRCLE_RADIUS * ppu, 2.5f, ink);
+        Engine::Paint::Ring(img, s / 2, s / 2, 1.9f * ppu, 2.0f, red);
+    });
+    return Engine::Sprite::Create(tex, {0.5f, 0.5f}, static_cast<float>(kBoardPixels) / kBoardWorld);
+}
+
+// A renderer that only keeps the pixels of the textures made through it: a text engine laid out
+// on it hands back glyphs that can be painted into an art-kit image.
+class GlyphKeeper : public Engine::Renderer {
+public:
+    int width() const override { return 0; }
+    int height() const override { return 0; }
+    Engine::TexturePtr CreateTexture(const Engine::Image& image, std::string key, bool) override {
+        auto tex = std::make_shared<Engine::Texture>(std::move(key), image.width, image.height);
+        pixels_[tex.get()] = image;
+        return tex;
+    }
+    void BeginFrame(Engine::Color) override {}
+    void DrawGeometry(const Engine::Texture*, std::span<const Engine::Vertex>, std::span<const int>, const Engine::DrawTag&) override {}
+    void EndFrame() override {}
+    bool ReadPixels(Engine::Image&) override { return false; }
+
+    const Engine::Image* Pixels(const Engine::Texture* tex) const {
+        auto it = pixels_.find(tex);
+        return it == pixels_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::unordered_map<const Engine::Texture*, Engine::Image> pixels_;
+};
+
+// Text drawn into the art of the coins' number faces.
+struct FaceText {
+    GlyphKeeper keeper;
+    Engine::TextEngine engine{keeper};
+
+    // `text` in `ink`, its inked pixels centred on the image, `size` pixels high at most.
+    void Paint(Engine::Image& img, const std::string& text, int size, Engine::Color ink) {
+        if (!engine.ready()) return;
+        Engine::TextStyle style;
+        style.fontSize = size;
+        style.richText = false;
+        style.wrap = false;
+        const Engine::TextLayout& layout = engine.Layout(text, style, 0);
+        const int w = static_cast<int>(std::ceil(layout.width)), h = static_cast<int>(std::ceil(layout.height));
+        if (w <= 0 || h <= 0) return;
+        std::vector<float> cover(static_cast<std::size_t>(w) * h, 0.0f);
+        for (const Engine::TextPiece& piece : layout.pieces) {
+            const Engine::Image* glyphs = keeper.Pixels(piece.texture.get());
+            if (glyphs == nullptr) continue;
+            for (int y = 0; y < glyphs->height; ++y) {
+                for (int x = 0; x < glyphs->width; ++x) {
+                    const int tx = x + static_cast<int>(piece.x), ty = y + static_cast<int>(piece.yFromTop);
+                    if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+                    float& c = cover[static_cast<std::size_t>(ty) * w + tx];
+                    c = std::max(c, glyphs->at(x, y).a / 255.0f);
+                }
+            }
+        }
+        // The inked box, so the figure itself sits in the middle whatever the font's line gaps.
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (cover[static_cast<std::size_t>(y) * w + x] <= 0.0f) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        }
+        if (x1 < 0) return;
+        const int ox = (img.width - (x1 - x0 + 1)) / 2 - x0, oy = (img.height - (y1 - y0 + 1)) / 2 - y0;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const float a = cover[static_cast<std::size_t>(y) * w + x] * ink.a;
+                const int ix = x + ox, iy = y + oy;
+                if (a <= 0.0f || ix < 0 || iy < 0 || ix >= img.width || iy >= img.height) continue;
+                // Source over.
+                Engine::Color dst = img.at(ix, iy).ToColor();
+                const float outA = a + dst.a * (1.0f - a);
+                const auto mix = [&](float s, float d) { return outA > 0.0f ? (s * a + d * dst.a * (1.0f - a)) / outA : 0.0f; };
+                img.at(ix, iy) = Engine::Color32::From({mix(ink.r, dst.r), mix(ink.g, dst.g), mix(ink.b, dst.b), outA});
+            }
+        }
+    }
+};
+
+// A coin's number face: the figure inside the coin's inner ring, on a clear ground, drawn over the
+// coin's body.
+Engine::SpritePtr NumberFace(Engine::ArtKit* art, FaceText* text, const std::string& key, const std::string& figure,
+                             Engine::Color ink) {
+    if (art == nullptr || text == nullptr) return nullptr;
+    auto tex = art->Get(key, kFacePixels, kFacePixels, [text, &figure, ink](Engine::Image& img) {
+        text->Paint(img, figure, figure.size() > 1 ? 21 : 26, ink);
+    });
+    return Engine::Sprite::Create(tex, {0.5f, 0.5f}, kFacePixels / (2.0f * Coin::RADIUS));
+}
+
+void FillNumberFaces(AssetManager& assets, Engine::ArtKit* art) {
+    if (art == nullptr) return;
+    FaceText text;
+    const Engine::Color onWhite{0.12f, 0.1f, 0.09f, 1}, onBlack{0.97f, 0.95f, 0.9f, 1}, onGold{0.4f, 0.22f, 0.02f, 1};
+    const Engine::Color wicketRed{1.0f, 0.32f, 0.26f, 1};
+    assets.whiteCoinNumbers.clear();
+    assets.blackCoinNumbers.clear();
+    for (int n = 1; n <= 9; ++n) {
+        const std::string figure = std::to_string(n);
+        assets.whiteCoinNumbers.push_back(NumberFace(art, &text, "coin:number:white:" + figure, figure, onWhite));
+        assets.blackCoinNumbers.push_back(NumberFace(art, &text, "coin:number:black:" + figure, figure, onBlack));
+    }
+    assets.numberTen = NumberFace(art, &text, "coin:number:white:10", "10", onWhite);
+    // The cricket faces: 1, 2 and 4 on white coins, the wicket on a black one, the six on the gold.
+    assets.numberedPuckSprites = {NumberFace(art, &text, "coin:cricket:1", "1", onWhite),
+                                  NumberFace(art, &text, "coin:cricket:2", "2", onWhite),
+                                  NumberFace(art, &text, "coin:cricket:4", "4", onWhite),
+                                  NumberFace(art, &text, "coin:cricket:wicket", "W", wicketRed),
+                                  NumberFace(art, &text, "coin:cricket:6", "6", onGold)};
+    assets.goldenNumber = NumberFace(art, &text, "coin:golden-number", "6", onGold);
+}
+
+void FillAssets(AssetManager& assets, Engine::ArtKit* art) {
+    assets.veriviBoards = {BoardFace(art, "board:face", false)};
+    assets.cricketBoards = {BoardFace(art, "board:cricket", true)};
+    assets.puckSprites = {Disc(art, "coin:white", {0.96f, 0.93f, 0.86f, 1}, {0.75f, 0.7f, 0.6f, 1}),
+                          Disc(art, "coin:black", {0.1f, 0.09f, 0.09f, 1}, {0.3f, 0.3f, 0.3f, 1})};
+    assets.goldenPuck = Disc(art, "coin:golden", {0.93f, 0.72f, 0.16f, 1}, {0.7f, 0.5f, 0.08f, 1});
+    FillNumberFaces(assets, art);
+}
+
+}  // namespace
+
+Verivi* CreateBoard() {
+    Engine::ConstructionScope scope;
+    Engine::RenderSystem* rs = Engine::RenderSystem::Current();
+    Engine::ArtKit* art = rs != nullptr ? &rs->art() : nullptr;
+    Engine::SortingLayers::Set({"Board", "Shadows", "Coins", "Striker"});
+
+    GameObject::Create("PhysicsManager")->AddComponent<kovra::Verivi2D::Managers::PhysicsManager>();
+    auto* assets = GameObject::Create("AssetManager")->AddComponent<AssetManager>();
+    FillAssets(*assets, art);
+
+    GameObject* camObject = GameObject::Create("Main Camera");
+    auto* camera = camObject->AddComponent<Engine::Camera>();
+    auto* cameraManager = camObject->AddComponent<CameraManager>();
+    cameraManager->mainCamera = camera;
+    // The square board is the one the scene opens with, so the camera starts framed for it.
+    cameraManager->worldWidth = kSquareBoardCameraWidth;
+
+    GameObject* holderObject = GameObject::Create("VerivisHolder");
+    auto* holder = holderObject->AddComponent<VerivisHolder>();
+    GameObject* boardObject = Child("Verivi", holderObject->transform());
+    auto* board = boardObject->AddComponent<Verivi>();
+    holder->veriviDatas.push_back({VeriviType::DEFAULT_SQUARE, boardObject, kSquareBoardCameraWidth});
+
+    auto* face = Child("BoardFace", boardObject->transform())->AddComponent<Engine::SpriteRenderer>();
+    face->setSortingLayerName("Board");
+    face->setSprite(assets->veriviBoards[0]);
+    holder->spriteVerivi = face;
+
+    board->veriviHorizontalRange = {-kHalfSide, kHalfSide};
+    board->veriviVerticalRange = {-kHalfSide, kHalfSide};
+    board->horizontalLimitsOfVerivi = {-kRimLimit, kRimLimit};
+    board->verticalLimitsOfVerivi = {-kRimLimit, kRimLimit};
+    board->veriviNormals = {Engine::Vector2{-1.0f, 0.0f}, Engine::Vector2{0.0f, -1.0f}, Engine::Vector2{1.0f, 0.0f},
+                            Engine::Vector2{0.0f, 1.0f}};
+    board->maskCoin = 1 << kPuckLayer;
+    board->transformLight = Child("Light", boardObject->transform(), {-3.0f, 4.0f, -10.0f})->transform();
+    board->coinParent = Child("Coins", boardObject->transform())->transform();
+
+    auto* whites = Child("PlayerCoinsA", boardObject->transform())->AddComponent<PlayerCoins>();
+    whites->coinType = CoinType::A;
+    auto* blacks = Child("PlayerCoinsB", boardObject->transform())->AddComponent<PlayerCoins>();
+    blacks->coinType = CoinType::B;
+    board->playerCoins = {whites, blacks};
+
+    for (int i = 0; i < 19; ++i) {
+        GameObject* go = Child("Coin" + std::to_string(i), board->coinParent.get());
+        go->setLayer(kPuckLayer);
+        auto* body = go->AddComponent<kovra::Verivi2D::Physics::PhysicsBody>();
+        kovra::Verivi2D::Physics::PhysicsModelAssets::ApplyCoinValues(body->collider, body->rigidbody);
+        body->collider.stepIndex = i;
+        go->AddComponent<Engine::CircleCollider2D>()->radius = Coin::RADIUS;
+        auto* coin = go->AddComponent<Coin>();
+        // Slot 0 is the king; the rings alternate white and black from the first slot on.
+        coin->type = i == 0 ? CoinType::KING : (i % 2 == 1 ? CoinType::A : CoinType::B);
+        // Ids before the first rack point past every slot, so no scene id shadows a racked one.
+        coin->id = 100 + i;
+        GameObject* visual = Child("Visual", go->transform());
+        auto* sr = visual->AddComponent<Engine::SpriteRenderer>();
+        sr->setSortingLayerName("Coins");
+        const Engine::Color kingRed{0.82f, 0.1f, 0.12f, 1};
+        sr->setSprite(coin->type == CoinType::KING ? Disc(art, "coin:king", kingRed, {0.55f, 0.05f, 0.05f, 1})
+                                                   : assets->puckSprites[coin->type == CoinType::A ? 0 : 1]);
+        coin->mySpriteRenderer = sr;
+        coin->goVisual2D = visual;
+        GameObject* numberObject = Child("Number", go->transform());
+        auto* number = numberObject->AddComponent<Engine::SpriteRenderer>();
+        number->setSortingLayerName("Coins");
+        number->setSortingOrder(1);
+        coin->number = number;
+        numberObject->SetActive(false);
+        auto* shadow = go->AddComponent<CoinShadow>();
+        GameObject* shadowObject = Child("Shadow", go->transform());
+        auto* shadowSprite = shadowObject->AddComponent<Engine::SpriteRenderer>();
+        shadowSprite->setSortingLayerName("Shadows");
+        shadowSprite->setSprite(Disc(art, "coin:shadow", {0, 0, 0, 0.35f}, {0, 0, 0, 0.35f}));
+        shadow->transformShadow = shadowObject->transform();
+        board->allCoins.push_back(coin);
+        board->collidableComponents.push_back(&body->collidable);
+        if (coin->type == CoinType::KING) board->coinKing = coin;
+        else (coin->type == CoinType::A ? whites : blacks)->myCoins.push_back(coin);
+        go->SetActive(false);
+    }
+
+    const struct {
+        const char* name;
+        float x, y;
+        VeriviHoleType type;
+    } pockets[] = {{"HoleTopLeft", -kPocketCentre, kPocketCentre, VeriviHoleType::TOP_LEFT},
+                   {"HoleTopRight", kPocketCentre, kPocketCentre, VeriviHoleType::TOP_RIGHT},
+                   {"HoleBottomLeft", -kPocketCentre, -kPocketCentre, VeriviHoleType::BOTTOM_LEFT},
+                   {"HoleBottomRight", kPocketCentre, -kPocketCentre, VeriviHoleType::BOTTOM_RIGHT}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* hole = Child(pockets[i].name, boardObject->transform(), {pockets[i].x, pockets[i].y, 0})->AddComponent<VeriviHole>();
+        hole->radious = 0.22f;
+        hole->maskCoin = 1 << kPuckLayer;
+        hole->maskStriker = 1 << kStrikerLayer;
+        hole->veriviHoleType = pockets[i].type;
+        // What the aim guide's pocket cast finds; the pocketing itself measures distances.
+        hole->gameObject()->setLayer(kHoleLayer);
+        auto* mouth = hole->gameObject()->AddComponent<Engine::CircleCollider2D>();
+        mouth->isTrigger = true;
+        mouth->radius = 0.3f;
+        board->holes[i] = hole;
+    }
+
+    // Trigger strips just beyond the playing surface on every side.
+    const struct {
+        float x, y, w, h;
+    } walls[] = {{kHalfSide + 0.5f, 0, 1, 12}, {0, kHalfSide + 0.5f, 12, 1}, {-kHalfSide - 0.5f, 0, 1, 12}, {0, -kHalfSide - 0.5f, 12, 1}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* go = Child("Wall" + std::to_string(i), boardObject->transform(), {walls[i].x, walls[i].y, 0});
+        go->setLayer(kBorderLayer);
+        auto* box = go->AddComponent<Engine::BoxCollider2D>();
+        box->isTrigger = true;
+        box->size = {walls[i].w, walls[i].h};
+        auto* wall = go->AddComponent<VeriviWall>();
+        wall->maskCoin = 1 << kPuckLayer;
+        wall->maskStriker = 1 << kStrikerLayer;
+    }
+
+    // Seats: baselines 3.4 from the centre, ends 2.6 either side; the seat turns to face the board.
+    const struct {
+        PlayerSideType type;
+        float angle;
+    } seats[] = {{PlayerSideType::FRONT, 0}, {PlayerSideType::BACK, 180}, {PlayerSideType::LEFT, -90}, {PlayerSideType::RIGHT, 90}};
+    for (const auto& seat : seats) {
+        GameObject* go = Child("PlayerSide" + std::to_string(static_cast<int>(seat.type)), boardObject->transform());
+        go->transform()->setLocalEulerAngles({0, 0, seat.angle});
+        auto* side = go->AddComponent<PlayerSide>();
+        side->type = seat.type;
+        side->left = Child("Left", go->transform(), {-2.6f, -3.4f, 0})->transform();
+        side->right = Child("Right", go->transform(), {2.6f, -3.4f, 0})->transform();
+        board->playerSides.push_back(side);
+    }
+
+    GameObject* strikers = Child("Strikers", boardObject->transform());
+    for (const auto& side : board->playerSides) {
+        Striker* striker = CreateStriker(strikers->transform(), {kPuckLayer, kStrikerLayer, kHoleLayer, kBorderLayer});
+        striker->gameObject()->setName("Striker" + std::to_string(static_cast<int>(side->type)));
+        striker->transform()->setPosition(side->GetPosition());
+        striker->transform()->setRotation(side->GetRotation());
+        striker->gameObject()->SetActive(false);
+    }
+    // The drawn disc stands in for the equipped striker's picture until the shop supplies them.
+    if (assets->strikerSpritesList.empty() && !board->playerSides.empty())
+        assets->strikerSpritesList.push_back(strikers->transform()->GetChild(0)->GetComponent<Striker>()->mySpriteRenderer->sprite());
+    return board;
+}
+
+}  // namespace Prefabs

@@ -1,0 +1,74 @@
+#include "flow/ForceUpdateManager.h"
+
+#include <utility>
+
+#include "core/Constants.h"
+#include "core/Logger.h"
+#include "core/net/FirebaseRemoteConfigManager.h"
+#include "core/net/RemoteConfigSections.h"
+#include "engine/routine/Waits.h"
+#include "engine/time/Time.h"
+#include "menus/ForceUpdateView.h"
+
+namespace Kovra::Verivi {
+
+void ForceUpdateManager::Awake() {
+    Instance = Engine::Ref<ForceUpdateManager>(this);
+    ForceUpdateConfig::receiver = [](const ForceUpdateData& data) {
+        if (ForceUpdateManager* gate = Instance.get()) gate->Init(data);
+    };
+}
+
+void ForceUpdateManager::OnDestroy() {
+    if (Instance.get() != this) return;
+    Instance = {};
+    ForceUpdateConfig::receiver = nullptr;
+}
+
+void ForceUpdateManager::Init(const ForceUpdateData& data) {
+    forceUpdateData = data;
+    remoteConfigDataReceived = true;
+}
+
+void ForceUpdateManager::CheckForUpdate(std::function<void()> onComplete) {
+    StartCoroutine(UpdateCheckCo(std::move(onComplete)));
+}
+
+void ForceUpdateManager::UseBuiltInData() {
+    Logger::LogError("ForceUpdateManager: remote configuration did not arrive in time; the built-in update data is used");
+    if (FirebaseRemoteConfigManager* config = FirebaseRemoteConfigManager::Instance.get()) {
+        for (const auto& ref : config->baseConfigList) {
+            if (auto* section = dynamic_cast<ForceUpdateConfig*>(ref.get())) {
+                section->Init(section->GetDefaultString());
+                if (remoteConfigDataReceived) return;
+            }
+        }
+    }
+    Init(ForceUpdateData{});
+}
+
+Engine::Routine ForceUpdateManager::UpdateCheckCo(std::function<void()> onComplete) {
+    const float giveUpAt = Engine::Time::realtimeSinceStartup() + remoteConfigWaitSeconds;
+    while (!remoteConfigDataReceived) {
+        if (Engine::Time::realtimeSinceStartup() >= giveUpAt) {
+            UseBuiltInData();
+            break;
+        }
+        co_await Engine::NextFrame{};
+    }
+    constexpr int version = Constants::CURRENT_BUNDLE_VERSION_CODE;
+    ForceUpdateView* view = ForceUpdateView::Instance.get();
+    if (forceUpdateData.isSystemEnable && forceUpdateData.minimumRequiredVersion > version) {
+        if (view != nullptr) view->ShowView();
+        co_return;
+    }
+    if (forceUpdateData.isSystemEnable && forceUpdateData.latestVersion > version) {
+        if (view != nullptr) {
+            view->ShowView(std::move(onComplete));
+            co_return;
+        }
+    }
+    if (onComplete) onComplete();
+}
+
+}  // namespace Kovra::Verivi

@@ -1,0 +1,227 @@
+#include "hud/MatchScreen.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/math/Color.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "hud/CentreMessageView.h"
+#include "hud/GameOverScreenView.h"
+#include "hud/InGameBannerView.h"
+#include "hud/MatchScreenView.h"
+#include "hud/PlacementSliderView.h"
+#include "hud/SidePanelView.h"
+#include "hud/TurnStartMessageView.h"
+#include "hud/TurnWarningView.h"
+#include "hud/WaitingPopupView.h"
+
+namespace Prefabs {
+
+namespace {
+
+using namespace Kovra::Verivi;
+using Engine::Color;
+using Engine::RectTransform;
+using Engine::Vector2;
+
+// Canvas positions are from the centre of the 1080 × 1920 reference screen, y up.
+constexpr float kTopRow = 830.0f;     // the side panels, above the board
+constexpr float kSliderRow = -720.0f;  // the placement slider, below the board
+
+RectTransform* Node(const std::string& name, Engine::Transform* parent, Vector2 size = {0, 0}, Vector2 at = {0, 0}) {
+    auto* rt = static_cast<RectTransform*>(Engine::GameObject::Create<RectTransform>(name, parent)->transform());
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(at);
+    return rt;
+}
+
+// A node over the whole of its parent.
+RectTransform* Stretched(const std::string& name, Engine::Transform* parent) {
+    RectTransform* rt = Node(name, parent);
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({1, 1});
+    rt->setSizeDelta({0, 0});
+    return rt;
+}
+
+Engine::UI::Image* Flat(RectTransform* on, Color color, bool takesHits = false) {
+    auto* image = on->gameObject()->AddComponent<Engine::UI::Image>();
+    image->color = color;
+    image->raycastTarget = takesHits;
+    return image;
+}
+
+Engine::Text* Label(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at, int fontSize,
+                    Color color = Color::white(), Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
+    auto* text = Node(name, parent, size, at)->gameObject()->AddComponent<Engine::Text>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    // Player names and messages are shown as typed.
+    text->richText = false;
+    return text;
+}
+
+SidePanelView* SidePanel(const char* name, Engine::Transform* parent, float x) {
+    RectTransform* root = Node(name, parent, {500, 190}, {x, kTopRow});
+    auto* panel = root->gameObject()->AddComponent<SidePanelView>();
+    panel->background = Flat(root, {0.22f, 0.16f, 0.1f, 0.85f});
+    panel->colourIcon = Flat(Node("CoinType", root, {70, 70}, {-185, 25}), Color::white());
+    panel->nameText = Label("Name", root, {330, 70}, {40, 45}, 44, Color::white(), Engine::TextAnchor::MiddleLeft);
+    panel->countText = Label("Count", root, {330, 70}, {40, -20}, 48, {1, 0.9f, 0.5f, 1}, Engine::TextAnchor::MiddleLeft);
+    RectTransform* bar = Node("TurnTime", root, {460, 24}, {0, -72});
+    Flat(bar, {0, 0, 0, 0.6f});
+    panel->turnBar = Engine::Ref<Engine::GameObject>(bar->gameObject());
+    auto* fill = Flat(Stretched("Fill", bar), {0.1f, 0.8f, 0.2f, 1});
+    fill->type = Engine::ImageType::Filled;
+    fill->fillMethod = Engine::FillMethod::Horizontal;
+    fill->fillOrigin = 0;
+    panel->turnFill = fill;
+    bar->gameObject()->SetActive(false);
+    return panel;
+}
+
+PlacementSliderView* Slider(Engine::Transform* parent) {
+    RectTransform* root = Node("Slider", parent, {PlacementSliderView::TRACK_WIDTH + 140, 170}, {0, kSliderRow});
+    auto* view = root->gameObject()->AddComponent<PlacementSliderView>();
+    Flat(root, {0.16f, 0.1f, 0.05f, 0.8f});
+    RectTransform* trackNode = Node("Track", root, {PlacementSliderView::TRACK_WIDTH, 150}, {0, 0});
+    // The whole track takes the touch; the bar drawn on it is thinner.
+    Flat(trackNode, {0, 0, 0, 0}, true);
+    Flat(Node("Groove", trackNode, {PlacementSliderView::TRACK_WIDTH, 26}), {0.55f, 0.36f, 0.18f, 1});
+    auto* track = trackNode->gameObject()->AddComponent<Engine::Slider>();
+    track->SetValueWithoutNotify(0.5f);
+    track->interactable = false;
+    view->track = track;
+    RectTransform* handle = Node("Handle", trackNode, {120, 120});
+    view->handle = Engine::Ref<RectTransform>(handle);
+    view->handleImage = Flat(handle, {0.95f, 0.92f, 0.85f, 1});
+    Engine::Ref<PlacementSliderView> self(view);
+    track->onPointerDown.Add([self] {
+        if (self) self->OnTrackDown();
+    });
+    track->onValueChanged.Add([self](float v) {
+        if (self) self->OnTrackValue(v);
+    });
+    track->onPointerUp.Add([self] {
+        if (self) self->OnTrackUp();
+    });
+    view->value = 0.5f;
+    root->gameObject()->SetActive(false);
+    return view;
+}
+
+TurnWarningView* Warning(Engine::Transform* parent) {
+    RectTransform* root = Stretched("TimeLeft", parent);
+    auto* view = root->gameObject()->AddComponent<TurnWarningView>();
+    const struct {
+        const char* name;
+        Vector2 min, max;
+    } edges[] = {{"Top", {0, 0.985f}, {1, 1}}, {"Bottom", {0, 0}, {1, 0.015f}},
+                 {"Left", {0, 0}, {0.025f, 1}}, {"Right", {0.975f, 0}, {1, 1}}};
+    for (const auto& e : edges) {
+        RectTransform* edge = Node(e.name, root);
+        edge->setAnchorMin(e.min);
+        edge->setAnchorMax(e.max);
+        edge->setSizeDelta({0, 0});
+        view->edges.emplace_back(Flat(edge, {0.9f, 0.05f, 0.05f, 0.6f}));
+    }
+    view->secondsText = Label("Seconds", root, {300, 120}, {0, 610}, 96, {1, 0.2f, 0.15f, 1});
+    root->gameObject()->SetActive(false);
+    return view;
+}
+
+WaitingPopupView* Waiting(Engine::Transform* parent) {
+    RectTransform* root = Node("WaitingForPlayer", parent, {860, 260}, {0, 0});
+    auto* view = root->gameObject()->AddComponent<WaitingPopupView>();
+    Flat(root, {0.1f, 0.07f, 0.05f, 0.9f});
+    view->messageText = Label("Message", root, {800, 200}, {0, 0}, 52);
+    view->messageText->text = "Waiting for the other player";
+    root->gameObject()->SetActive(false);
+    return view;
+}
+
+GameOverScreenView* GameOver(Engine::Transform* parent) {
+    RectTransform* root = Stretched("GameOver", parent);
+    auto* view = root->gameObject()->AddComponent<GameOverScreenView>();
+    // The backdrop takes the hits, so nothing on the board reacts under the screen.
+    Flat(root, {0.05f, 0.04f, 0.03f, 0.85f}, true);
+    view->resultText = Label("Result", root, {1000, 200}, {0, 250}, 96, {1, 0.85f, 0.3f, 1});
+    const auto button = [&](const char* name, const char* caption, float y, Color color) {
+        RectTransform* node = Node(name, root, {560, 150}, {0, y});
+        Flat(node, color, true);
+        Label("Label", node, {540, 140}, {0, 0}, 56, Color::black());
+        node->Find("Label")->GetComponent<Engine::Text>()->text = caption;
+        return node->gameObject()->AddComponent<Engine::Button>();
+    };
+    view->playAgainButton = button("PlayAgain", "Play Again", -50, {0.95f, 0.75f, 0.2f, 1});
+    view->homeButton = button("Home", "Home", -250, {0.85f, 0.85f, 0.85f, 1});
+    Engine::Ref<GameOverScreenView> self(view);
+    view->playAgainButton->onClick.Add([self] {
+        if (self) self->OnPlayAgain();
+    });
+    view->homeButton->onClick.Add([self] {
+        if (self) self->OnHome();
+    });
+    root->gameObject()->SetActive(false);
+    return view;
+}
+
+}  // namespace
+
+MatchScreen CreateMatchScreen() {
+    MatchScreen made;
+    auto* canvasObject = Engine::GameObject::Create<RectTransform>("GameplayUIManager");
+    // Above the board's sprites, below the shared loading bar.
+    canvasObject->AddComponent<Engine::Canvas>()->sortingOrder = 10;
+    made.ui = canvasObject->AddComponent<GameplayUIManager>();
+    GameplayUIManager::Instance = Engine::Ref<GameplayUIManager>(made.ui);
+    Engine::Transform* uiRoot = canvasObject->transform();
+
+    RectTransform* screenRoot = Stretched("GameplayView", uiRoot);
+    made.screen = screenRoot->gameObject()->AddComponent<MatchScreenView>();
+    made.ui->gameplayView = Engine::Ref<GameplayView>(made.screen);
+    for (const auto& [name, x] : {std::pair{"PanelLeft", -275.0f}, std::pair{"PanelRight", 275.0f}}) {
+        made.panels.push_back(SidePanel(name, screenRoot, x));
+        made.screen->playerTeamViews1v1.emplace_back(made.panels.back());
+    }
+    made.slider = Slider(screenRoot);
+    made.screen->strikerPowerView = Engine::Ref<StrikerPowerView>(made.slider);
+
+    auto* turnStart = Node("MessageAtTurnStart", screenRoot, {1000, 90}, {0, -560})->gameObject()->AddComponent<TurnStartMessageView>();
+    turnStart->messageText = Label("Text", turnStart->transform(), {1000, 90}, {0, 0}, 48);
+    turnStart->messageText->gameObject()->SetActive(false);
+    made.screen->messageAtTurnStart = Engine::Ref<ShortMessageView>(turnStart);
+
+    auto* centre = Node("MessagePopup", screenRoot, {1000, 140}, {0, 0})->gameObject()->AddComponent<CentreMessageView>();
+    centre->messageText = Label("Text", centre->transform(), {1000, 140}, {0, 0}, 64, {1, 0.95f, 0.6f, 1});
+    centre->messageText->gameObject()->SetActive(false);
+    made.screen->messagePopup = Engine::Ref<MessageFadeInOut>(centre);
+
+    auto* banner = Node("InGameMessage", screenRoot, {1000, 220}, {0, 620})->gameObject()->AddComponent<InGameBannerView>();
+    banner->titleText = Label("Title", banner->transform(), {1000, 100}, {0, 50}, 60, {1, 0.35f, 0.25f, 1});
+    banner->bodyText = Label("Text", banner->transform(), {1000, 90}, {0, -50}, 46);
+    banner->titleText->gameObject()->SetActive(false);
+    banner->bodyText->gameObject()->SetActive(false);
+    made.screen->panelInGameMessageView = Engine::Ref<PanelInGameMessageView>(banner);
+
+    made.warning = Warning(screenRoot);
+    made.screen->timeLeftAnimation = Engine::Ref<TimeLeftAnimation>(made.warning);
+    made.waiting = Waiting(screenRoot);
+    made.screen->goWaitingForPlayer = Engine::Ref<WaitingForPlayerView>(made.waiting);
+    screenRoot->gameObject()->SetActive(false);
+
+    made.gameOver = GameOver(uiRoot);
+    made.ui->gameOverView = Engine::Ref<GameOverView>(made.gameOver);
+    made.popups = Engine::GameObject::Create("Popups", uiRoot)->AddComponent<GamePlayPopupHandler>();
+    GamePlayPopupHandler::Instance = Engine::Ref<GamePlayPopupHandler>(made.popups);
+    return made;
+}
+
+}  // namespace Prefabs

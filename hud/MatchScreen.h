@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+namespace Kovra::Verivi {
+class GameOverScreenView;
+class GamePlayPopupHandler;
+class GameplayUIManager;
+class MatchScreenView;
+class PlacementSliderView;
+class SidePanelView;
+class TurnWarningView;
+class WaitingPopupView;
+}  // namespace Kovra::Verivi
+
+namespace Prefabs {
+
+// The views of one match screen, as CreateMatchScreen made them.
+struct MatchScreen {
+    Kovra::Verivi::GameplayUIManager* ui = nullptr;
+    Kovra::Verivi::MatchScreenView* screen = nullptr;
+    Kovra::Verivi::PlacementSliderView* slider = nullptr;
+    std::vector<Kovra::Verivi::SidePanelView*> panels;  // the one-versus-one pair: seat 0's side, then seat 1's
+    Kovra::Verivi::TurnWarningView* warning = nullptr;
+    Kovra::Verivi::WaitingPopupView* waiting = nullptr;
+    Kovra::Verivi::GameOverScreenView* gameOver = nullptr;
+    Kovra::Verivi::GamePlayPopupHandler* popups = nullptr;
+};
+
+// The match scene's interface on a screen-space canvas of 1080 × 1920: the view registry
+// ("GameplayUIManager", made its Instance) with the match screen ("GameplayView": the two side
+// panels across the top, the placement slider along the bottom, the turn-time warning, the waiting
+// popup, the centre message, the turn-start line and the in-match banner), the game-over screen
+// ("GameOver") and the feedback queue ("Popups", made its Instance). The match screen, the warning,
+// the waiting popup and the game-over screen start hidden. Only the slider and the game-over
+// buttons take pointer hits, so the striker on the board stays reachable through the canvas.
+MatchScreen CreateMatchScreen();
+
+}  // namespace Prefabs

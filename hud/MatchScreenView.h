@@ -1,0 +1,15 @@
+#pragma once
+
+#include "board/views/GameplayUIManager.h"
+#include "engine/object/Ref.h"
+
+namespace Kovra::Verivi {
+
+// The match screen: shown and hidden with its object.
+class MatchScreenView : public GameplayView {
+public:
+    void ShowView() override;
+    void HideView() override;
+};
+
+}  // namespace Kovra::Verivi

@@ -1,0 +1,25 @@
+#include "hud/TurnWarningView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "rules/BaseGameMode.h"
+
+namespace Kovra::Verivi {
+
+void TurnWarningView::Update() {
+    const float phase = std::fmod(Engine::Time::unscaledTime() * BLINKS_PER_SECOND, 1.0f);
+    const float alpha = phase < 0.5f ? 0.6f : 0.15f;
+    for (const auto& edge : edges) {
+        if (edge) edge->color = {0.9f, 0.05f, 0.05f, alpha};
+    }
+    if (!secondsText) return;
+    const BaseGameMode* mode = BaseGameMode::Running();
+    const float left = mode != nullptr ? mode->RemainingSeconds() : remainingTime;
+    secondsText->text = std::to_string(static_cast<int>(std::ceil(std::max(left, 0.0f))));
+}
+
+}  // namespace Kovra::Verivi
