@@ -75,7 +75,7 @@ void BaseVeriviGame::InitCommon(BaseGameMode* gameMode) {
 
 void BaseVeriviGame::Init(BaseGameMode* gameMode) {
     InitCommon(gameMode);
-    if (PhysicsManager::Instance != nullptr) PhysicsManager::Instance->isBreakHappened = false;
+    if (PhysicsManager::Instance) PhysicsManager::Instance->isBreakHappened = false;
 }
 
 void BaseVeriviGame::RejoinInit(BaseGameMode* gameMode) { InitCommon(gameMode); }
@@ -85,7 +85,7 @@ RejoinGameData BaseVeriviGame::GetRejoinGameData() {
     data.numberOfGamesPlayed = numberOfMatchesPlayed;
     data.veriviGameType = GetVeriviGameType();
     data.isGameOver = IGameManager::Instance && IGameManager::Instance->isGameOver;
-    data.isBreakHappened = PhysicsManager::Instance != nullptr && PhysicsManager::Instance->isBreakHappened;
+    data.isBreakHappened = PhysicsManager::Instance && PhysicsManager::Instance->isBreakHappened;
     data.veriviGameData = GetVeriviGameData();
     if (baseGameMode != nullptr) data.turnData = baseGameMode->GetCurrentTurnData();
     data.teamDatas = GetTeamData();
@@ -100,7 +100,7 @@ void BaseVeriviGame::SetRejoinGameData(const std::string& text) {
     }
     rejoinGameData = *data;
     numberOfMatchesPlayed = rejoinGameData.numberOfGamesPlayed;
-    if (PhysicsManager::Instance != nullptr) PhysicsManager::Instance->isBreakHappened = rejoinGameData.isBreakHappened;
+    if (PhysicsManager::Instance) PhysicsManager::Instance->isBreakHappened = rejoinGameData.isBreakHappened;
     IGameManager* manager = IGameManager::Instance.get();
     if (manager != nullptr) IMatchHost::Instance->CurrentTrajectoryData() = rejoinGameData.turnData.trajectoryData;
     if (Verivi::Instance) Verivi::Instance->SetVeriviGameData(rejoinGameData.veriviGameData);

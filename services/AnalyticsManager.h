@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DataManager.h"
+#include "engine/object/Binding.h"
 #include "engine/object/HubEvent.h"
 #include "core/Logger.h"
 #include "core/RewardType.h"
@@ -95,7 +96,8 @@ public:
 class AimAssistAnalyticsManager {
 public:
     virtual ~AimAssistAnalyticsManager() = default;
-    static inline AimAssistAnalyticsManager* Instance = nullptr;
+    // The reporter in use, bound by it for as long as it lives; none until the analytics layer makes one.
+    static inline Engine::Binding<AimAssistAnalyticsManager> Instance;
 
     // An aim-assist use with the variant, the room's name and the gems spent (0 for a free use).
     virtual void OnAimAssistUsed(Kovra::Verivi::VeriviGame game, const std::string& roomName, int gemsSpent) {

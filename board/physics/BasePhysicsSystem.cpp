@@ -136,7 +136,7 @@ void BasePhysicsSystem::HandleDiscContacts(std::vector<CollisionInfo*>& collisio
                                            bool useEnergyShare, bool playSound) {
     const std::size_t count = collisionInfos.size();
     hitter.SortCollisionInfoList(collisionInfos);
-    PhysicsManager& manager = *PhysicsManager::Instance;
+    PhysicsManager& manager = *PhysicsManager::Instance.get();
     for (std::size_t i = 0; i < count; ++i) {
         CollisionInfo& record = *collisionInfos[i];
         Rigidbody& other = *record.collider->rigidbodyOfObject;

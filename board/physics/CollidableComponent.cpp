@@ -1,10 +1,7 @@
 #include "board/physics/CollidableComponent.h"
 
-#include <algorithm>
-
 #include "board/physics/Collider.h"
 #include "board/physics/PhysicsBoard.h"
-#include "board/physics/PhysicsManager.h"
 #include "board/physics/PhysicsObject.h"
 
 namespace kovra::Verivi2D::Physics {
@@ -16,12 +13,9 @@ CollidableComponent::CollidableComponent(PhysicsObject& owner) : owner_(&owner) 
 }
 
 CollidableComponent::~CollidableComponent() {
-    // A destroyed body must not stay in the board's list, where the next contact search would
-    // read it.
-    if (PhysicsManager::Instance != nullptr && PhysicsManager::Instance->board() != nullptr) {
-        auto& list = PhysicsManager::Instance->board()->collidableComponents;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    }
+    // A destroyed body must not stay in the list of the board that holds it, where the next
+    // contact search would read it; the board in the physics manager may be another one by now.
+    if (listedOn_ != nullptr) listedOn_->RemoveCollidable(this);
     if (myCustomCollider != nullptr && myCustomCollider->collidableComponent == this) {
         myCustomCollider->collidableComponent = nullptr;
     }

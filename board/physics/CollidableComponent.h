@@ -3,6 +3,7 @@
 namespace kovra::Verivi2D::Physics {
 
 class Collider;
+class PhysicsBoard;
 class PhysicsObject;
 
 // Makes a body visible to the others' contact search; the board lists these.
@@ -19,7 +20,11 @@ public:
     Collider* myCustomCollider = nullptr;
 
 private:
+    friend class PhysicsBoard;
+
     PhysicsObject* owner_;
+    // The board whose list holds this body; null while none does. The board clears it when it goes.
+    PhysicsBoard* listedOn_ = nullptr;
 };
 
 }  // namespace kovra::Verivi2D::Physics

@@ -40,7 +40,7 @@ bool IsFartherThan(Vector3 a, Vector3 b, float reach) {
 }
 
 const PhysicsBoard* Board() {
-    return PhysicsManager::Instance != nullptr ? PhysicsManager::Instance->board() : nullptr;
+    return PhysicsManager::Instance ? PhysicsManager::Instance->board() : nullptr;
 }
 
 }  // namespace
@@ -49,17 +49,17 @@ Collider::Collider(PhysicsObject& owner) : owner_(&owner) { owner.collider_ = th
 
 Collider::~Collider() {
     OnDisable();
-    if (PhysicsManager::Instance != nullptr) PhysicsManager::Instance->ForgetCollider(this);
+    if (PhysicsManager::Instance) PhysicsManager::Instance->ForgetCollider(this);
     if (owner_->collider_ == this) owner_->collider_ = nullptr;
 }
 
 void Collider::OnEnable() {
     if (rigidbodyOfObject == nullptr) rigidbodyOfObject = owner_->GetRigidbody();
-    if (PhysicsManager::Instance != nullptr) PhysicsManager::Instance->RegisterCollider(this);
+    if (PhysicsManager::Instance) PhysicsManager::Instance->RegisterCollider(this);
 }
 
 void Collider::OnDisable() {
-    if (PhysicsManager::Instance != nullptr) PhysicsManager::Instance->DeregisterCollider(this);
+    if (PhysicsManager::Instance) PhysicsManager::Instance->DeregisterCollider(this);
 }
 
 void Collider::FixedUpdateOfCollider() {

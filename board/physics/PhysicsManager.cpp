@@ -12,23 +12,19 @@
 
 namespace kovra::Verivi2D::Physics {
 
-PhysicsManager* PhysicsManager::Instance = nullptr;
 std::vector<std::pair<int, std::function<void()>>> PhysicsManager::onFixedUpdate_;
 int PhysicsManager::nextToken_ = 1;
 
 float PhysicsManager::FixedDeltaTime() { return ShippedPhysicsData::kFixedDeltaTime; }
 
 PhysicsManager::PhysicsManager() {
-    Instance = this;
     floatEnvironmentSound_ = FloatPolicy::CheckEnvironment();
     if (!floatEnvironmentSound_) {
         Engine::Debug::LogError("Physics: floating-point environment is not round-to-nearest with subnormals");
     }
 }
 
-PhysicsManager::~PhysicsManager() {
-    if (Instance == this) Instance = nullptr;
-}
+PhysicsManager::~PhysicsManager() = default;
 
 int PhysicsManager::SubscribeOnFixedUpdate(std::function<void()> handler) {
     const int token = nextToken_++;

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/object/Binding.h"
+
 namespace kovra::Verivi2D::Physics {
 
 class BasePhysicsSystem;
@@ -16,7 +18,8 @@ class PhysicsFeedback;
 // FixedUpdate once per fixed step of game time.
 class PhysicsManager {
 public:
-    static PhysicsManager* Instance;
+    // Names the manager from its construction to its destruction.
+    static inline Engine::Binding<PhysicsManager> Instance;
 
     // The length of every fixed step in seconds; the models' conversions depend on it.
     static float FixedDeltaTime();
@@ -80,6 +83,8 @@ private:
 
     static std::vector<std::pair<int, std::function<void()>>> onFixedUpdate_;
     static int nextToken_;
+    // Last, so the manager stops being named before any of its parts goes.
+    Engine::Binding<PhysicsManager>::Scope binding_{Instance, *this};
 };
 
 }  // namespace kovra::Verivi2D::Physics

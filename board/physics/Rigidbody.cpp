@@ -25,7 +25,7 @@ Rigidbody::~Rigidbody() {
     if (owner_->rigidbody_ == this) owner_->rigidbody_ = nullptr;
 }
 
-BasePhysicsSystem& Rigidbody::Model() { return *PhysicsManager::Instance->physicsSystem; }
+BasePhysicsSystem& Rigidbody::Model() { return *PhysicsManager::Instance.get()->physicsSystem; }
 
 void Rigidbody::OnEnable() {
     if (myCollider == nullptr) myCollider = owner_->GetCollider();

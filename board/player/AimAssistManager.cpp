@@ -140,7 +140,7 @@ void AimAssistManager::ReportUse(int gemsSpent) {
         ++DataManager::Instance->revaroPlayerData.aimAssistsUsed;
         DataManager::Instance->SavePlayerData();
     }
-    auto* analytics = Kovra::Plugins::Analytics::AimAssistAnalyticsManager::Instance;
+    auto* analytics = Kovra::Plugins::Analytics::AimAssistAnalyticsManager::Instance.get();
     if (analytics == nullptr) return;
     const IMatchVariant* game = IMatchHost::Variant();
     const std::optional<RoomModel> room =

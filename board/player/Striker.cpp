@@ -61,19 +61,13 @@ void Stop(SoundType sound) {
 
 }  // namespace
 
-struct StrikerWork {
-    static bool Install() {
-        Striker::hideWork_ = [](Striker& s) { s.HideStriker(); };
-        Striker::spinWork_ = [](Striker& s, float time, Vector3 rotation, bool isAdd) { s.StartSpin(time, rotation, isAdd); };
-        Striker::releaseWork_ = [](Striker& s) { EventManager::onStrikerSpriteUpdate.Remove(&s, &Striker::SetSprite); };
-        Striker::remapWork_ = [](Striker& s, const Engine::CloneContext& ctx) { s.RemapHandles(ctx); };
-        return true;
-    }
-};
+void Striker::Hide() { HideStriker(); }
 
-namespace {
-[[maybe_unused]] const bool kWorkInstalled = StrikerWork::Install();
-}  // namespace
+void Striker::StartSpriteRotationCoroutine(float time, Vector3 rotation, bool isAdd) { StartSpin(time, rotation, isAdd); }
+
+void Striker::RemapReferences(const Engine::CloneContext& ctx) { RemapHandles(ctx); }
+
+void Striker::OnDestroy() { EventManager::onStrikerSpriteUpdate.Remove(this, &Striker::SetSprite); }
 
 void Striker::RemapHandles(const Engine::CloneContext& ctx) {
     ctx.Remap(mySpriteRenderer);
@@ -95,7 +89,7 @@ StrikerPowerView* Striker::PowerView() const {
 
 void Striker::Init(BasePlayer* newOwner) {
     EventManager::onStrikerSpriteUpdate.Add(this, &Striker::SetSprite);
-    if (Verivi::Instance && myRigidbody) Verivi::Instance->collidableComponents.push_back(&myRigidbody->collidable);
+    if (Verivi::Instance && myRigidbody) Verivi::Instance->AddCollidable(&myRigidbody->collidable);
     owner = newOwner;
     gameObject()->SetActive(false);
     SetDefaultValues();
@@ -109,7 +103,7 @@ void Striker::SetDefaultValues() {
 }
 
 void Striker::SetStrikerPowerValues() {
-    auto* manager = kovra::Verivi2D::Physics::PhysicsManager::Instance;
+    auto* manager = kovra::Verivi2D::Physics::PhysicsManager::Instance.get();
     if (manager == nullptr || manager->physicsSystem == nullptr) return;
     const auto& model = *manager->physicsSystem;
     lowerPowerLimit = model.strikerForceLowerLimit;
@@ -423,7 +417,7 @@ void Striker::HitStriker(float amount) {
         Logger::LogError("Striker: shot power " + std::to_string(amount) + " outside 0..1 dropped");
         return;
     }
-    auto* manager = kovra::Verivi2D::Physics::PhysicsManager::Instance;
+    auto* manager = kovra::Verivi2D::Physics::PhysicsManager::Instance.get();
     if (manager == nullptr || manager->physicsSystem == nullptr || !myRigidbody || !trajectory) {
         Logger::LogError("Striker: no physics model or body for the hit");
         return;

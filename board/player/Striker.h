@@ -68,13 +68,9 @@ public:
     bool lastValidState = false;
 
     // Takes the striker out of play.
-    virtual void Hide() {
-        if (hideWork_ != nullptr) hideWork_(*this);
-    }
+    virtual void Hide();
     // Turns the disc; the physics calls it at every collision of the striker.
-    virtual void StartSpriteRotationCoroutine(float time, Engine::Vector3 rotation, bool isAdd) {
-        if (spinWork_ != nullptr) spinWork_(*this, time, rotation, isAdd);
-    }
+    virtual void StartSpriteRotationCoroutine(float time, Engine::Vector3 rotation, bool isAdd);
 
     void Init(BasePlayer* newOwner);
     void SetDefaultValues();
@@ -121,19 +117,10 @@ public:
     void StartSpin(float time, Engine::Vector3 rotation, bool isAdd);
 
     // Points the handles into a copied striker's subtree at the copies.
-    void RemapReferences(const Engine::CloneContext& ctx) override {
-        if (remapWork_ != nullptr) remapWork_(*this, ctx);
-    }
+    void RemapReferences(const Engine::CloneContext& ctx) override;
 
 protected:
-    void OnDestroy() override {
-        if (releaseWork_ != nullptr) releaseWork_(*this);
-    }
-
-    static inline void (*hideWork_)(Striker&) = nullptr;
-    static inline void (*spinWork_)(Striker&, float, Engine::Vector3, bool) = nullptr;
-    static inline void (*releaseWork_)(Striker&) = nullptr;
-    static inline void (*remapWork_)(Striker&, const Engine::CloneContext&) = nullptr;
+    void OnDestroy() override;
 
 private:
     PlayerSide* Side() const;
@@ -156,7 +143,6 @@ private:
 
     void RemapHandles(const Engine::CloneContext& ctx);
 
-    friend struct StrikerWork;
 };
 
 }  // namespace Kovra::Verivi

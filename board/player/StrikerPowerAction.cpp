@@ -59,7 +59,7 @@ void StrikerPowerAction::FixedUpdate() {
 
 bool StrikerPowerAction::IsEverythingAtRest() {
     if (fixedStepsSinceHit_ < Physics::PhysicsManager::kBreakTestSteps) return false;
-    Physics::PhysicsManager* physics = Physics::PhysicsManager::Instance;
+    Physics::PhysicsManager* physics = Physics::PhysicsManager::Instance.get();
     if (physics == nullptr || physics->physicsSystem == nullptr) return false;
     const float rest = physics->physicsSystem->kineticEnergyNullValue;
     BasePlayer* player = actionHandler ? actionHandler->player.get() : nullptr;

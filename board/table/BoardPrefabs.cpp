@@ -316,7 +316,7 @@ Verivi* CreateBoard() {
         shadowSprite->setSprite(Disc(art, "coin:shadow", {0, 0, 0, 0.35f}, {0, 0, 0, 0.35f}));
         shadow->transformShadow = shadowObject->transform();
         board->allCoins.push_back(coin);
-        board->collidableComponents.push_back(&body->collidable);
+        board->AddCollidable(&body->collidable);
         if (coin->type == CoinType::KING) board->coinKing = coin;
         else (coin->type == CoinType::A ? whites : blacks)->myCoins.push_back(coin);
         go->SetActive(false);

@@ -12,12 +12,11 @@ namespace kovra::Verivi2D::Managers {
 PhysicsManager::PhysicsManager() {
     models_.InstallInto(manager_);
     manager_.SetFeedback(this);
-    Instance = this;
+    Instance = Engine::Ref<PhysicsManager>(this);
 }
 
-PhysicsManager::~PhysicsManager() {
-    if (Instance == this) Instance = nullptr;
-}
+// A handle to a destroyed manager reads as none by itself.
+PhysicsManager::~PhysicsManager() = default;
 
 void PhysicsManager::FixedUpdate() {
     // The board object may be switched (boards holder) between steps.

@@ -5,6 +5,7 @@
 #include "board/physics/PhysicsModelAssets.h"
 #include "board/physics/PhysicsPool.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 namespace kovra::Verivi2D::Managers {
 
@@ -19,7 +20,7 @@ namespace kovra::Verivi2D::Managers {
 class PhysicsManager : public Engine::Component, public Physics::PhysicsFeedback {
 public:
     static constexpr int kExecutionOrder = -200;
-    static inline PhysicsManager* Instance = nullptr;
+    static inline Engine::Ref<PhysicsManager> Instance;
 
     PhysicsManager();
     ~PhysicsManager() override;

@@ -7,6 +7,7 @@
 #include "board/table/Coin.h"
 #include "board/table/VeriviHole.h"
 #include "board/match/IMatchHost.h"
+#include "core/DataManager.h"
 #include "core/IGameManager.h"
 #include "core/Logger.h"
 #include "core/Utility.h"
@@ -35,8 +36,9 @@ bool IsCurrent(VeriviGame variant) {
 int CoinCount() { return IGameManager::Instance ? IGameManager::Instance->coinCount : 0; }
 
 bool AreCricketTutorialsPending() {
-    // The tutorial flags live with the player's records; until they are loaded none is pending.
-    return Verivi::areCricketTutorialsPending && Verivi::areCricketTutorialsPending();
+    // The tutorial flags live with the player's records; without them none is pending.
+    const DataManager* data = DataManager::Instance.get();
+    return data != nullptr && data->AreCricketTutorialsPending();
 }
 
 }  // namespace

@@ -36,9 +36,6 @@ public:
     static constexpr float VERIVI_CLUSTER_RADIUS = 1.0f;
     static constexpr float DIAGONAL = 14.241f;
 
-    // Whether the cricket tutorials are still unplayed; the player's records answer it once loaded.
-    static inline std::function<bool()> areCricketTutorialsPending;
-
     // Set each time the board object is enabled; never cleared.
     static inline Engine::Ref<Verivi> Instance;
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,34 @@ TEST(PhysicsManagerTest, ColliderDestroyedDuringTheStepIsNotSteppedAndLeavesTouc
     EXPECT_EQ(t.manager.colliderLoops.size(), 1u);
     EXPECT_EQ(t.board.collidableComponents.size(), 1u);
     t.Step();
+}
+
+// A body leaves the list of the board that holds it, whatever board the physics holds by then,
+// and never reaches into a board that went first.
+TEST(CollidableComponentTest, LeavesOnlyItsOwnBoardsListAndNeverAGoneBoard) {
+    enum class Before { NoFixedStepYet, BoardReplaced, BoardGone };
+    for (const Before before : {Before::NoFixedStepYet, Before::BoardReplaced, Before::BoardGone}) {
+        TraceBoard t;
+        auto own = std::make_unique<ph::PhysicsBoard>();
+        auto body = std::make_unique<Body>("Coin", Engine::Vector3{0.0f, 0.0f, 0.0f});
+        own->AddCollidable(&body->collidable);
+        t.manager.SetBoard(nullptr);
+        if (before == Before::BoardReplaced) {
+            t.manager.SetBoard(own.get());
+            t.manager.SetBoard(&t.board);
+        }
+        if (before == Before::BoardGone) {
+            t.manager.SetBoard(own.get());
+            own.reset();
+            EXPECT_EQ(t.manager.board(), nullptr);
+        }
+        const std::size_t othersBefore = t.board.collidableComponents.size();
+        body.reset();
+        if (own) {
+            EXPECT_TRUE(own->collidableComponents.empty()) << static_cast<int>(before);
+        }
+        EXPECT_EQ(t.board.collidableComponents.size(), othersBefore) << static_cast<int>(before);
+    }
 }
 
 }  // namespace

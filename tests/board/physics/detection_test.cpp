@@ -180,7 +180,7 @@ TEST(CircleCastTest, ANeverEnabledDiscInThePathIsPassedOver) {
         auto ghost = std::make_unique<Body>("Ghost", Vector3{0.0f, -1.0f, 0.0f});
         ph::PhysicsModelAssets::ApplyCoinValues(ghost->collider, ghost->rigidbody);
         ghost->object.SetActive(false);
-        if (withGhost) t.board.collidableComponents.push_back(&ghost->collidable);
+        if (withGhost) t.board.AddCollidable(&ghost->collidable);
         Body& striker = t.AddStriker(0, 0.0f, -3.0f);
         t.Shoot(striker, 0.8f, Vector3{0.0f, 1.0f, 0.0f});
         EXPECT_GT(t.RunToRest(2000), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,7 @@ struct TaskLog : Engine::Component {
 struct AimAssistFixture : ::testing::Test {
     Testing::ManualDeviceClock clock;
     Analytics analytics;
+    std::optional<Engine::Binding<Kovra::Plugins::Analytics::AimAssistAnalyticsManager>::Scope> analyticsBound;
     int enables = 0;
     std::unique_ptr<Testing::TestApp> app;
     BaseGameMode* mode = nullptr;
@@ -61,14 +64,14 @@ struct AimAssistFixture : ::testing::Test {
         assist = Engine::GameObject::Create("AimAssist")->AddComponent<AimAssistManager>();
         tasks = Engine::GameObject::Create("Tasks")->AddComponent<TaskLog>();
         TaskEventHandler::onProgress.Add(tasks, &TaskLog::OnProgress);
-        Kovra::Plugins::Analytics::AimAssistAnalyticsManager::Instance = &analytics;
+        analyticsBound.emplace(Kovra::Plugins::Analytics::AimAssistAnalyticsManager::Instance, analytics);
         enableToken = AimAssistManager::onAimAssistEnable.Add([this] { ++enables; });
         app->Step();
     }
     void TearDown() override {
         AimAssistManager::onAimAssistEnable.Remove(enableToken);
         TaskEventHandler::onProgress.Remove(tasks, &TaskLog::OnProgress);
-        Kovra::Plugins::Analytics::AimAssistAnalyticsManager::Instance = nullptr;
+        analyticsBound.reset();
         app.reset();
         GameManager::Instance.reset();
         Engine::PlayerPrefs::Close();

@@ -12,6 +12,7 @@
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
 #include "board/physics/PhysicsModelAssets.h"
+#include "core/DataManager.h"
 #include "flow/GameManager.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioBackend.h"
@@ -107,6 +108,14 @@ struct BoardFixture : ::testing::Test {
         manager->currentGameMode = mode;
     }
 
+    // The player's records with the cricket tutorials unplayed, or both played.
+    void PendCricketTutorials(bool pending) {
+        auto* data = DataManager::Instance ? DataManager::Instance.get()
+                                           : Engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        data->tutorialStateData.cricketBattingTutorialPlayed = pending ? 0 : 1;
+        data->tutorialStateData.cricketBowlingTutorialPlayed = pending ? 0 : 1;
+    }
+
     int Plays(SoundType type) const {
         int n = 0;
         for (const auto& c : audio->calls()) n += c.op == Engine::AudioCall::Op::Play && c.clip == ToString(type);
@@ -124,7 +133,7 @@ struct BoardFixture : ::testing::Test {
         auto* striker = go->AddComponent<TestStriker>();
         striker->isEnabled = true;
         go->transform()->setPosition(at);
-        board->collidableComponents.push_back(&body->collidable);
+        board->AddCollidable(&body->collidable);
         return striker;
     }
 

@@ -27,7 +27,6 @@ struct PaintedBoard : BoardFixture {
     void TearDown() override {
         BoardFixture::TearDown();
         render.reset();
-        Verivi::areCricketTutorialsPending = nullptr;
     }
     static std::string Key(const Engine::SpritePtr& sprite) {
         return sprite && sprite->texture() ? sprite->texture()->key() : std::string("<none>");
@@ -56,7 +55,7 @@ TEST_F(PaintedBoard, EveryNumberListIsFilledWithDistinctFaces) {
 
 TEST_F(PaintedBoard, EachRackedCricketCoinShowsTheFaceOfItsKind) {
     game.veriviGame = VeriviGame::CRICKET;
-    Verivi::areCricketTutorialsPending = [] { return false; };
+    PendCricketTutorials(false);
     manager->cricketCoinTypes = {K::One, K::Two, K::Three, K::Four, K::Six, K::Wicket};
     board->SetCoinRotation(0);
     board->OnGameStart();

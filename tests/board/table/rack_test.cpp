@@ -32,18 +32,12 @@ struct CricketRackCase {
     float expectedAngle;  // degrees the rack is turned by
 };
 
-class CricketRack : public BoardFixture, public ::testing::WithParamInterface<CricketRackCase> {
-protected:
-    void TearDown() override {
-        Verivi::areCricketTutorialsPending = nullptr;
-        BoardFixture::TearDown();
-    }
-};
+class CricketRack : public BoardFixture, public ::testing::WithParamInterface<CricketRackCase> {};
 
 TEST_P(CricketRack, KindsTakeTheirPucksAtTheTurnedSlotsOfTheirIndex) {
     const CricketRackCase& c = GetParam();
     game.veriviGame = VeriviGame::CRICKET;
-    Verivi::areCricketTutorialsPending = [&c] { return c.tutorialsPending; };
+    PendCricketTutorials(c.tutorialsPending);
     GiveFaces(*AssetManager::Instance);
     using K = CricketCoinType;
     manager->cricketCoinTypes = {K::One, K::Two, K::Three, K::Four, K::Six, K::Wicket};

@@ -30,7 +30,7 @@ Body& TraceBoard::Add(std::unique_ptr<Body> body) {
     Body& b = *body;
     b.collider.OnEnable();
     b.rigidbody.OnEnable();
-    board.collidableComponents.push_back(&b.collidable);
+    board.AddCollidable(&b.collidable);
     bodies.push_back(std::move(body));
     return b;
 }
