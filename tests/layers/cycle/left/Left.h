@@ -1,0 +1,5 @@
+#pragma once
+
+#include "right/Right.h"
+
+struct Left {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "left/Left.h"
+
+struct Right {};

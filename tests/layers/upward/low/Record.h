@@ -1,0 +1,5 @@
+#pragma once
+
+#include "high/Screen.h"
+
+struct Record {};
