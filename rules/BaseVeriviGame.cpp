@@ -26,6 +26,7 @@
 #include "menus/anim/PlayEffectWithDelay.h"
 #include "menus/anim/TimeLeftAnimation.h"
 #include "rules/BaseGameMode.h"
+#include "rules/RuleFeedback.h"
 #include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
@@ -164,6 +165,20 @@ const CoinPosition* BaseVeriviGame::GetCoinPosition() {
 void BaseVeriviGame::SaveGameData() {
     // Only a real online room keeps the snapshot, in a room property; there is no room service to
     // write it to yet, so no match has anything to save.
+}
+
+void BaseVeriviGame::CreditColourRaceShot(BasePlayer& shooter, bool changeTurn, const std::function<void()>& strikerFoul,
+                                          const std::function<void()>& beforeCredit) {
+    nextTurnData.isChangeTurn = changeTurn;
+    if (shotInfo.isStrikerPocketed) {
+        strikerFoul();
+        nextTurnData.startTurnDelay += RuleFeedback::STRIKER_FOUL_DELAY;
+    } else {
+        if (beforeCredit) beforeCredit();
+        shooter.AddCoins(shotInfo.myPocketedCoins);
+    }
+    // Coins of the other colour count for their owner, also in a foul shot.
+    if (BasePlayer* opponent = baseGameMode->GetOpponentPlayer()) opponent->AddCoins(shotInfo.opponentPocketedCoins);
 }
 
 void BaseVeriviGame::StartNextTurn() {

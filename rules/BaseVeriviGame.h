@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace Kovra::Verivi {
 
 class BaseGameMode;
+class BasePlayer;
 class Coin;
 class CoinPosition;
 class PlayerTeam;
@@ -123,6 +125,13 @@ public:
     bool CheckForOutsideCoins() const { return !shotInfo.outsideCoins.empty(); }
 
 protected:
+    // The verdict both colour races give a shot once the base turn-end steps ran: whether the turn
+    // passes, then either the striker foul (`strikerFoul`, with its extra wait) or, after
+    // `beforeCredit`, the shooter's own coins credited to it; the other colour's coins go to their
+    // owner in either case.
+    void CreditColourRaceShot(BasePlayer& shooter, bool changeTurn, const std::function<void()>& strikerFoul,
+                              const std::function<void()>& beforeCredit);
+
     // The base steps shared by Init and RejoinInit.
     void InitCommon(BaseGameMode* gameMode);
     // Waits `delay` seconds of real time (none when 0), then NextTurnCalculation.

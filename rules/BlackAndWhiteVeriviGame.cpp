@@ -100,17 +100,10 @@ void BlackAndWhiteVeriviGame::OnTurnEnd() {
     BasePlayer* player = CurrentPlayer();
     if (player == nullptr) return;
     BaseVeriviGame::OnTurnEnd();
-    nextTurnData.isChangeTurn = IsChangeTurn();
-    if (shotInfo.isStrikerPocketed) {
-        RulesForStrikerPocketed();
-        nextTurnData.startTurnDelay += STRIKER_FOUL_DELAY;
-    } else {
+    CreditColourRaceShot(*player, IsChangeTurn(), [this] { RulesForStrikerPocketed(); }, [this] {
         RulesForCoveringQueen();
         RulesForKingPocketed();
-        player->AddCoins(shotInfo.myPocketedCoins);
-    }
-    // Coins of the other colour count for their owner, also in a foul shot.
-    if (BasePlayer* opponent = baseGameMode->GetOpponentPlayer()) opponent->AddCoins(shotInfo.opponentPocketedCoins);
+    });
     UpdateScore();
     nextTurnData.isGameOver = CheckForGameOver();
 }

@@ -16,8 +16,6 @@ class PlayerTeam;
 // credited coins, its foul debt and cover, and the player's owed cover (`isCoveringQueen`).
 class BlackAndWhiteVeriviGame : public BaseVeriviGame {
 public:
-    // Added to the next turn's delay on top of the foul message's own time.
-    static constexpr float STRIKER_FOUL_DELAY = 2.0f;
     static constexpr float SMALL_MESSAGE_TIME = 2.0f;
     static constexpr float COLOUR_FEEDBACK_TIME = 3.0f;
 

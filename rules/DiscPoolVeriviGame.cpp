@@ -20,14 +20,7 @@ void DiscPoolVeriviGame::OnTurnEnd() {
     BasePlayer* player = baseGameMode != nullptr ? baseGameMode->currentPlayer.get() : nullptr;
     if (player == nullptr) return;
     BaseVeriviGame::OnTurnEnd();
-    nextTurnData.isChangeTurn = IsChangeTurn();
-    if (shotInfo.isStrikerPocketed) {
-        RulesForStrikerPocketed();
-        nextTurnData.startTurnDelay += STRIKER_FOUL_DELAY;
-    } else {
-        player->AddCoins(shotInfo.myPocketedCoins);
-    }
-    if (BasePlayer* opponent = baseGameMode->GetOpponentPlayer()) opponent->AddCoins(shotInfo.opponentPocketedCoins);
+    CreditColourRaceShot(*player, IsChangeTurn(), [this] { RulesForStrikerPocketed(); }, {});
     if (GameplayUIManager::Instance && GameplayUIManager::Instance->gameplayView)
         GameplayUIManager::Instance->gameplayView->UpdateScore();
     nextTurnData.isGameOver = CheckForGameOver();

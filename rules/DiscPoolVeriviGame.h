@@ -13,8 +13,6 @@ class PlayerTeam;
 // coins credited wins, whoever pocketed them. A king that drops is neither credited nor put back.
 class DiscPoolVeriviGame : public BaseVeriviGame {
 public:
-    // Added to the next turn's delay on top of the foul message's own time.
-    static constexpr float STRIKER_FOUL_DELAY = 2.0f;
 
     DiscPoolVeriviGame() { veriviGame = VeriviGame::DISC_POOL; }
 

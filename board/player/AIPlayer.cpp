@@ -54,19 +54,8 @@ void AIPlayer::TurnStart(bool firstTurn) {
 }
 
 void AIPlayer::OnTurnResume(float time) {
-    isMyTurn = true;
     if (team != nullptr) team->isMyTeamTurn = true;
-    if (striker != nullptr) {
-        if (striker->trajectory) striker->trajectory->ResetTrajectory();
-        striker->ShowWithoutAnimation();
-    }
-    ActivateInitialAction();
-    if (team != nullptr && team->view != nullptr) {
-        team->view->SetTurnStart(team->GetIndexOfPlayerInTeam(this));
-        team->view->ShowTurnChangeAnimation(team->GetIndexOfPlayerInTeam(this));
-    }
-    if (IMatchVariant* game = CurrentGame()) game->OnTurnResume();
-    AnimateCamera();
+    ResumeTurnShell();
     CheckForTurn(time);
     if (team != nullptr && Verivi::Instance) Verivi::Instance->SetShining(team->coinType, true);
     Logger::Log("Turn Resume");

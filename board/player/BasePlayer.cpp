@@ -104,10 +104,7 @@ void BasePlayer::TurnStart(bool firstTurn) {
             },
             true);
     }
-    if (team != nullptr && team->view != nullptr) {
-        team->view->SetTurnStart(team->GetIndexOfPlayerInTeam(this));
-        team->view->ShowTurnChangeAnimation(team->GetIndexOfPlayerInTeam(this));
-    }
+    ShowTurnOnPanel();
     if (IMatchVariant* game = CurrentGame()) game->OnTurnStart();
     AnimateCamera();
     if (IMatchMode* mode = CurrentMode()) mode->StartTimer(0.0f, team);
@@ -139,20 +136,27 @@ void BasePlayer::ShowStriker() {
         false);
 }
 
-void BasePlayer::OnTurnResume(float time) {
+void BasePlayer::ResumeTurnShell() {
     isMyTurn = true;
     if (striker != nullptr) {
         if (striker->trajectory) striker->trajectory->ResetTrajectory();
         striker->ShowWithoutAnimation();
     }
     ActivateInitialAction();
-    if (team != nullptr && team->view != nullptr) {
-        team->view->SetTurnStart(team->GetIndexOfPlayerInTeam(this));
-        team->view->ShowTurnChangeAnimation(team->GetIndexOfPlayerInTeam(this));
-    }
-    IMatchVariant* game = CurrentGame();
-    if (game != nullptr) game->OnTurnResume();
+    ShowTurnOnPanel();
+    if (IMatchVariant* game = CurrentGame()) game->OnTurnResume();
     AnimateCamera();
+}
+
+void BasePlayer::ShowTurnOnPanel() {
+    if (team == nullptr || team->view == nullptr) return;
+    team->view->SetTurnStart(team->GetIndexOfPlayerInTeam(this));
+    team->view->ShowTurnChangeAnimation(team->GetIndexOfPlayerInTeam(this));
+}
+
+void BasePlayer::OnTurnResume(float time) {
+    ResumeTurnShell();
+    IMatchVariant* game = CurrentGame();
     if (game != nullptr && game->CurrentShot().isTurnPlayed) {
         TurnOver();
     } else if (IMatchMode* mode = CurrentMode()) {

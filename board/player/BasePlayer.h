@@ -110,8 +110,13 @@ protected:
     // Puts on the board again a coin taken from the side for a foul.
     void ReturnCoin(Coin* coin);
     void QueueFoulBanner(const std::string& title, const std::string& text);
+    // The part of a resumed turn every player shares: the striker shown where it stands, the first
+    // action, the panel, the variant's resume step and the camera.
+    void ResumeTurnShell();
 
 private:
+    // The side's panel marks this player's turn.
+    void ShowTurnOnPanel();
     void OnAimAssistEnable();
     void OnAimAssistConsumed();
     Engine::Routine SliderHandleHint();

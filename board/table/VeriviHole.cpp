@@ -224,24 +224,23 @@ void VeriviHole::CheckForGameMode(CoinType coinType) {
 
 Engine::Routine VeriviHole::TransformPosition(Engine::Ref<Engine::Transform> node, Engine::Vector3 start,
                                               Engine::Vector3 end, float animTime) {
-    float t = 0.0f;
-    const float rate = 1.0f / animTime;
-    while (t <= 1.0f) {
-        t += rate * Engine::Time::deltaTime();
-        if (!node) co_return;
-        node->setPosition(start + (end - start) * std::clamp(t, 0.0f, 1.0f));
-        co_await Engine::NextFrame{};
-    }
+    return TransformLerp(node, start, end, animTime, &Engine::Transform::setPosition);
 }
 
 Engine::Routine VeriviHole::TransformScale(Engine::Ref<Engine::Transform> node, Engine::Vector3 start,
                                            Engine::Vector3 end, float animTime) {
+    return TransformLerp(node, start, end, animTime, &Engine::Transform::setLocalScale);
+}
+
+Engine::Routine VeriviHole::TransformLerp(Engine::Ref<Engine::Transform> node, Engine::Vector3 start,
+                                          Engine::Vector3 end, float animTime,
+                                          void (Engine::Transform::*set)(Engine::Vector3)) {
     float t = 0.0f;
     const float rate = 1.0f / animTime;
     while (t <= 1.0f) {
         t += rate * Engine::Time::deltaTime();
         if (!node) co_return;
-        node->setLocalScale(start + (end - start) * std::clamp(t, 0.0f, 1.0f));
+        (node.get()->*set)(start + (end - start) * std::clamp(t, 0.0f, 1.0f));
         co_await Engine::NextFrame{};
     }
 }

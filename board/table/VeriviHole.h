@@ -70,6 +70,9 @@ public:
                                       float animTime);
     Engine::Routine TransformScale(Engine::Ref<Engine::Transform> node, Engine::Vector3 start, Engine::Vector3 end,
                                    float animTime);
+    // Moves one property of `node` from `start` to `end` over `animTime` seconds of game time.
+    static Engine::Routine TransformLerp(Engine::Ref<Engine::Transform> node, Engine::Vector3 start, Engine::Vector3 end,
+                                         float animTime, void (Engine::Transform::*set)(Engine::Vector3));
     Engine::Routine ColorLerpCoroutine(Engine::Ref<Engine::SpriteRenderer> sprite, float animTime);
 
     // Puck drops started and not yet taken off the board; two can overlap in one pocket.
