@@ -4,9 +4,9 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/IRecordNeighbours.h"
 #include "core/Logger.h"
 #include "progression/records/TaskEventHandler.h"
-#include "core/IRecordNeighbours.h"
 
 void RevaroPlayerData::AddXp(int xpToAdd) {
     using Kovra::Verivi::DataManager;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/player/BasePlayer.h"
+#include "board/views/TutorialHandler.h"
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
@@ -24,7 +25,6 @@
 #include "rules/BaseVeriviGame.h"
 #include "rules/OfflineAIGameMode.h"
 #include "services/AnalyticsManager.h"
-#include "board/views/TutorialHandler.h"
 
 namespace Kovra::Verivi {
 

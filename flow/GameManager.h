@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/match/IMatchHost.h"
+#include "board/match/TrajectoryData.h"
 #include "core/CricketCoinType.h"
 #include "core/GameState.h"
 #include "core/IGameManager.h"
@@ -16,8 +18,6 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
-#include "board/match/IMatchHost.h"
-#include "board/match/TrajectoryData.h"
 
 namespace Kovra::Verivi {
 

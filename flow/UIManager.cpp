@@ -1,9 +1,9 @@
 #include "flow/UIManager.h"
 
-#include "flow/GameManager.h"
 #include "core/SoundManager.h"
-#include "flow/UserHandler.h"
 #include "engine/log/Debug.h"
+#include "flow/GameManager.h"
+#include "flow/UserHandler.h"
 #include "inventory/EquipmentItemInfoPopup.h"
 
 namespace Kovra::Verivi {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/player/BasePlayer.h"
+#include "board/views/RobotTutorialView.h"
 #include "core/DataManager.h"
-#include "flow/GameManager.h"
 #include "core/Logger.h"
 #include "core/RoomManager.h"
 #include "core/account/AccountLinks.h"
@@ -14,14 +14,15 @@
 #include "core/net/ConnectionChecker.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
 #include "core/net/RemoteConfigSections.h"
-#include "flow/ForceUpdateManager.h"
-#include "flow/UIManager.h"
 #include "engine/app/App.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "flow/ForceUpdateManager.h"
+#include "flow/GameManager.h"
+#include "flow/UIManager.h"
 #include "inventory/ChestDataManager.h"
 #include "inventory/ChestSlotsManager.h"
 #include "inventory/CosmeticsManager.h"
@@ -42,8 +43,8 @@
 #include "progression/HotPlateManager.h"
 #include "progression/JackpotMonthManager.h"
 #include "progression/SkillShotManager.h"
-#include "progression/records/TaskEventHandler.h"
 #include "progression/VeriviPassManager.h"
+#include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
 #include "services/AdMostManager.h"
 #include "services/AnalyticsManager.h"
@@ -51,7 +52,6 @@
 #include "services/LocalNotificationHandler.h"
 #include "services/WelcomeOfferManager.h"
 #include "tutorial/OnboardingView.h"
-#include "board/views/RobotTutorialView.h"
 
 namespace Kovra::Verivi {
 

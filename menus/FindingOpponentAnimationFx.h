@@ -9,8 +9,6 @@ namespace Kovra::Verivi {
 
 // The matchmaking screen. The lobby gives it its search animation and the online-looking computer
 // start; so far showing it activates its object.
-//
-// The scene flow calls it through these virtual operations; it does not link this library.
 class FindingOpponentAnimationFx : public Engine::Component {
 public:
     static inline Engine::Ref<FindingOpponentAnimationFx> Instance;

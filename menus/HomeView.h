@@ -9,8 +9,6 @@ namespace Kovra::Verivi {
 
 // The home page's five mode buttons. Each chooses its variant for online play and opens the room
 // selection in place of the home root.
-//
-// The scene flow calls the buttons through these virtual operations; it does not link this library.
 class HomeView : public Engine::Component {
 public:
     static inline Engine::Ref<HomeView> Instance;

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "board/views/RobotTutorialView.h"
 #include "engine/routine/Waits.h"
 #include "tutorial/OnboardingView.h"
-#include "board/views/RobotTutorialView.h"
 
 namespace Kovra::Verivi {
 

@@ -1,16 +1,20 @@
 #include "rules/BaseGameMode.h"
 
-#include "board/match/IMatchHost.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "board/match/IMatchHost.h"
+#include "board/match/PlayerTeam.h"
 #include "board/physics/PhysicsManager.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/Verivi.h"
+#include "board/views/GameOverView.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PlayerTeamView.h"
+#include "board/views/RobotTutorialView.h"
 #include "core/CustomTimer.h"
 #include "core/DeviceClock.h"
 #include "core/EventManager.h"
@@ -19,17 +23,12 @@
 #include "core/SoundManager.h"
 #include "core/Utility.h"
 #include "core/assets/CommonUIManager.h"
+#include "core/assets/TaskProgressNudge.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "board/views/GameOverView.h"
-#include "board/views/GameplayUIManager.h"
-#include "board/views/PlayerTeamView.h"
 #include "menus/anim/TimeLeftAnimation.h"
-#include "rules/IRoomPlayers.h"
-#include "core/assets/TaskProgressNudge.h"
 #include "rules/BaseVeriviGame.h"
-#include "board/match/PlayerTeam.h"
-#include "board/views/RobotTutorialView.h"
+#include "rules/IRoomPlayers.h"
 
 namespace Kovra::Verivi {
 

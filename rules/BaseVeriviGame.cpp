@@ -1,9 +1,9 @@
 #include "rules/BaseVeriviGame.h"
 
-#include "board/match/IMatchHost.h"
-
 #include <algorithm>
 
+#include "board/match/IMatchHost.h"
+#include "board/match/PlayerTeam.h"
 #include "board/physics/PhysicsManager.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
@@ -13,6 +13,8 @@
 #include "board/table/PlayerCoins.h"
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PlayerTeamView.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/IGameManager.h"
@@ -21,13 +23,10 @@
 #include "core/Utility.h"
 #include "engine/math/Random.h"
 #include "engine/routine/Waits.h"
-#include "board/views/GameplayUIManager.h"
-#include "board/views/PlayerTeamView.h"
 #include "menus/anim/PlayEffectWithDelay.h"
 #include "menus/anim/TimeLeftAnimation.h"
 #include "rules/BaseGameMode.h"
 #include "rules/RuleFeedback.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

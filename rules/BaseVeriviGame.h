@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "board/match/CoinCountInfo.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
+#include "board/match/VeriviGameData.h"
 #include "core/CoinType.h"
 #include "core/VeriviGame.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineCore.h"
-#include "board/match/CoinCountInfo.h"
-#include "board/match/NextTurnData.h"
 #include "rules/RejoinGameData.h"
-#include "board/match/ShotInfo.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/VeriviGameData.h"
 
 namespace Kovra::Verivi {
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Verivi.h"
-#include "engine/anim/Animation.h"
 #include "board/views/GamePlayPopupHandler.h"
 #include "board/views/GameplayUIManager.h"
 #include "board/views/PopupGameplayMassage.h"
+#include "engine/anim/Animation.h"
 #include "rules/BaseGameMode.h"
 #include "rules/CricketVeriviGame.h"
-#include "board/match/PlayerTeam.h"
 #include "rules/RuleFeedback.h"
-#include "board/match/ShotInfo.h"
 
 namespace Kovra::Verivi {
 

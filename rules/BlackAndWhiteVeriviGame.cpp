@@ -1,18 +1,18 @@
 #include "rules/BlackAndWhiteVeriviGame.h"
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "core/IGameManager.h"
-#include "core/SoundManager.h"
 #include "board/views/CoinBlackOrWhitePopUp.h"
 #include "board/views/GamePlayPopupHandler.h"
 #include "board/views/GameplayUIManager.h"
 #include "board/views/PlayerTeamView.h"
 #include "board/views/PocketFeedbacksBoardCam.h"
+#include "core/IGameManager.h"
+#include "core/SoundManager.h"
 #include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

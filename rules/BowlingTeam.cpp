@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Verivi.h"
 #include "board/views/GamePlayPopupHandler.h"
@@ -9,9 +11,7 @@
 #include "board/views/PopupGameplayMassage.h"
 #include "rules/BaseGameMode.h"
 #include "rules/CricketVeriviGame.h"
-#include "board/match/PlayerTeam.h"
 #include "rules/RuleFeedback.h"
-#include "board/match/ShotInfo.h"
 
 namespace Kovra::Verivi {
 

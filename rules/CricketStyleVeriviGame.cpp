@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Verivi.h"
-#include "core/IGameManager.h"
 #include "board/views/CoinBlackOrWhitePopUp.h"
 #include "board/views/GamePlayPopupHandler.h"
 #include "board/views/GameplayUIManager.h"
 #include "board/views/PlayerTeamView.h"
+#include "core/IGameManager.h"
 #include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "rules/PointsRace.h"
 #include "rules/RuleFeedback.h"
 

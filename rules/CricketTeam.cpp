@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "board/match/IMatchHost.h"
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Verivi.h"
-#include "board/match/IMatchHost.h"
-#include "core/IGameManager.h"
-#include "core/Logger.h"
 #include "board/views/CricketScore.h"
 #include "board/views/GameplayUIManager.h"
+#include "core/IGameManager.h"
+#include "core/Logger.h"
 #include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
 #include "rules/CricketVeriviGame.h"
-#include "board/match/PlayerTeam.h"
-#include "board/match/ShotInfo.h"
 
 namespace Kovra::Verivi {
 

@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <optional>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
-#include "core/DataManager.h"
-#include "core/IGameManager.h"
-#include "core/SoundManager.h"
-#include "engine/routine/Waits.h"
 #include "board/views/CricketMessage.h"
 #include "board/views/CricketScore.h"
 #include "board/views/CricketTargetAnimation.h"
 #include "board/views/GamePlayPopupHandler.h"
 #include "board/views/GameplayUIManager.h"
-#include "rules/BaseGameMode.h"
-#include "board/match/PlayerTeam.h"
-#include "rules/RuleFeedback.h"
 #include "board/views/TutorialHandler.h"
+#include "core/DataManager.h"
+#include "core/IGameManager.h"
+#include "core/SoundManager.h"
+#include "engine/routine/Waits.h"
+#include "rules/BaseGameMode.h"
+#include "rules/RuleFeedback.h"
 
 namespace Kovra::Verivi {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "board/match/CoinCountInfo.h"
 #include "engine/routine/Routine.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/BattingTeam.h"
 #include "rules/BowlingTeam.h"
-#include "board/match/CoinCountInfo.h"
 #include "rules/CricketVeriviGameRejoinData.h"
 
 namespace Kovra::Verivi {

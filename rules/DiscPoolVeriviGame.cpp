@@ -1,12 +1,12 @@
 #include "rules/DiscPoolVeriviGame.h"
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Verivi.h"
-#include "core/IGameManager.h"
 #include "board/views/CoinBlackOrWhitePopUp.h"
 #include "board/views/GameplayUIManager.h"
+#include "core/IGameManager.h"
 #include "rules/BaseGameMode.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
-#include "core/IGameManager.h"
-#include "core/Logger.h"
-#include "core/SoundManager.h"
 #include "board/views/GamePlayPopupHandler.h"
 #include "board/views/GameplayUIManager.h"
 #include "board/views/PlayerTeamView.h"
 #include "board/views/PocketFeedbacksBoardCam.h"
 #include "board/views/PucksPointInfoPanel.h"
+#include "core/IGameManager.h"
+#include "core/Logger.h"
+#include "core/SoundManager.h"
 #include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "rules/PointsRace.h"
 #include "rules/RuleFeedback.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/BaseVeriviGame.h"
 #include "board/match/CoinCountInfo.h"
+#include "rules/BaseVeriviGame.h"
 #include "rules/TotalPointsInfo.h"
 
 // The target score of the match is the base's `totalPoints`, which the board's points foul reads.

@@ -1,20 +1,20 @@
 #include "rules/OfflineGameMode.h"
 
-#include "rules/IPlayerRank.h"
+#include "board/match/PlayerTeam.h"
 #include "board/player/OfflinePlayer.h"
 #include "board/player/PlayerSide.h"
 #include "board/player/Striker.h"
 #include "board/table/Verivi.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PlayerTeamView.h"
 #include "core/DataManager.h"
 #include "core/IGameManager.h"
 #include "core/PlayerManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/CameraManager.h"
-#include "board/views/GameplayUIManager.h"
-#include "board/views/PlayerTeamView.h"
 #include "inventory/records/StrikerAndPucksManager.h"
 #include "rules/BaseVeriviGame.h"
-#include "board/match/PlayerTeam.h"
+#include "rules/IPlayerRank.h"
 
 namespace Kovra::Verivi {
 

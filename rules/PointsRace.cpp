@@ -1,9 +1,9 @@
 #include "rules/PointsRace.h"
 
+#include "board/match/PlayerTeam.h"
 #include "board/table/Verivi.h"
 #include "core/IGameManager.h"
 #include "rules/BaseGameMode.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

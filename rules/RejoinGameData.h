@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "board/match/PlayerTeam.h"
+#include "board/match/TrajectoryData.h"
+#include "board/match/VeriviGameData.h"
 #include "core/CoinType.h"
 #include "core/VeriviGame.h"
 #include "engine/time/DateTime.h"
-#include "board/match/TrajectoryData.h"
-#include "board/match/PlayerTeam.h"
-#include "board/match/VeriviGameData.h"
 
 namespace Kovra::Verivi {
 

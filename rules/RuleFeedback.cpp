@@ -1,5 +1,6 @@
 #include "rules/RuleFeedback.h"
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/PlayerSide.h"
 #include "board/table/Verivi.h"
@@ -7,7 +8,6 @@
 #include "board/views/GameplayUIManager.h"
 #include "board/views/PopupGameplayMassage.h"
 #include "rules/BaseGameMode.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

@@ -1,7 +1,7 @@
 #include "scenes/DeveloperMatch.h"
 
-#include "flow/GameManager.h"
 #include "core/VeriviGame.h"
+#include "flow/GameManager.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/VariantRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/MatchScene.h"
 
-#include "board/table/BoardPrefabs.h"
 #include "board/player/MatchPlayers.h"
+#include "board/table/BoardPrefabs.h"
 #include "hud/MatchScreen.h"
 #include "scenes/PersistentObjects.h"
 

@@ -1,8 +1,8 @@
 #include "scenes/PersistentObjects.h"
 
 #include "core/DDOL.h"
-#include "flow/GameManager.h"
 #include "engine/object/GameObject.h"
+#include "flow/GameManager.h"
 #include "menus/LoadingPercentage.h"
 #include "rules/BaseVeriviGame.h"
 #include "scenes/VariantRegistry.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "board/views/RobotTutorialView.h"
 #include "core/DDOL.h"
 #include "core/DataManager.h"
 #include "core/ExperienceConfig.h"
@@ -17,12 +18,12 @@
 #include "core/net/ConnectionChecker.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
 #include "core/net/WebScrapper.h"
-#include "flow/ForceUpdateManager.h"
-#include "flow/UIManager.h"
-#include "flow/RecordNeighbours.h"
-#include "flow/UserHandler.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/ForceUpdateManager.h"
+#include "flow/RecordNeighbours.h"
+#include "flow/UIManager.h"
+#include "flow/UserHandler.h"
 #include "inventory/CosmeticsManager.h"
 #include "inventory/EquipmentItemInfoPopup.h"
 #include "inventory/InventoryManager.h"
@@ -39,7 +40,6 @@
 #include "scenes/PersistentObjects.h"
 #include "services/AdMostManager.h"
 #include "tutorial/OnboardingView.h"
-#include "board/views/RobotTutorialView.h"
 
 namespace Scenes {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "flow/GameManager.h"
 #include "engine/object/GameObject.h"
+#include "flow/GameManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/BlackAndWhiteVeriviGame.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/DataManager.h"
-#include "engine/object/Binding.h"
-#include "engine/object/HubEvent.h"
 #include "core/Logger.h"
 #include "core/RewardType.h"
 #include "core/VeriviGame.h"
+#include "engine/object/Binding.h"
+#include "engine/object/HubEvent.h"
 
 namespace Kovra::Plugins::Analytics {
 

@@ -1,11 +1,11 @@
 #include "board/match/ShotInfo.h"
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
 #include "core/CoinType.h"
 #include "core/Utility.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

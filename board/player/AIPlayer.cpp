@@ -2,6 +2,12 @@
 
 #include "engine/object/Instantiate.h"
 
+#include "board/match/IMatchHost.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 #include "board/player/BotAimAction.h"
 #include "board/player/PlayerSide.h"
 #include "board/player/ProfileSetUp.h"
@@ -9,16 +15,10 @@
 #include "board/player/Trajectory.h"
 #include "board/table/Verivi.h"
 #include "board/table/VerivisHolder.h"
-#include "board/match/IMatchHost.h"
+#include "board/views/PlayerTeamView.h"
 #include "core/IGameManager.h"
 #include "core/Logger.h"
 #include "engine/routine/Waits.h"
-#include "board/views/PlayerTeamView.h"
-#include "board/match/IMatchMode.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/NextTurnData.h"
-#include "board/match/ShotInfo.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

@@ -2,17 +2,17 @@
 
 #include <charconv>
 
-#include "board/player/BasePlayer.h"
-#include "core/DataManager.h"
 #include "board/match/IMatchHost.h"
-#include "core/IGameManager.h"
-#include "core/RewardData.h"
-#include "core/Utility.h"
-#include "progression/records/TaskEventHandler.h"
 #include "board/match/IMatchMode.h"
 #include "board/match/IMatchVariant.h"
 #include "board/match/NextTurnData.h"
 #include "board/match/ShotInfo.h"
+#include "board/player/BasePlayer.h"
+#include "core/DataManager.h"
+#include "core/IGameManager.h"
+#include "core/RewardData.h"
+#include "core/Utility.h"
+#include "progression/records/TaskEventHandler.h"
 #include "services/AnalyticsManager.h"
 
 namespace Kovra::Verivi {

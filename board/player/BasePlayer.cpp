@@ -2,6 +2,12 @@
 
 #include <string>
 
+#include "board/match/IMatchHost.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 #include "board/player/AimAssistManager.h"
 #include "board/player/PlayerSide.h"
 #include "board/player/Striker.h"
@@ -9,22 +15,16 @@
 #include "board/table/Coin.h"
 #include "board/table/PlayerCoins.h"
 #include "board/table/Verivi.h"
-#include "board/match/IMatchHost.h"
+#include "board/views/CoinPocketFeedbackView.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/PlayerTeamView.h"
 #include "core/IGameManager.h"
 #include "core/Logger.h"
 #include "core/PlayerManager.h"
 #include "core/SoundManager.h"
 #include "engine/object/Instantiate.h"
 #include "engine/routine/Waits.h"
-#include "board/views/CoinPocketFeedbackView.h"
-#include "board/views/GamePlayPopupHandler.h"
-#include "board/views/GameplayUIManager.h"
-#include "board/views/PlayerTeamView.h"
-#include "board/match/IMatchMode.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/NextTurnData.h"
-#include "board/match/ShotInfo.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

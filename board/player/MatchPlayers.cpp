@@ -10,12 +10,12 @@
 #include "board/player/StrikerAimAction.h"
 #include "board/player/StrikerPowerAction.h"
 #include "board/player/StrikerPrefab.h"
+#include "board/table/BoardPrefabs.h"
 #include "core/PlayerManager.h"
 #include "core/SoundManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "inventory/records/StrikerAndPucksManager.h"
-#include "board/table/BoardPrefabs.h"
 
 namespace Prefabs {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/ActionHandler.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
 #include "core/PlayerProfile.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

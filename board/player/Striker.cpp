@@ -4,6 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "board/match/IMatchHost.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 #include "board/physics/BasePhysicsSystem.h"
 #include "board/physics/PhysicsManager.h"
 #include "board/player/ActionHandler.h"
@@ -12,27 +18,21 @@
 #include "board/player/StrikerButton.h"
 #include "board/player/Trajectory.h"
 #include "board/table/Verivi.h"
+#include "board/views/GameplayUIManager.h"
 #include "core/EventManager.h"
-#include "board/match/IMatchHost.h"
-#include "core/IGameManager.h"
 #include "core/GamePlaySpritesUtilityManager.h"
+#include "core/IGameManager.h"
 #include "core/Logger.h"
 #include "core/SoundManager.h"
 #include "core/Utility.h"
 #include "core/assets/AssetManager.h"
-#include "engine/object/Instantiate.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/object/Instantiate.h"
 #include "engine/query2d/Physics2D.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "board/views/GameplayUIManager.h"
 #include "inventory/records/StrikerAndPucksManager.h"
-#include "board/match/IMatchMode.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/NextTurnData.h"
-#include "board/match/ShotInfo.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

@@ -1,14 +1,14 @@
 #include "board/player/StrikerAimAction.h"
 
+#include "board/match/IMatchHost.h"
+#include "board/match/IMatchMode.h"
 #include "board/player/ActionHandler.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
 #include "board/player/StrikerButton.h"
 #include "board/player/Trajectory.h"
-#include "board/match/IMatchHost.h"
-#include "core/IGameManager.h"
 #include "board/views/GameplayUIManager.h"
-#include "board/match/IMatchMode.h"
+#include "core/IGameManager.h"
 
 namespace Kovra::Verivi {
 

@@ -1,5 +1,9 @@
 #include "board/player/StrikerPowerAction.h"
 
+#include "board/match/IMatchHost.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
 #include "board/physics/BasePhysicsSystem.h"
 #include "board/physics/PhysicsManager.h"
 #include "board/player/ActionHandler.h"
@@ -9,13 +13,9 @@
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/Verivi.h"
-#include "board/match/IMatchHost.h"
 #include "core/IGameManager.h"
 #include "core/Utility.h"
 #include "engine/time/Time.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/NextTurnData.h"
-#include "board/match/ShotInfo.h"
 
 namespace Kovra::Verivi {
 

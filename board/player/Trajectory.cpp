@@ -3,13 +3,18 @@
 #include <cmath>
 #include <string>
 
+#include "board/match/IMatchHost.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/PlayerSide.h"
 #include "board/player/Striker.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
-#include "board/match/IMatchHost.h"
 #include "core/Logger.h"
 #include "core/assets/CameraManager.h"
 #include "engine/input/Input.h"
@@ -18,12 +23,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/Instantiate.h"
 #include "engine/render/Camera.h"
-#include "board/match/IMatchMode.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/NextTurnData.h"
-#include "board/match/ShotInfo.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

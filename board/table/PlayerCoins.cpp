@@ -2,9 +2,9 @@
 
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "core/assets/AssetManager.h"
 #include "board/views/CoinPocketFeedbackView.h"
 #include "board/views/GameplayUIManager.h"
+#include "core/assets/AssetManager.h"
 
 namespace Kovra::Verivi {
 

@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <span>
 
+#include "board/match/IMatchHost.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/VeriviHole.h"
-#include "board/match/IMatchHost.h"
+#include "board/views/CoinPocketFeedbackView.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/HoleObjectIntroAnimation.h"
 #include "core/DataManager.h"
 #include "core/IGameManager.h"
 #include "core/Logger.h"
@@ -14,13 +21,6 @@
 #include "core/assets/AssetManager.h"
 #include "engine/math/DetMath.h"
 #include "engine/query2d/Physics2D.h"
-#include "board/views/CoinPocketFeedbackView.h"
-#include "board/views/GameplayUIManager.h"
-#include "board/views/HoleObjectIntroAnimation.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/NextTurnData.h"
-#include "board/match/ShotInfo.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

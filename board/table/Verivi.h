@@ -4,10 +4,12 @@
 #include <functional>
 #include <vector>
 
+#include "board/match/ShotPositionData.h"
+#include "board/match/VeriviGameData.h"
 #include "board/physics/PhysicsBoard.h"
 #include "board/player/PlayerSide.h"
-#include "board/table/CoinPosition.h"
 #include "board/table/Coin.h"
+#include "board/table/CoinPosition.h"
 #include "board/table/PlayerCoins.h"
 #include "board/table/VeriviHole.h"
 #include "core/CoinType.h"
@@ -18,8 +20,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "board/match/ShotPositionData.h"
-#include "board/match/VeriviGameData.h"
 
 namespace Kovra::Verivi {
 

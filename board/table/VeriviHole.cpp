@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <array>
 
-#include "board/player/BotBehaviour.h"
+#include "board/match/IMatchHost.h"
+#include "board/match/IMatchMode.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 #include "board/physics/CollidableComponent.h"
 #include "board/player/BasePlayer.h"
+#include "board/player/BotBehaviour.h"
 #include "board/player/Striker.h"
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/Verivi.h"
-#include "board/match/IMatchHost.h"
+#include "board/views/HoleObjectIntroAnimation.h"
+#include "board/views/PocketFeedbacksBoardCam.h"
 #include "core/IGameManager.h"
 #include "core/SoundManager.h"
 #include "core/Utility.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "board/views/HoleObjectIntroAnimation.h"
-#include "board/views/PocketFeedbacksBoardCam.h"
-#include "board/match/IMatchMode.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/NextTurnData.h"
-#include "board/match/ShotInfo.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Kovra::Verivi {
 

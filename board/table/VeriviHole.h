@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/match/ShotPositionData.h"
 #include "core/CoinType.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -13,7 +14,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineCore.h"
-#include "board/match/ShotPositionData.h"
 
 namespace Kovra::Verivi {
 

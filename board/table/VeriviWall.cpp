@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "board/match/IMatchHost.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
 #include "board/player/Striker.h"
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/Verivi.h"
-#include "board/match/IMatchHost.h"
 #include "core/IGameManager.h"
 #include "core/Utility.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/NextTurnData.h"
-#include "board/match/ShotInfo.h"
 
 namespace Kovra::Verivi {
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "board/match/IMatchHost.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
+#include "board/match/ShotInfo.h"
 #include "board/player/AimAssistManager.h"
 #include "board/table/Verivi.h"
 #include "core/EventManager.h"
-#include "board/match/IMatchHost.h"
-#include "core/IGameManager.h"
 #include "core/GamePlaySpritesUtilityManager.h"
+#include "core/IGameManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/CameraManager.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/NextTurnData.h"
-#include "board/match/ShotInfo.h"
 
 namespace Kovra::Verivi {
 

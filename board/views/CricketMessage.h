@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/object/Component.h"
 #include "board/match/PlayerTeam.h"
+#include "engine/object/Component.h"
 
 namespace Kovra::Verivi {
 

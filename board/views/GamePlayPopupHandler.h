@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "board/match/IMatchHost.h"
+#include "board/match/IMatchVariant.h"
+#include "board/match/NextTurnData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineCore.h"
 #include "engine/routine/Waits.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/NextTurnData.h"
 
 namespace Kovra::Verivi {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "board/match/PlayerTeam.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/PlayerTeamView.h"
+#include "board/views/PopupGameplayMassage.h"
 #include "engine/object/Component.h"
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "board/views/GamePlayPopupHandler.h"
 #include "menus/anim/MessageFadeInOut.h"
-#include "board/views/PlayerTeamView.h"
-#include "board/views/PopupGameplayMassage.h"
-#include "board/match/PlayerTeam.h"
 
 namespace Engine {
 class Animator;

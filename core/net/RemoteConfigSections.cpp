@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/DataManager.h"
-#include "core/RoomManager.h"
 #include "core/IRecordNeighbours.h"
+#include "core/RoomManager.h"
 
 namespace Kovra::Verivi {
 

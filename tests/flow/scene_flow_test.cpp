@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameManager.h"
 #include "engine/time/Time.h"
+#include "flow/GameManager.h"
 #include "rules/OfflineAIGameMode.h"
 #include "tests/flow/support/FlowWorld.h"
 

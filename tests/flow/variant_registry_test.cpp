@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameManager.h"
+#include "board/match/PlayerTeam.h"
 #include "core/VeriviGame.h"
+#include "flow/GameManager.h"
 #include "rules/OfflineAIGameMode.h"
 #include "rules/OfflineGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "scenes/DeveloperMatch.h"
 #include "scenes/GameScenes.h"
 #include "tests/flow/support/FlowWorld.h"

@@ -2,12 +2,12 @@
 
 #include <functional>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
-#include "board/match/PlayerTeam.h"
 
 namespace RulesTesting {
 

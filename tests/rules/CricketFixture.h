@@ -11,18 +11,18 @@
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
+#include "board/views/CricketMessage.h"
+#include "board/views/CricketScore.h"
+#include "board/views/CricketTargetAnimation.h"
+#include "board/views/TutorialHandler.h"
 #include "core/CricketCoinType.h"
 #include "core/DataManager.h"
 #include "core/RoomModel.h"
 #include "core/SoundManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "board/views/CricketMessage.h"
-#include "board/views/CricketScore.h"
-#include "board/views/CricketTargetAnimation.h"
 #include "rules/CricketVeriviGame.h"
 #include "tests/rules/VariantFixture.h"
-#include "board/views/TutorialHandler.h"
 
 // The cricket rack on the board of the colour-variant fixture: white bats first (the front seat,
 // this phone's side) and black bowls, with the scoreboard, the role and target banners, the rules

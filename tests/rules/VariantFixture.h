@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/PlayerSide.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "core/SoundManager.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/World.h"
 #include "board/views/CoinBlackOrWhitePopUp.h"
 #include "board/views/GamePlayPopupHandler.h"
 #include "board/views/GameplayUIManager.h"
 #include "board/views/PlayerTeamView.h"
 #include "board/views/PocketFeedbacksBoardCam.h"
+#include "core/SoundManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
 #include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/board/table/BoardFixture.h"
 
 // A racked board with two real players on the front and back seats, white against black, the rule

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/PlayerSide.h"
 #include "board/player/Striker.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
-#include "flow/GameManager.h"
 #include "board/views/GameOverView.h"
 #include "board/views/GameplayUIManager.h"
+#include "flow/GameManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BlackAndWhiteVeriviGame.h"
 #include "rules/OfflineGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/support/MatchHarness.h"
 
 // Whole matches of two people on one phone, played with real shots through the aim and power

@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "core/DataManager.h"
-#include "flow/GameManager.h"
-#include "core/RoomModel.h"
-#include "engine/object/GameObject.h"
 #include "board/views/CricketScore.h"
 #include "board/views/CricketTargetAnimation.h"
 #include "board/views/GameOverView.h"
 #include "board/views/GameplayUIManager.h"
+#include "core/DataManager.h"
+#include "core/RoomModel.h"
+#include "engine/object/GameObject.h"
+#include "flow/GameManager.h"
 #include "rules/CricketVeriviGame.h"
 #include "rules/OfflineGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/rules/CricketMatchShots.h"
 #include "tests/support/MatchHarness.h"
 

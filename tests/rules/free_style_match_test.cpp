@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "flow/GameManager.h"
 #include "board/views/GameOverView.h"
 #include "board/views/GameplayUIManager.h"
+#include "flow/GameManager.h"
 #include "inventory/records/StrikerAndPucksManager.h"
 #include "rules/FreeStyleVeriviGame.h"
 #include "rules/OfflineGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/rules/CricketMatchShots.h"
 #include "tests/support/MatchHarness.h"
 

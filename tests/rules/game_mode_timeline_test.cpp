@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "flow/GameManager.h"
-#include "engine/time/Time.h"
 #include "board/views/GameOverView.h"
 #include "board/views/GamePlayPopupHandler.h"
 #include "board/views/GameplayUIManager.h"
 #include "board/views/PlayerTeamView.h"
+#include "engine/time/Time.h"
+#include "flow/GameManager.h"
 #include "menus/anim/TimeLeftAnimation.h"
 #include "rules/OfflineGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/rules/ColourRaceGame.h"
 #include "tests/support/MatchHarness.h"
 

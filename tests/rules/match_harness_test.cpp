@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
 #include "rules/OfflineGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/rules/ColourRaceGame.h"
 #include "tests/support/MatchHarness.h"
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/OfflinePlayer.h"
 #include "board/player/PlayerSide.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "flow/GameManager.h"
 #include "board/views/GameOverView.h"
 #include "board/views/GameplayUIManager.h"
+#include "flow/GameManager.h"
 #include "rules/OfflineGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/rules/ColourRaceGame.h"
 #include "tests/support/MatchHarness.h"
 

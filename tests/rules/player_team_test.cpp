@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/PlayerCoins.h"
 #include "board/table/Verivi.h"
 #include "engine/object/GameObject.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/board/table/BoardFixture.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <set>
 #include <vector>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/CoinPosition.h"
 #include "board/table/Verivi.h"
-#include "flow/GameManager.h"
-#include "core/SoundType.h"
 #include "board/views/GamePlayPopupHandler.h"
+#include "core/SoundType.h"
+#include "flow/GameManager.h"
 #include "rules/OfflineGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/rules/ColourRaceGame.h"
 #include "tests/support/MatchHarness.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "board/match/PlayerTeam.h"
+#include "board/match/ShotInfo.h"
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "board/match/PlayerTeam.h"
-#include "board/match/ShotInfo.h"
 #include "tests/board/table/BoardFixture.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
+#include "board/match/PlayerTeam.h"
+#include "board/views/GameplayUIManager.h"
 #include "core/DeviceClock.h"
-#include "flow/GameManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/TimeSpan.h"
-#include "board/views/GameplayUIManager.h"
+#include "flow/GameManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/OfflineGameMode.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/rules/ColourRaceGame.h"
 #include "tests/support/MatchHarness.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Vector3.h"
 #include "board/player/MatchPlayers.h"
+#include "engine/math/Vector3.h"
 #include "tests/support/TestApp.h"
 
 namespace Engine {

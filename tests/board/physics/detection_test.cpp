@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/board/physics/support/TraceScenarios.h"
 #include "board/physics/PhysicsMath.h"
+#include "tests/board/physics/support/TraceScenarios.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "board/player/AimAssistManager.h"
 #include "core/DataManager.h"
-#include "flow/GameManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "rules/BaseGameMode.h"
+#include "flow/GameManager.h"
 #include "progression/records/TaskEventHandler.h"
+#include "rules/BaseGameMode.h"
 #include "services/AnalyticsManager.h"
 #include "tests/core/support/ManualDeviceClock.h"
 #include "tests/support/TestApp.h"

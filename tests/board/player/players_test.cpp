@@ -5,6 +5,7 @@
 
 #include "ai/AIStrikerAimAction.h"
 #include "ai/AimBot.h"
+#include "board/match/PlayerTeam.h"
 #include "board/player/AIPlayer.h"
 #include "board/player/ActionHandler.h"
 #include "board/player/BasePlayer.h"
@@ -12,14 +13,13 @@
 #include "board/player/PlayerSide.h"
 #include "board/player/Striker.h"
 #include "board/player/StrikerPowerAction.h"
-#include "engine/time/Time.h"
 #include "board/table/Coin.h"
-#include "engine/object/GameObject.h"
 #include "board/views/GamePlayPopupHandler.h"
 #include "board/views/GameplayUIManager.h"
 #include "board/views/PlayerTeamView.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
 #include "inventory/records/StrikerAndPucksManager.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/board/table/BoardFixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "board/match/PlayerTeam.h"
 #include "board/physics/BasePhysicsSystem.h"
 #include "board/physics/PhysicsManager.h"
 #include "board/player/ActionHandler.h"
@@ -19,18 +20,17 @@
 #include "board/player/Trajectory.h"
 #include "board/table/Coin.h"
 #include "board/table/VeriviHole.h"
+#include "board/views/GameplayUIManager.h"
 #include "core/EventManager.h"
-#include "flow/GameManager.h"
 #include "core/GamePlaySpritesUtilityManager.h"
 #include "core/assets/AssetManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/query2d/Collider2D.h"
 #include "engine/ui/EventSystem.h"
-#include "board/views/GameplayUIManager.h"
+#include "flow/GameManager.h"
 #include "inventory/records/StrikerAndPucksManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
-#include "board/match/PlayerTeam.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -5,15 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "board/physics/PhysicsModelAssets.h"
+#include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
+#include "board/table/BoardPrefabs.h"
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
-#include "board/physics/PhysicsModelAssets.h"
 #include "core/DataManager.h"
-#include "flow/GameManager.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
@@ -23,10 +24,9 @@
 #include "engine/object/World.h"
 #include "engine/query2d/Collider2D.h"
 #include "engine/query2d/TriggerSystem.h"
-#include "board/player/BasePlayer.h"
+#include "flow/GameManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
-#include "board/table/BoardPrefabs.h"
 #include "tests/support/TestApp.h"
 
 namespace BoardTesting {

@@ -4,23 +4,23 @@
 #include <memory>
 
 #include "board/physics/RoundValueHelper.h"
+#include "board/table/BoardPrefabs.h"
 #include "board/table/Coin.h"
 #include "board/table/PhysicsBody.h"
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
 #include "board/table/VerivisHolder.h"
-#include "flow/GameManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/CameraManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/query2d/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "flow/GameManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
-#include "board/table/BoardPrefabs.h"
-#include "tests/support/TestApp.h"
 #include "tests/board/table/BoardFixture.h"
+#include "tests/support/TestApp.h"
 
 using namespace Kovra::Verivi;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/assets/AssetManager.h"
 #include "core/VeriviGame.h"
+#include "core/assets/AssetManager.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"

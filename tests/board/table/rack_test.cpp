@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/assets/AssetManager.h"
-#include "engine/json/JsonUtility.h"
 #include "board/views/CoinPocketFeedbackView.h"
 #include "board/views/GameplayUIManager.h"
+#include "core/assets/AssetManager.h"
+#include "engine/json/JsonUtility.h"
 #include "tests/board/table/BoardFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/NeighbourCalls.h"
-#include "flow/UIManager.h"
 #include "engine/object/GameObject.h"
+#include "flow/UIManager.h"
 #include "inventory/EquipmentItemInfoPopup.h"
 #include "tests/support/TestApp.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/net/FirebaseRemoteConfigManager.h"
 #include "core/net/RemoteConfigSections.h"
-#include "flow/ForceUpdateManager.h"
 #include "engine/object/GameObject.h"
+#include "flow/ForceUpdateManager.h"
 #include "menus/ForceUpdateView.h"
 #include "tests/support/TestApp.h"
 

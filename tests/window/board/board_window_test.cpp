@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "board/table/BoardPrefabs.h"
 #include "board/table/Coin.h"
 #include "board/table/ShippedCoinPositions.h"
 #include "board/table/Verivi.h"
 #include "board/table/VerivisHolder.h"
-#include "flow/GameManager.h"
 #include "core/VeriviGame.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
-#include "board/table/BoardPrefabs.h"
+#include "flow/GameManager.h"
 #include "tests/board/table/BoardFixture.h"
 #include "tests/support/TestApp.h"
 

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "board/match/PlayerTeam.h"
 #include "board/player/Striker.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Text.h"
-#include "board/match/PlayerTeam.h"
 #include "hud/GameOverScreenView.h"
 #include "hud/MatchScreenView.h"
 #include "hud/SidePanelView.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/math/DetMath.h"
 #include "board/physics/BasePhysicsSystem.h"
 #include "board/physics/RoundValueHelper.h"
+#include "engine/math/DetMath.h"
 
 namespace physics_test {
 

@@ -11,7 +11,6 @@
 
 #include "core/Constants.h"
 #include "core/DDOL.h"
-#include "flow/GameManager.h"
 #include "core/NeighbourCalls.h"
 #include "core/RevaroPlayerData.h"
 #include "core/Utility.h"
@@ -24,6 +23,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/GameManager.h"
 #include "inventory/UnClaimedRewardManager.h"
 #include "menus/LoadingPercentage.h"
 #include "menus/TermsAndConditionPopup.h"
