@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Binding.h"
 #include "platform/rooms/IRoomCallbacks.h"
 #include "platform/rooms/RoomOptions.h"
 #include "platform/rooms/RoomState.h"
@@ -65,6 +66,9 @@ public:
     virtual int GetPing() const = 0;
 
     virtual void Service() = 0;
+
+    // The game's one room client, bound by its owner for as long as it lives.
+    static inline Engine::Binding<IRoomClient> Instance;
 };
 
 }  // namespace Platform::Rooms

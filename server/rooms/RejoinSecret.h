@@ -11,7 +11,7 @@ class RejoinSecret {
 public:
     RejoinSecret() = delete;
 
-    // 128 random bits as 32 hex digits; throws when the system's random source fails.
+    // 256 random bits as 64 hex digits; throws when the system's random source fails.
     static std::string Generate();
     static bool Matches(std::string_view expected, std::string_view given);
 };

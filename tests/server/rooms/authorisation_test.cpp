@@ -11,14 +11,10 @@ namespace {
 
 using namespace Platform::Rooms;
 
-class Authorisation : public RoomsFixture {
+class Authorisation : public TwoInRoom {
 protected:
     void SetUp() override {
-        RoomsFixture::SetUp();
-        master = Ready("master");
-        guest = Ready("guest");
-        Create(*master, "room", MatchRoom(2, 9));
-        JoinByName(*guest, "room");
+        TwoInRoom::SetUp();
         masterView = master->Client().Instantiate("PunOnlinePlayer");
         ASSERT_TRUE(PumpUntil({master.get(), guest.get()}, [&] { return guest->Saw("object 1001 1 PunOnlinePlayer"); }));
         for (RoomTestClient* c : {master.get(), guest.get()}) {
@@ -38,7 +34,6 @@ protected:
     void TearDown() override { delivered.clear(); }
 
     static inline std::vector<std::string> delivered;
-    std::unique_ptr<RoomTestClient> master, guest;
     int masterView = 0;
 };
 

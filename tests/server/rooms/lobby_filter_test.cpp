@@ -29,10 +29,10 @@ TEST(LobbyFilter, MatchesEveryTermOnIntProperties) {
 
 TEST(RejoinSecret, FreshPerSeatAndComparedWhole) {
     const std::string a = RejoinSecret::Generate();
-    EXPECT_EQ(a.size(), 32u);
+    EXPECT_EQ(a.size(), 64u);
     EXPECT_NE(a, RejoinSecret::Generate());
     EXPECT_TRUE(RejoinSecret::Matches(a, a));
-    EXPECT_FALSE(RejoinSecret::Matches(a, a.substr(0, 31)));
+    EXPECT_FALSE(RejoinSecret::Matches(a, a.substr(0, a.size() - 1)));
     EXPECT_FALSE(RejoinSecret::Matches(a, a + "0"));
     EXPECT_FALSE(RejoinSecret::Matches("", ""));
 }

@@ -10,18 +10,7 @@ using Platform::Rooms::RoomValue;
 using Platform::Rooms::RpcInfo;
 using Platform::Rooms::RpcTarget;
 
-class RoomState : public RoomsFixture {
-protected:
-    void SetUp() override {
-        RoomsFixture::SetUp();
-        master = Ready("master");
-        guest = Ready("guest");
-        Create(*master, "room", MatchRoom(2, 9));
-        JoinByName(*guest, "room");
-        ASSERT_TRUE(PumpUntil({master.get()}, [&] { return master->Saw("entered 2"); }));
-    }
-    std::unique_ptr<RoomTestClient> master, guest;
-};
+class RoomState : public TwoInRoom {};
 
 TEST_F(RoomState, PropertyChangesReachEveryMemberIncludingTheSetterInOrder) {
     guest->Client().SetLocalPlayerProperties({{"ps", 1}, {"ppd", std::string("{\"playerName\":\"guest\"}")}});

@@ -10,16 +10,8 @@ namespace {
 using Platform::Rooms::RoomValue;
 using Platform::Rooms::WireCode;
 
-class Seats : public RoomsFixture {
+class Seats : public TwoInRoom {
 protected:
-    void SetUp() override {
-        RoomsFixture::SetUp();
-        master = Ready("master");
-        guest = Ready("guest");
-        Create(*master, "room", MatchRoom(2, 9));
-        JoinByName(*guest, "room");
-        ASSERT_TRUE(PumpUntil({master.get()}, [&] { return master->Saw("entered 2"); }));
-    }
     // The match has started: seats and the empty room are kept for a minute.
     void KeepSeats() {
         master->Client().SetPlayerTtl(60000);
@@ -27,7 +19,6 @@ protected:
         ASSERT_TRUE(PumpUntil({master.get(), guest.get()},
                               [&] { return guest->Client().CurrentRoom()->emptyRoomTtlMs == 60000; }));
     }
-    std::unique_ptr<RoomTestClient> master, guest;
 };
 
 TEST_F(Seats, BeforeTheMatchStartsALeaveIsFinal) {
@@ -66,7 +57,7 @@ TEST_F(Seats, RejoinNeedsTheSeatsSecretAndGivesTheSameActorAndState) {
     master->Client().SetRoomProperties({{"ra", 2}});
     ASSERT_TRUE(PumpUntil({master.get(), guest.get()}, [&] { return guest->Saw("roomProps ra=2"); }));
     const std::string secret = guest->Client().RejoinSecret();
-    EXPECT_EQ(secret.size(), 32u);
+    EXPECT_EQ(secret.size(), 64u);
     EXPECT_NE(secret, master->Client().RejoinSecret());
     guest->Client().Disconnect();
     ASSERT_TRUE(PumpUntil({master.get(), guest.get()}, [&] { return master->Saw("left 2 inactive"); }));
@@ -75,7 +66,7 @@ TEST_F(Seats, RejoinNeedsTheSeatsSecretAndGivesTheSameActorAndState) {
     auto stranger = Ready("stranger", guest->Client().AuthUserId());
     std::string wrong = secret;
     wrong[0] = wrong[0] == 'a' ? 'b' : 'a';
-    for (const std::string& guess : {wrong, std::string(), secret.substr(0, 31)}) {
+    for (const std::string& guess : {wrong, std::string(), secret.substr(0, secret.size() - 1)}) {
         stranger->ClearEvents();
         stranger->Client().RejoinRoom("room", guess);
         ASSERT_TRUE(PumpUntil({stranger.get()}, [&] { return !stranger->Events().empty(); }));

@@ -62,4 +62,18 @@ protected:
     std::unique_ptr<RawRoomPeer> clockPeer_;
 };
 
+// The room "room" (variant 2, 9 pucks) with its creator, the master, as actor 1 and a guest as 2.
+class TwoInRoom : public RoomsFixture {
+protected:
+    void SetUp() override {
+        RoomsFixture::SetUp();
+        master = Ready("master");
+        guest = Ready("guest");
+        Create(*master, "room", MatchRoom(2, 9));
+        JoinByName(*guest, "room");
+        ASSERT_TRUE(PumpUntil({master.get()}, [&] { return master->Saw("entered 2"); }));
+    }
+    std::unique_ptr<RoomTestClient> master, guest;
+};
+
 }  // namespace VeriviTest
