@@ -110,20 +110,13 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
         const std::string& value = args[++i];
         if (flag == "--host") {
             options.host = value;
-        } else if (flag == "--port") {
+        } else if (flag == "--port" || flag == "--rooms-port") {
             const auto port = ParseNumber(value, 0, 65535);
             if (!port) {
-                error = "--port must be 0 to 65535";
+                error = flag + " must be 0 to 65535";
                 return std::nullopt;
             }
-            options.port = static_cast<int>(*port);
-        } else if (flag == "--rooms-port") {
-            const auto port = ParseNumber(value, 0, 65535);
-            if (!port) {
-                error = "--rooms-port must be 0 to 65535";
-                return std::nullopt;
-            }
-            options.roomsPort = static_cast<int>(*port);
+            (flag == "--port" ? options.port : options.roomsPort) = static_cast<int>(*port);
         } else if (flag == "--data-dir") {
             options.dataDir = value;
         } else if (flag == "--assets") {

@@ -198,14 +198,27 @@ void RoomServer::CreateRoom(Client& client, WireReader& in) {
     EnterSeat(client, created, true);
 }
 
+bool RoomServer::MayJoinByName(Client& client, WireKind op, const WireReader& in) {
+    if (!in.AtEnd()) {
+        Fail(client, op, WireCode::Malformed, "malformed request");
+        return false;
+    }
+    if (client.room) {
+        Fail(client, op, WireCode::AlreadyInRoom, "already in a room");
+        return false;
+    }
+    // Friend rooms are found by a short code alone (and seats by a secret), so guessing is slowed
+    // down per client.
+    if (!client.joinsByName.Take(clock_.NowMs())) {
+        Fail(client, op, WireCode::RateLimited, "too many joins, try again later");
+        return false;
+    }
+    return true;
+}
+
 void RoomServer::JoinRoom(Client& client, WireReader& in) {
     const std::string name = in.Text(Limits::kMaxNameBytes);
-    if (!in.AtEnd()) return Fail(client, WireKind::JoinRoom, WireCode::Malformed, "malformed request");
-    if (client.room) return Fail(client, WireKind::JoinRoom, WireCode::AlreadyInRoom, "already in a room");
-    // Friend rooms are found by a short code alone, so guessing is slowed down per client.
-    if (!client.joinsByName.Take(clock_.NowMs())) {
-        return Fail(client, WireKind::JoinRoom, WireCode::RateLimited, "too many joins, try again later");
-    }
+    if (!MayJoinByName(client, WireKind::JoinRoom, in)) return;
     const auto it = rooms_.find(name);
     if (it == rooms_.end()) return Fail(client, WireKind::JoinRoom, WireCode::RoomGone, "room does not exist");
     Room& room = *it->second;
@@ -217,11 +230,7 @@ void RoomServer::JoinRoom(Client& client, WireReader& in) {
 void RoomServer::RejoinRoom(Client& client, WireReader& in) {
     const std::string name = in.Text(Limits::kMaxNameBytes);
     const std::string secret = in.Text(Limits::kMaxUserIdBytes);
-    if (!in.AtEnd()) return Fail(client, WireKind::RejoinRoom, WireCode::Malformed, "malformed request");
-    if (client.room) return Fail(client, WireKind::RejoinRoom, WireCode::AlreadyInRoom, "already in a room");
-    if (!client.joinsByName.Take(clock_.NowMs())) {
-        return Fail(client, WireKind::RejoinRoom, WireCode::RateLimited, "too many joins, try again later");
-    }
+    if (!MayJoinByName(client, WireKind::RejoinRoom, in)) return;
     const auto it = rooms_.find(name);
     if (it == rooms_.end()) {
         return Fail(client, WireKind::RejoinRoom, WireCode::RoomGone, "room no longer exists");

@@ -71,6 +71,8 @@ private:
     void Rpc(Client& client, Platform::Rooms::WireReader& in);
     void AdvanceClock(Client& client, Platform::Rooms::WireReader& in);
 
+    // The checks shared by a join and a rejoin by name; a failure is already reported.
+    bool MayJoinByName(Client& client, Platform::Rooms::WireKind op, const Platform::Rooms::WireReader& in);
     void EnterSeat(Client& client, Room& room, bool created);
     void SendJoined(Client& client, Room& room, const RoomSeat& seat, bool created);
     // The client leaves its room; a kept seat waits for its time-to-live.
