@@ -55,7 +55,8 @@ TEST_F(Seats, RejoinNeedsTheSeatsSecretAndGivesTheSameActorAndState) {
     KeepSeats();
     guest->Client().SetLocalPlayerProperties({{"ps", 2}});
     master->Client().SetRoomProperties({{"ra", 2}});
-    ASSERT_TRUE(PumpUntil({master.get(), guest.get()}, [&] { return guest->Saw("roomProps ra=2"); }));
+    ASSERT_TRUE(PumpUntil({master.get(), guest.get()},
+                          [&] { return guest->Saw("roomProps ra=2") && guest->Saw("playerProps 2 ps=2"); }));
     const std::string secret = guest->Client().RejoinSecret();
     EXPECT_EQ(secret.size(), 64u);
     EXPECT_NE(secret, master->Client().RejoinSecret());
