@@ -1,10 +1,12 @@
 // verivi-server: the game's online services on one HTTP port (status file, remote configuration,
-// cloud accounts, the social-login stand-in), with its data in one SQLite file.
+// cloud accounts, the social-login stand-in), with its data in one SQLite file, and the realtime
+// room service on a UDP port beside it.
 #include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -25,6 +27,7 @@
 #include "server/common/Limits.h"
 #include "server/config/RemoteConfigService.h"
 #include "server/config/RemoteConfigStore.h"
+#include "server/rooms/RoomServer.h"
 #include "server/social/SocialService.h"
 #include "server/social/SocialStore.h"
 #include "server/status/StatusCache.h"
@@ -34,18 +37,23 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: verivi-server [--host ADDRESS] [--port N] [--data-dir DIR] [--assets DIR]\n"
-    "                     [--status-max-age SECONDS] [--help]\n"
+    "usage: verivi-server [--host ADDRESS] [--port N] [--rooms-port N] [--data-dir DIR]\n"
+    "                     [--assets DIR] [--status-max-age SECONDS] [--rooms-fake-clock] [--help]\n"
     "  --host ADDRESS          address to listen on (default 127.0.0.1)\n"
     "  --port N                TCP port (default 7350; 0 picks a free one)\n"
+    "  --rooms-port N          UDP port of the room service (default 7351; 0 picks a free one)\n"
     "  --data-dir DIR          folder of the SQLite file (default $XDG_DATA_HOME/verivi-server)\n"
     "  --assets DIR            folder holding remoteconfig/ (default: the build's assets)\n"
     "  --status-max-age SECONDS  how long the status file's cached copy is served (default 60)\n"
-    "The first line on standard output names the address the server listens on.\n";
+    "  --rooms-fake-clock      the rooms' time-to-live clock stands still until a client moves it\n"
+    "                          (for tests)\n"
+    "The first line on standard output names the HTTP address, the second the room service's.\n";
 
 struct Options {
     std::string host = "127.0.0.1";
     int port = 7350;
+    int roomsPort = 7351;
+    bool roomsFakeClock = false;
     std::filesystem::path dataDir;
     std::filesystem::path assets;
     long long statusMaxAge = 60;
@@ -88,8 +96,12 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
             options.help = true;
             continue;
         }
+        if (flag == "--rooms-fake-clock") {
+            options.roomsFakeClock = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
-            error = flag == "--host" || flag == "--port" || flag == "--data-dir" ||
+            error = flag == "--host" || flag == "--port" || flag == "--rooms-port" || flag == "--data-dir" ||
                             flag == "--assets" || flag == "--status-max-age"
                         ? flag + " needs a value"
                         : "unknown option " + flag;
@@ -98,13 +110,13 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
         const std::string& value = args[++i];
         if (flag == "--host") {
             options.host = value;
-        } else if (flag == "--port") {
+        } else if (flag == "--port" || flag == "--rooms-port") {
             const auto port = ParseNumber(value, 0, 65535);
             if (!port) {
-                error = "--port must be 0 to 65535";
+                error = flag + " must be 0 to 65535";
                 return std::nullopt;
             }
-            options.port = static_cast<int>(*port);
+            (flag == "--port" ? options.port : options.roomsPort) = static_cast<int>(*port);
         } else if (flag == "--data-dir") {
             options.dataDir = value;
         } else if (flag == "--assets") {
@@ -187,6 +199,12 @@ int Run(const Options& options) {
     }
     const std::string base = "http://" + HostInUrl(options.host) + ":" + std::to_string(port);
 
+    VeriviServer::RoomServer::Options roomOptions;
+    roomOptions.host = options.host;
+    roomOptions.port = options.roomsPort;
+    roomOptions.fakeClock = options.roomsFakeClock;
+    VeriviServer::RoomServer rooms(roomOptions);
+
     VeriviServer::StatusService::Register(server, status);
     VeriviServer::RemoteConfigService::Register(server, remoteConfig);
     VeriviServer::AccountService::Register(server, accounts, social);
@@ -199,15 +217,21 @@ int Run(const Options& options) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    std::thread stopper([&server, stopSignals] {
+    std::atomic<bool> stopRooms{false};
+    std::thread stopper([&server, &stopRooms, stopSignals] {
         int received = 0;
         sigwait(&stopSignals, &received);
+        stopRooms = true;
         server.stop();
     });
+    std::thread roomsThread([&rooms, &stopRooms] { rooms.Run(stopRooms); });
 
     std::printf("verivi-server listening on %s\n", base.c_str());
+    std::printf("verivi-server rooms on udp://%s:%d\n", HostInUrl(options.host).c_str(), rooms.Port());
     std::fflush(stdout);
     const bool ok = server.listen_after_bind();
+    stopRooms = true;
+    roomsThread.join();
     // Wakes the stopper when the server ended on its own.
     if (stopper.joinable()) {
         pthread_kill(stopper.native_handle(), SIGTERM);

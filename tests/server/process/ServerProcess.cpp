@@ -57,8 +57,9 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataDir,
                              const std::filesystem::path& assets,
                              const std::vector<std::string>& extraArgs) {
     std::vector<std::string> args = {VERIVI_SERVER_BINARY, "--host",   "127.0.0.1",
-                                     "--port",             "0",        "--data-dir",
-                                     dataDir.string(), "--assets", assets.string()};
+                                     "--port",             "0",        "--rooms-port",
+                                     "0",                  "--data-dir", dataDir.string(),
+                                     "--assets",           assets.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -80,7 +81,13 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataDir,
         return;
     }
     const std::string line = ReadFirstLine(out[0], std::chrono::seconds(10));
+    const std::string roomsLine = ReadFirstLine(out[0], std::chrono::seconds(10));
     close(out[0]);
+    const auto roomsColon = roomsLine.rfind(':');
+    if (roomsLine.rfind("verivi-server rooms on udp://127.0.0.1:", 0) != 0 || roomsColon == std::string::npos) {
+        return;
+    }
+    roomsPort_ = std::atoi(roomsLine.c_str() + roomsColon + 1);
     const auto colon = line.rfind(':');
     if (line.rfind("verivi-server listening on http://127.0.0.1:", 0) != 0 || colon == std::string::npos) {
         return;
@@ -127,6 +134,7 @@ bool ServerProcess::Stop() {
         return false;
     }
     port_ = 0;
+    roomsPort_ = 0;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -145,6 +153,7 @@ void ServerProcess::Kill() {
     waitpid(pid_, &status, 0);
     pid_ = -1;
     port_ = 0;
+    roomsPort_ = 0;
 }
 
 }  // namespace VeriviTest

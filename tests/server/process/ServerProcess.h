@@ -21,9 +21,10 @@ private:
     std::filesystem::path path_;
 };
 
-// The real verivi-server binary as a child process on a free loopback port. The port is the one
-// the server names on its first line of output (it is started with --port 0, so parallel tests
-// never race for a port). The child is always gone when the object is.
+// The real verivi-server binary as a child process on free loopback ports. The ports are the ones
+// the server names on its first two lines of output (it is started with --port 0 and
+// --rooms-port 0, so parallel tests never race for a port). The child is always gone when the
+// object is.
 class ServerProcess {
 public:
     // Starts the server and waits (boundedly) until it answers; Started() tells whether it did.
@@ -36,6 +37,8 @@ public:
 
     bool Started() const { return port_ > 0; }
     int Port() const { return port_; }
+    // The room service's UDP port.
+    int RoomsPort() const { return roomsPort_; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
     // SIGTERM and wait; true when the server ended with status 0.
     bool Stop();
@@ -50,6 +53,7 @@ private:
 
     pid_t pid_ = -1;
     int port_ = 0;
+    int roomsPort_ = 0;
 };
 
 }  // namespace VeriviTest
