@@ -73,10 +73,14 @@ public:
     CollisionInfo GetCollisionInfoWithBorderCollision();
 
 private:
+    friend class BodyTable;
+
     void ComputeCirclePoints(Engine::Vector3 centre);
     bool IsBorderCrossed(int index) const;
 
     PhysicsObject* owner_;
+    // This collider's slot in the manager's body table when it was last built; -1 before.
+    int tableSlot_ = -1;
 };
 
 }  // namespace kovra::Verivi2D::Physics
