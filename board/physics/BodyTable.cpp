@@ -11,46 +11,108 @@ namespace kovra::Verivi2D::Physics {
 
 void BodyTable::Rebuild(const PhysicsBoard& board) {
     const auto& list = board.collidableComponents;
-    slots_.resize(list.size());
+    const std::size_t n = list.size();
+    entries_.resize(n);
+    for (auto* column : {&x_, &y_, &z_, &nextX_, &nextY_, &nextZ_, &radius_}) column->resize(n);
+    keep_.resize(n);
+    candidates_.resize(n);
     repeated_ = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Slot& slot = slots_[i];
-        slot.component = list[i];
-        slot.collider = list[i] != nullptr ? list[i]->myCustomCollider : nullptr;
-        Read(slot);
-        if (slot.collider == nullptr) continue;
-        for (std::size_t j = 0; j < i && !repeated_; ++j) repeated_ = slots_[j].collider == slot.collider;
-        slot.collider->tableSlot_ = static_cast<int>(i);
+    ++generation_;
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry& e = entries_[i];
+        e.component = list[i];
+        e.collider = list[i] != nullptr ? list[i]->myCustomCollider : nullptr;
+        Read(i);
+        if (e.collider == nullptr) continue;
+        repeated_ = repeated_ || e.collider->tableGeneration_ == generation_;
+        e.collider->tableGeneration_ = generation_;
+        e.collider->tableSlot_ = static_cast<int>(i);
     }
 }
 
 void BodyTable::Refresh(const Collider& collider) {
     const int known = collider.tableSlot_;
-    if (!repeated_ && known >= 0 && static_cast<std::size_t>(known) < slots_.size() &&
-        slots_[static_cast<std::size_t>(known)].collider == &collider) {
-        Read(slots_[static_cast<std::size_t>(known)]);
+    if (!repeated_ && known >= 0 && static_cast<std::size_t>(known) < entries_.size() &&
+        entries_[static_cast<std::size_t>(known)].collider == &collider) {
+        Read(static_cast<std::size_t>(known));
         return;
     }
-    for (Slot& slot : slots_) {
-        if (slot.collider == &collider) Read(slot);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].collider == &collider) Read(i);
     }
 }
 
 void BodyTable::Forget(const Collider* collider) {
-    for (Slot& slot : slots_) {
-        if (slot.collider == collider) slot = Slot{};
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].collider != collider) continue;
+        entries_[i].collider = nullptr;
+        Read(i);
     }
 }
 
-void BodyTable::Read(Slot& slot) {
-    const Collider* collider = slot.collider;
-    slot.hasBody = false;
-    if (collider == nullptr) return;
-    slot.position = collider->gameObject().GetPosition();
-    slot.radius = collider->colliderRadious;
-    slot.hasBody = collider->rigidbodyOfObject != nullptr;
-    slot.predicted = slot.hasBody ? slot.position + collider->rigidbodyOfObject->positionChangeInEachFixedUpdate
-                                  : slot.position;
+void BodyTable::Read(std::size_t i) {
+    Entry& e = entries_[i];
+    e.hasBody = false;
+    Engine::Vector3 p;
+    Engine::Vector3 next;
+    float r = 0.0f;
+    if (e.collider != nullptr) {
+        p = e.collider->gameObject().GetPosition();
+        next = p;
+        r = e.collider->colliderRadious;
+        e.hasBody = e.collider->rigidbodyOfObject != nullptr;
+        if (e.hasBody) next = p + e.collider->rigidbodyOfObject->positionChangeInEachFixedUpdate;
+    }
+    x_[i] = p.x;
+    y_[i] = p.y;
+    z_[i] = p.z;
+    nextX_[i] = next.x;
+    nextY_[i] = next.y;
+    nextZ_[i] = next.z;
+    radius_[i] = r;
+}
+
+std::span<const std::uint32_t> BodyTable::NotProvenApart(Engine::Vector3 centre, float radius) {
+    // s > 2.5 fl(reach^2) makes s > 2.49 reach^2, so sqrt(s) > 1.57 reach, and the correctly
+    // rounded float root stays above a normal positive reach: the pair is farther apart than
+    // reach. A negative reach is below any root. A reach whose square is below the normal range
+    // (rounding there is coarse), a NaN and an overflow all fail a comparison and are handed out.
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float dx = nextX_[i] - centre.x;
+        const float dy = nextY_[i] - centre.y;
+        const float dz = nextZ_[i] - centre.z;
+        const float s = (dx * dx + dy * dy) + dz * dz;
+        const float reach = radius_[i] + radius;
+        const float reachSquared = reach * reach;
+        const bool apart = (s > 2.5f * reachSquared) & (reachSquared >= 1.17549435e-38f);
+        keep_[i] = apart ? 0u : 1u;
+    }
+    return Compact();
+}
+
+std::span<const std::uint32_t> BodyTable::Overlapping(Engine::Vector3 centre, float radius) {
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float dx = x_[i] - centre.x;
+        const float dy = y_[i] - centre.y;
+        const float dz = z_[i] - centre.z;
+        const float s = (dx * dx + dy * dy) + dz * dz;
+        const float reach = radius_[i] + radius;
+        keep_[i] = s <= reach * reach ? 1u : 0u;
+    }
+    return Compact();
+}
+
+std::span<const std::uint32_t> BodyTable::Compact() {
+    // Stores every index and advances past those kept: no branch to mispredict.
+    const std::size_t n = entries_.size();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        candidates_[count] = static_cast<std::uint32_t>(i);
+        count += keep_[i];
+    }
+    return {candidates_.data(), count};
 }
 
 }  // namespace kovra::Verivi2D::Physics

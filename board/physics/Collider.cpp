@@ -83,13 +83,15 @@ void Collider::MakeCircleCast() {
     if (model != nullptr && !(body.CurrentKineticEnergy() > model->kineticEnergyNullValue)) return;
     const Vector3 predicted = nextPos;
     const float radius = colliderRadious;
-    for (const BodyTable::Slot& slot : manager->BodiesForSearch().slots()) {
+    BodyTable& bodies = manager->BodiesForSearch();
+    for (const std::uint32_t i : bodies.NotProvenApart(predicted, radius)) {
+        const BodyTable::Entry& slot = bodies.entry(i);
         Collider* other = slot.collider;
         // A collider that was never enabled has no body to read; it is skipped whatever its flags.
         if (other == nullptr || other == this || !slot.hasBody) continue;
         // The skip tests are reads without effects, so their order cannot change which bodies
         // are met; the distance goes first because it turns away nearly every pair.
-        if (IsFartherThan(slot.predicted, predicted, slot.radius + radius)) continue;
+        if (IsFartherThan(bodies.predicted(i), predicted, bodies.radius(i) + radius)) continue;
         if (!slot.component->gameObject().IsActiveInHierarchy() || !other->isActive) continue;
         if (!body.CompareMomentumForCollision(*other)) continue;
         if (body.CheckIfColliderIsTouching(*other)) continue;

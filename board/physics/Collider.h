@@ -79,8 +79,10 @@ private:
     bool IsBorderCrossed(int index) const;
 
     PhysicsObject* owner_;
-    // This collider's slot in the manager's body table when it was last built; -1 before.
+    // This collider's slot in the manager's body table when it was last built (-1 before), and
+    // the number of that build.
     int tableSlot_ = -1;
+    unsigned tableGeneration_ = 0;
 };
 
 }  // namespace kovra::Verivi2D::Physics

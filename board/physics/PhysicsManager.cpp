@@ -100,7 +100,7 @@ void PhysicsManager::FixedUpdate() {
     RunBreakTest();
 }
 
-const BodyTable& PhysicsManager::BodiesForSearch() {
+BodyTable& PhysicsManager::BodiesForSearch() {
     if (!stepping_ && board_ != nullptr) bodies_.Rebuild(*board_);
     return bodies_;
 }

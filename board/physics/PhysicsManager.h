@@ -68,7 +68,7 @@ public:
     // The board's bodies as the contact search reads them. Inside FixedUpdate the table is built
     // once and each body's slot is read again after its own part of the step, the only place a
     // step moves it; called outside a step (a single body's search), it is built afresh.
-    const BodyTable& BodiesForSearch();
+    BodyTable& BodiesForSearch();
 
     float GetDynamicFrictionCurveFactor(float speed, bool isStriker) const;
     float GetMomentumTransferFactor(float angle) const;

@@ -103,13 +103,11 @@ void Rigidbody::MoveObject() {
     if (myCollider->isActive && manager->board() != nullptr) {
         const Vector3 target = finalPosition;
         const float radius = myCollider->colliderRadious;
-        for (const BodyTable::Slot& slot : manager->BodiesForSearch().slots()) {
+        BodyTable& bodies = manager->BodiesForSearch();
+        for (const std::uint32_t i : bodies.Overlapping(target, radius)) {
+            const BodyTable::Entry& slot = bodies.entry(i);
             const Collider* other = slot.collider;
             if (other == nullptr || other == myCollider) continue;
-            // Reads without effects, so their order cannot change the answer; the overlap goes
-            // first because it turns away nearly every body.
-            const float reach = slot.radius + radius;
-            if (!(PhysicsMathInline::SqrMag(slot.position - target) <= reach * reach)) continue;
             if (slot.component->gameObject().IsActiveInHierarchy() && other->isActive) {
                 valid = false;
                 break;

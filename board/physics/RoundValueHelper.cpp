@@ -44,7 +44,12 @@ float RoundValueHelper::GetRoundedValue(float value) {
     const double r = magnitude < kTwoPow52 ? (magnitude + kTwoPow52) - kTwoPow52 : magnitude;
     // x's sign on the result: a negative value that rounds to zero gives -0, as ceil(x - 0.5)
     // does, and a NaN keeps its own sign and payload.
-    return static_cast<float>(std::copysign(r, x) / scale);
+    const double signedR = std::copysign(r, x);
+    // For three decimals, a product by 0.001 gives the same float as the quotient by 1000 for
+    // every float value (checked over all 2^32 of them): the two doubles differ by an ulp at
+    // most, never across a float's rounding boundary. A product costs a fraction of a division.
+    if (digitsPrecision == 3) return static_cast<float>(signedR * 0.001);
+    return static_cast<float>(signedR / scale);
 }
 
 Engine::Vector3 RoundValueHelper::GetRoundedValue(Engine::Vector3 value) {
