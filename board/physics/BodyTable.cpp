@@ -73,10 +73,12 @@ void BodyTable::Read(std::size_t i) {
 }
 
 std::span<const std::uint32_t> BodyTable::NotProvenApart(Engine::Vector3 centre, float radius) {
-    // s > 2.5 fl(reach^2) makes s > 2.49 reach^2, so sqrt(s) > 1.57 reach, and the correctly
-    // rounded float root stays above a normal positive reach: the pair is farther apart than
-    // reach. A negative reach is below any root. A reach whose square is below the normal range
-    // (rounding there is coarse), a NaN and an overflow all fail a comparison and are handed out.
+    // With c = 1 + 2^-20, s > fl(fl(reach^2) c) makes s > reach^2 (1 + 0.87 2^-20) after the two
+    // roundings, so sqrt(s) > reach (1 + 2^-22): at least two units in the last place above a
+    // normal positive reach, and the correctly rounded float root stays above it. The pair is
+    // farther apart than reach, as Dist would find. A negative reach is below any root. A reach
+    // whose square is below the normal range (rounding there is coarse), a NaN and an overflow
+    // all fail a comparison and are handed out for the full test.
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
         const float dx = nextX_[i] - centre.x;
@@ -85,7 +87,7 @@ std::span<const std::uint32_t> BodyTable::NotProvenApart(Engine::Vector3 centre,
         const float s = (dx * dx + dy * dy) + dz * dz;
         const float reach = radius_[i] + radius;
         const float reachSquared = reach * reach;
-        const bool apart = (s > 2.5f * reachSquared) & (reachSquared >= 1.17549435e-38f);
+        const bool apart = (s > 1.00000095f * reachSquared) & (reachSquared >= 1.17549435e-38f);
         keep_[i] = apart ? 0u : 1u;
     }
     return Compact();
