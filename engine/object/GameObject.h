@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/object/ComponentType.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
@@ -113,7 +114,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentType::Cast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -122,7 +123,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentType::Cast<T>(c.get())) out.push_back(t);
     }
     return out;
 }

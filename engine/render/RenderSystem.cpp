@@ -218,9 +218,9 @@ void RenderSystem::Render() {
         };
         std::vector<Item> list;
         for (Component* c : World::Current().ComponentsInOrder()) {
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
+            if (auto* sr = ComponentType::Cast<SpriteRenderer>(c)) {
                 if (sr->isActiveAndEnabled()) list.push_back({sr->sortingLayerIndex(), sr->sortingOrder(), sr, nullptr});
-            } else if (auto* wd = dynamic_cast<WorldDrawable*>(c); wd != nullptr && c->isActiveAndEnabled()) {
+            } else if (auto* wd = ComponentType::Cast<WorldDrawable>(c); wd != nullptr && c->isActiveAndEnabled()) {
                 list.push_back({wd->drawSortingLayer(), wd->drawSortingOrder(), nullptr, wd});
             }
         }

@@ -17,7 +17,7 @@ float Set(float v) { return v < 0 ? 0.0f : v; }
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (int i = 0; i < transform()->childCount(); ++i) {
-        auto* rt = dynamic_cast<RectTransform*>(transform()->GetChild(i));
+        auto* rt = ComponentType::Cast<RectTransform>(transform()->GetChild(i));
         if (rt == nullptr || !rt->gameObject()->activeInHierarchy()) continue;
         auto* le = rt->gameObject()->GetComponent<LayoutElement>();
         if (le != nullptr && le->isActiveAndEnabled() && le->ignoreLayout) continue;
@@ -198,7 +198,7 @@ void GridLayoutGroup::Arrange() {
 }
 
 void ContentSizeFitter::Fit() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = ComponentType::Cast<RectTransform>(transform());
     auto* group = GetComponent<LayoutGroup>();
     if (rt == nullptr || group == nullptr) return;
     Vector2 sd = rt->sizeDelta();

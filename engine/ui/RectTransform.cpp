@@ -39,7 +39,7 @@ void RectTransform::CopyPlacement(const RectTransform& o) {
 
 UIRect RectTransform::ParentRect() const {
     if (gameObject() == nullptr) return {};
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (auto* p = ComponentType::Cast<RectTransform>(parent())) return p->rect();
     return {};
 }
 
@@ -52,14 +52,14 @@ UIRect RectTransform::rect() const {
 
 void RectTransform::Refresh() {
     if (gameObject() == nullptr) return;
-    if (dynamic_cast<const RectTransform*>(parent()) != nullptr) {
+    if (ComponentType::Cast<RectTransform>(parent()) != nullptr) {
         const UIRect pr = ParentRect();
         const Vector2 anchorRef = pr.min() + Vector2::Scale(pr.size(), LerpV(anchorMin_, anchorMax_, pivot_));
         const Vector2 p = anchorRef + anchoredPosition_;
         setLocalPosition({p.x, p.y, localPosition().z});
     }
     for (int i = 0; i < childCount(); ++i) {
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->Refresh();
+        if (auto* c = ComponentType::Cast<RectTransform>(GetChild(i))) c->Refresh();
     }
 }
 

@@ -14,7 +14,7 @@ void DrawSubtree(Renderer& renderer, GameObject* node, const GameObject* from) {
     UIRect clip;
     const bool clipped = RectMask2D::ClipRectOf(node, clip);
     for (const auto& c : node->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = ComponentType::Cast<Graphic>(c.get());
         if (g == nullptr || !g->isActiveAndEnabled() || alpha <= 0.0f) continue;
         g->Draw(renderer, Color{1, 1, 1, alpha}, clipped ? &clip : nullptr);
     }
