@@ -205,14 +205,15 @@ void ClipPlayer::Advance(float dt) {
     if (head_.finished()) playing_.clear();
 }
 
+bool AnimationSystem::IsPlayer(Component* c) {
+    return ComponentType::Cast<Animator>(c) != nullptr || ComponentType::Cast<ClipPlayer>(c) != nullptr;
+}
+
 void AnimationSystem::Animate() {
     if (!World::HasCurrent()) return;
-    // Copied: events may create or destroy objects.
-    const std::vector<Component*> comps = World::Current().ComponentsInOrder();
+    // Handles: events may create or destroy objects.
     std::vector<Ref<Component>> refs;
-    for (Component* c : comps) {
-        if (ComponentType::Cast<Animator>(c) || ComponentType::Cast<ClipPlayer>(c)) refs.emplace_back(c);
-    }
+    for (Component* c : players_.Current()) refs.emplace_back(c);
     for (auto& r : refs) {
         Component* c = r.get();
         if (c == nullptr || !c->isActiveAndEnabled()) continue;

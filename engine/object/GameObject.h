@@ -92,6 +92,10 @@ private:
     bool activeSelf_ = true;
     bool destroyQueued_ = false;
     bool destroying_ = false;
+    // Objects of the process whose destroy is queued and not yet done: while none is, no object
+    // is being destroyed, and the walk up the parents is spared.
+    static inline int queuedDestroys_ = 0;
+    bool countedInQueuedDestroys_ = false;
     int scene_ = 0;                // scene handle; meaningful on roots
     GameObject* parent_ = nullptr;  // owner when set; otherwise the scene owns this object
     Transform* transform_ = nullptr;

@@ -428,11 +428,20 @@ void World::RebuildOrder() {
     orderedIds_.clear();
     for (const Component* c : ordered_) orderedIds_.push_back(c->GetInstanceID());
     orderDirty_ = false;
+    // One count for every world of the process, so no two orders share a number.
+    static unsigned versions = 0;
+    if (++versions == 0) ++versions;
+    orderVersion_ = versions;
 }
 
 const std::vector<Component*>& World::ComponentsInOrder() {
     if (orderDirty_) RebuildOrder();
     return ordered_;
+}
+
+unsigned World::orderVersion() {
+    if (orderDirty_) RebuildOrder();
+    return orderVersion_;
 }
 
 template <class F>

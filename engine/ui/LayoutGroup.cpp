@@ -209,21 +209,23 @@ void ContentSizeFitter::Fit() {
 }
 
 namespace {
+// Called only for nodes active in the hierarchy, so a child is when it is active itself.
 void LayoutSubtree(GameObject* node) {
-    if (!node->activeInHierarchy()) return;
     // Fitters size a node before its group places the children inside the new size.
-    for (auto* f : node->GetComponents<ContentSizeFitter>()) {
-        if (f->isActiveAndEnabled()) f->Fit();
+    for (const auto& c : node->components()) {
+        if (auto* f = ComponentType::Cast<ContentSizeFitter>(c.get()); f != nullptr && f->isActiveAndEnabled()) f->Fit();
     }
-    for (auto* g : node->GetComponents<LayoutGroup>()) {
-        if (g->isActiveAndEnabled()) g->Arrange();
+    for (const auto& c : node->components()) {
+        if (auto* g = ComponentType::Cast<LayoutGroup>(c.get()); g != nullptr && g->isActiveAndEnabled()) g->Arrange();
     }
-    for (const auto& child : node->children()) LayoutSubtree(child.get());
+    for (const auto& child : node->children()) {
+        if (child->activeSelf()) LayoutSubtree(child.get());
+    }
 }
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
-    if (rect != nullptr) LayoutSubtree(rect->gameObject());
+    if (rect != nullptr && rect->gameObject()->activeInHierarchy()) LayoutSubtree(rect->gameObject());
 }
 
 }  // namespace Engine
