@@ -9,6 +9,19 @@
 
 namespace kovra::Verivi2D::Physics {
 
+namespace {
+
+// SqrMag of (point i of the columns - centre), with the products and sums in SqrMag's order.
+float SqrDistance(const std::vector<float>& xs, const std::vector<float>& ys, const std::vector<float>& zs,
+                  std::size_t i, Engine::Vector3 centre) {
+    const float dx = xs[i] - centre.x;
+    const float dy = ys[i] - centre.y;
+    const float dz = zs[i] - centre.z;
+    return (dx * dx + dy * dy) + dz * dz;
+}
+
+}  // namespace
+
 void BodyTable::Rebuild(const PhysicsBoard& board) {
     const auto& list = board.collidableComponents;
     const std::size_t n = list.size();
@@ -81,10 +94,7 @@ std::span<const std::uint32_t> BodyTable::NotProvenApart(Engine::Vector3 centre,
     // all fail a comparison and are handed out for the full test.
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const float dx = nextX_[i] - centre.x;
-        const float dy = nextY_[i] - centre.y;
-        const float dz = nextZ_[i] - centre.z;
-        const float s = (dx * dx + dy * dy) + dz * dz;
+        const float s = SqrDistance(nextX_, nextY_, nextZ_, i, centre);
         const float reach = radius_[i] + radius;
         const float reachSquared = reach * reach;
         const bool apart = (s > 1.00000095f * reachSquared) & (reachSquared >= 1.17549435e-38f);
@@ -96,10 +106,7 @@ std::span<const std::uint32_t> BodyTable::NotProvenApart(Engine::Vector3 centre,
 std::span<const std::uint32_t> BodyTable::Overlapping(Engine::Vector3 centre, float radius) {
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const float dx = x_[i] - centre.x;
-        const float dy = y_[i] - centre.y;
-        const float dz = z_[i] - centre.z;
-        const float s = (dx * dx + dy * dy) + dz * dz;
+        const float s = SqrDistance(x_, y_, z_, i, centre);
         const float reach = radius_[i] + radius;
         keep_[i] = s <= reach * reach ? 1u : 0u;
     }

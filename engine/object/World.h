@@ -102,6 +102,12 @@ private:
     std::vector<Component*> ordered_;
     std::vector<ObjectId> orderedIds_;
     unsigned orderVersion_ = 0;
+    // The same order, unchanged once made, for the update walks to share without a copy each.
+    struct OrderSnapshot {
+        std::vector<Component*> components;
+        std::vector<ObjectId> ids;
+    };
+    std::shared_ptr<const OrderSnapshot> snapshot_;
 };
 
 // Opens a construction for the lifetime of the guard; see World::BeginConstruction.

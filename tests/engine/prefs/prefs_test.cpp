@@ -188,30 +188,47 @@ TEST_F(PrefsDir, InMemoryStoreStartsEmptyAndLeavesTheFileAlone) {
     EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
 }
 
-// Runs `body` in a child process that the parent kills with SIGKILL as soon as the child reports
-// through a pipe that it is done: no destructor, no atexit handler, no Save or Close runs.
-void RunAndKill(const std::function<void()>& body) {
+// A child process that runs `body` with the write end of a pipe and never returns into the test;
+// the parent keeps the read end in `reportFd`.
+void Spawn(const std::function<void(int writeFd)>& body, pid_t& pid, int& reportFd) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
+    pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         close(fds[0]);
-        body();
-        const char done = 1;
-        if (write(fds[1], &done, 1) != 1) _exit(3);
+        body(fds[1]);
         for (;;) pause();
     }
     close(fds[1]);
-    char done = 0;
-    const ssize_t got = read(fds[0], &done, 1);
-    close(fds[0]);
+    reportFd = fds[0];
+}
+
+void KillAndReap(pid_t pid) {
     kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_EQ(got, 1) << "the child did not finish its work";
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+// Runs `body` in a child process that the parent kills with SIGKILL as soon as the child reports
+// through a pipe that it is done: no destructor, no atexit handler, no Save or Close runs.
+void RunAndKill(const std::function<void()>& body) {
+    pid_t pid = -1;
+    int fd = -1;
+    ASSERT_NO_FATAL_FAILURE(Spawn(
+        [&](int writeFd) {
+            body();
+            const char done = 1;
+            if (write(writeFd, &done, 1) != 1) _exit(3);
+        },
+        pid, fd));
+    char done = 0;
+    const ssize_t got = read(fd, &done, 1);
+    close(fd);
+    ASSERT_NO_FATAL_FAILURE(KillAndReap(pid));
+    ASSERT_EQ(got, 1) << "the child did not finish its work";
 }
 
 TEST_F(PrefsDir, ValuesFlushedJustBeforeASigkillSurvive) {
@@ -327,28 +344,19 @@ TEST_F(PrefsDir, AWriterKilledAtRandomMomentsLosesNoAcknowledgedFrame) {
     int previousFrame = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            WriteFramesUntilKilled(dir_, fds[1]);
-        }
-        close(fds[1]);
+        pid_t pid = -1;
+        int fd = -1;
+        ASSERT_NO_FATAL_FAILURE(Spawn([this](int writeFd) { WriteFramesUntilKilled(dir_, writeFd); }, pid, fd));
         int acknowledged = -1;
         int report = 0;
         // The first report: the writer is running; then a random while longer.
-        ASSERT_EQ(read(fds[0], &report, sizeof report), static_cast<ssize_t>(sizeof report));
+        ASSERT_EQ(read(fd, &report, sizeof report), static_cast<ssize_t>(sizeof report));
         acknowledged = report;
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_NO_FATAL_FAILURE(KillAndReap(pid));
         // Reports written before the kill are still in the pipe.
-        while (read(fds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report)) acknowledged = report;
-        close(fds[0]);
+        while (read(fd, &report, sizeof report) == static_cast<ssize_t>(sizeof report)) acknowledged = report;
+        close(fd);
 
         ASSERT_EQ(IntegrityOf(dir_), "ok");
         ASSERT_TRUE(PlayerPrefs::Open(dir_));
