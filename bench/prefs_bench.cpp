@@ -33,8 +33,22 @@ private:
     fs::path dir_;
 };
 
-// Times every write on its own so the tail shows, not only the mean; the percentiles are counters
-// in microseconds.
+struct Percentiles {
+    double p50, p99, max;
+};
+
+Percentiles Of(std::vector<double>& micros) {
+    std::sort(micros.begin(), micros.end());
+    auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
+    return {at(0.50), at(0.99), micros.back()};
+}
+
+constexpr int kWritesPerFrame = 100;
+
+// Times every write on its own so the tail shows, not only the mean, with the end of a frame
+// (the hand-over to the writer thread) after every kWritesPerFrame writes, timed apart: frames
+// follow each other without pause, so a hand-over waits whenever the writer is still busy with
+// the frame before. The percentiles are counters in microseconds.
 template <class Write>
 void MeasureWrites(benchmark::State& state, Write write) {
     TempStore store;
@@ -42,25 +56,37 @@ void MeasureWrites(benchmark::State& state, Write write) {
         state.SkipWithError("the store did not open on disk");
         return;
     }
-    std::vector<double> micros;
+    std::vector<double> writes;
+    std::vector<double> frameEnds;
     int i = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
         write(i++);
-        const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        auto end = std::chrono::steady_clock::now();
+        writes.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (i % kWritesPerFrame == 0) {
+            start = std::chrono::steady_clock::now();
+            Engine::PlayerPrefs::CommitFrame();
+            end = std::chrono::steady_clock::now();
+            frameEnds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
     }
-    std::sort(micros.begin(), micros.end());
-    auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["max_us"] = micros.back();
+    Engine::PlayerPrefs::Flush();
+    const Percentiles w = Of(writes);
+    state.counters["p50_us"] = w.p50;
+    state.counters["p99_us"] = w.p99;
+    state.counters["max_us"] = w.max;
+    if (!frameEnds.empty()) {
+        const Percentiles f = Of(frameEnds);
+        state.counters["frame_end_p99_us"] = f.p99;
+        state.counters["frame_end_max_us"] = f.max;
+    }
 }
 
 void BM_PrefsSetInt(benchmark::State& state) {
     MeasureWrites(state, [](int i) { Engine::PlayerPrefs::SetInt("AimAssistState", i & 1); });
 }
-BENCHMARK(BM_PrefsSetInt)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsSetInt)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_PrefsSetRecord(benchmark::State& state) {
     // A player record of tens of KB, rewritten whole as the game does after each change.
@@ -70,6 +96,13 @@ void BM_PrefsSetRecord(benchmark::State& state) {
         Engine::PlayerPrefs::SetString("RevaroPlayerData", record);
     });
 }
-BENCHMARK(BM_PrefsSetRecord)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsSetRecord)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+
+// A frame of mixed settings: a different key each write, so the writer has a hundred rows to
+// store per frame.
+void BM_PrefsSetManyKeys(benchmark::State& state) {
+    MeasureWrites(state, [](int i) { Engine::PlayerPrefs::SetInt("key" + std::to_string(i % 1000), i); });
+}
+BENCHMARK(BM_PrefsSetManyKeys)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

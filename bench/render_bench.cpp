@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,11 @@ using namespace Engine;
 
 namespace {
 
-// 500 sprites and 50 texts, drawn by the headless backend, one frame per iteration.
-void BM_FrameOf500SpritesAnd50Texts(benchmark::State& state) {
+// 500 sprites and 50 texts, drawn by the headless backend, one frame per iteration. With
+// `keepPixels` as a --screenshot run draws them: only the frame read at the end is painted.
+void DrawFrames(benchmark::State& state, bool keepPixels) {
     World world;
-    RenderSystem sys(std::make_unique<HeadlessRenderer>(1080, 1920));
+    RenderSystem sys(std::make_unique<HeadlessRenderer>(1080, 1920, keepPixels));
     ArtKit art(sys.renderer());
     GameObject::Create("cam")->AddComponent<Camera>()->setOrthographicSize(26.0f);
     auto sprite = Sprite::Create(art.Circle(64, Color::white()));
@@ -46,8 +48,19 @@ void BM_FrameOf500SpritesAnd50Texts(benchmark::State& state) {
     sys.Render();
     for (auto _ : state) sys.Render();
     state.counters["rasterised"] = static_cast<double>(sys.text().rasterisations());
+    if (keepPixels) {
+        Image shot;
+        const auto start = std::chrono::steady_clock::now();
+        const bool read = sys.renderer().ReadPixels(shot);
+        state.counters["screenshot_read_us"] =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        if (!read) state.SkipWithError("no pixels to read");
+    }
 }
+void BM_FrameOf500SpritesAnd50Texts(benchmark::State& state) { DrawFrames(state, false); }
+void BM_FrameOf500SpritesAnd50TextsKeepingPixels(benchmark::State& state) { DrawFrames(state, true); }
 BENCHMARK(BM_FrameOf500SpritesAnd50Texts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOf500SpritesAnd50TextsKeepingPixels)->Unit(benchmark::kMicrosecond);
 
 // The same text every frame: nothing is rasterised after the first.
 void BM_UnchangedText(benchmark::State& state) {

@@ -68,11 +68,19 @@ void BasePhysicsSystem::CalculateAndAddFriction(Rigidbody& body) {
 void BasePhysicsSystem::CalculateFinalPosition(Rigidbody& body) {
     // A critically damped smoothing toward position + velocity, without a speed limit.
     const float dt = PhysicsManager::FixedDeltaTime();
-    const float requested = dt / body.smoothingFactor;
-    const float smoothTime = 0.0001f > requested ? 0.0001f : requested;
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float e = 1.0f / (((1.0f + x) + x * (x * 0.48f)) + x * (x * (x * 0.235f)));
+    // omega and e depend on the body's smoothing factor alone: three dependent divisions made
+    // again only when the factor changes (a NaN factor never compares equal, so it is never kept).
+    Rigidbody::SmoothingConstants& k = body.smoothingConstants;
+    if (!(k.smoothingFactor == body.smoothingFactor)) {
+        const float requested = dt / body.smoothingFactor;
+        const float smoothTime = 0.0001f > requested ? 0.0001f : requested;
+        k.omega = 2.0f / smoothTime;
+        const float x = k.omega * dt;
+        k.e = 1.0f / (((1.0f + x) + x * (x * 0.48f)) + x * (x * (x * 0.235f)));
+        k.smoothingFactor = body.smoothingFactor;
+    }
+    const float omega = k.omega;
+    const float e = k.e;
     const Vector3 current = body.gameObject().GetPosition();
     const Vector3 target = current + body.linearVelocity;
     const Vector3 change = current - target;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "board/physics/BasePhysicsSystem.h"
+#include "board/physics/BodyTable.h"
 #include "board/physics/CollidableComponent.h"
 #include "board/physics/FloatPolicy.h"
 #include "board/physics/PhysicsBoard.h"
@@ -72,25 +74,25 @@ void Collider::MakeCircleCast() {
     collisionInfos.clear();
     Rigidbody& body = *rigidbodyOfObject;
     nextPos = owner_->GetPosition() + body.positionChangeInEachFixedUpdate;
-    const PhysicsBoard* board = Board();
-    if (board == nullptr) return;
-    // Nothing in the loop writes these; locals spare a reload per pair that the compiler must
-    // otherwise assume a store through one of the pointers could have made necessary.
+    PhysicsManager* manager = PhysicsManager::Instance;
+    if (manager == nullptr || manager->board() == nullptr) return;
+    // Every model hands the contacts to HandleDiscContacts, which passes over each contact of a
+    // hitter at or below the rest energy and changes nothing else: the search of such a body
+    // cannot change the step, and most bodies of a step rest once a break has spread.
+    const BasePhysicsSystem* model = manager->physicsSystem;
+    if (model != nullptr && !(body.CurrentKineticEnergy() > model->kineticEnergyNullValue)) return;
     const Vector3 predicted = nextPos;
     const float radius = colliderRadious;
-    const auto& list = board->collidableComponents;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const CollidableComponent* component = list[i];
-        if (component == nullptr) continue;
-        Collider* other = component->myCustomCollider;
+    BodyTable& bodies = manager->BodiesForSearch();
+    for (const std::uint32_t i : bodies.NotProvenApart(predicted, radius)) {
+        const BodyTable::Entry& slot = bodies.entry(i);
+        Collider* other = slot.collider;
         // A collider that was never enabled has no body to read; it is skipped whatever its flags.
-        if (other == nullptr || other == this || other->rigidbodyOfObject == nullptr) continue;
+        if (other == nullptr || other == this || !slot.hasBody) continue;
         // The skip tests are reads without effects, so their order cannot change which bodies
         // are met; the distance goes first because it turns away nearly every pair.
-        const Vector3 otherNext =
-            other->gameObject().GetPosition() + other->rigidbodyOfObject->positionChangeInEachFixedUpdate;
-        if (IsFartherThan(otherNext, predicted, other->colliderRadious + radius)) continue;
-        if (!component->gameObject().IsActiveInHierarchy() || !other->isActive) continue;
+        if (IsFartherThan(bodies.predicted(i), predicted, bodies.radius(i) + radius)) continue;
+        if (!slot.component->gameObject().IsActiveInHierarchy() || !other->isActive) continue;
         if (!body.CompareMomentumForCollision(*other)) continue;
         if (body.CheckIfColliderIsTouching(*other)) continue;
         collisionInfos.push_back(GetCollisionInfoOfColliders(*other));

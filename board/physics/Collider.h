@@ -73,10 +73,16 @@ public:
     CollisionInfo GetCollisionInfoWithBorderCollision();
 
 private:
+    friend class BodyTable;
+
     void ComputeCirclePoints(Engine::Vector3 centre);
     bool IsBorderCrossed(int index) const;
 
     PhysicsObject* owner_;
+    // This collider's slot in the manager's body table when it was last built (-1 before), and
+    // the number of that build.
+    int tableSlot_ = -1;
+    unsigned tableGeneration_ = 0;
 };
 
 }  // namespace kovra::Verivi2D::Physics

@@ -60,6 +60,7 @@ void PhysicsManager::ForgetCollider(Collider* collider) {
         touching.erase(std::remove(touching.begin(), touching.end(), collider), touching.end());
     }
     std::replace(stepOrder_.begin(), stepOrder_.end(), collider, static_cast<Collider*>(nullptr));
+    bodies_.Forget(collider);
 }
 
 void PhysicsManager::BuildStepOrder() {
@@ -81,13 +82,23 @@ void PhysicsManager::BuildStepOrder() {
 
 void PhysicsManager::FixedUpdate() {
     BuildStepOrder();
+    if (board_ != nullptr) bodies_.Rebuild(*board_);
+    stepping_ = board_ != nullptr;
     const std::size_t count = stepOrder_.size();
     for (std::size_t i = 0; i < count && i < stepOrder_.size(); ++i) {
         Collider* collider = stepOrder_[i];
-        if (collider != nullptr) collider->FixedUpdateOfCollider();
+        if (collider == nullptr) continue;
+        collider->FixedUpdateOfCollider();
+        if (stepping_) bodies_.Refresh(*collider);
     }
+    stepping_ = false;
     stepOrder_.clear();
     RunBreakTest();
+}
+
+BodyTable& PhysicsManager::BodiesForSearch() {
+    if (!stepping_ && board_ != nullptr) bodies_.Rebuild(*board_);
+    return bodies_;
 }
 
 void PhysicsManager::OnStrikerHit() {

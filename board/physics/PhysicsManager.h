@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/physics/BodyTable.h"
 #include "engine/object/Binding.h"
 
 namespace kovra::Verivi2D::Physics {
@@ -66,6 +67,11 @@ public:
     void OnStrikerHit();
     int FixedStepsSinceHit() const { return stepsSinceHit_; }
 
+    // The board's bodies as the contact search reads them. Inside FixedUpdate the table is built
+    // once and each body's slot is read again after its own part of the step, the only place a
+    // step moves it; called outside a step (a single body's search), it is built afresh.
+    BodyTable& BodiesForSearch();
+
     float GetDynamicFrictionCurveFactor(float speed, bool isStriker) const;
     float GetMomentumTransferFactor(float angle) const;
     float GetInertialForcePercentage(float mass, bool isStriker) const;
@@ -78,6 +84,8 @@ private:
     PhysicsFeedback* feedback_ = nullptr;
     bool floatEnvironmentSound_ = true;
     std::vector<Collider*> stepOrder_;  // this step's order; entries deregistered mid-step are null
+    BodyTable bodies_;
+    bool stepping_ = false;
     bool shotRunning_ = false;
     int stepsSinceHit_ = 0;
 

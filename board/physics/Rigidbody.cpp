@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/physics/BasePhysicsSystem.h"
+#include "board/physics/BodyTable.h"
 #include "board/physics/CollidableComponent.h"
 #include "board/physics/Collider.h"
 #include "board/physics/FloatPolicy.h"
@@ -98,20 +99,16 @@ void Rigidbody::MoveObject() {
     finalPosition = RoundValueHelper::GetRoundedValue(finalPosition);
     positionChangeInEachFixedUpdate = finalPosition - owner_->GetPosition();
     bool valid = true;
-    const PhysicsBoard* board = PhysicsManager::Instance->board();
-    if (myCollider->isActive && board != nullptr) {
-        // Read once: the loop only reads, and locals spare a reload per body.
+    PhysicsManager* manager = PhysicsManager::Instance;
+    if (myCollider->isActive && manager->board() != nullptr) {
         const Vector3 target = finalPosition;
         const float radius = myCollider->colliderRadious;
-        for (const CollidableComponent* component : board->collidableComponents) {
-            if (component == nullptr) continue;
-            const Collider* other = component->myCustomCollider;
+        BodyTable& bodies = manager->BodiesForSearch();
+        for (const std::uint32_t i : bodies.Overlapping(target, radius)) {
+            const BodyTable::Entry& slot = bodies.entry(i);
+            const Collider* other = slot.collider;
             if (other == nullptr || other == myCollider) continue;
-            // Reads without effects, so their order cannot change the answer; the overlap goes
-            // first because it turns away nearly every body.
-            const float reach = other->colliderRadious + radius;
-            if (!(PhysicsMathInline::SqrMag(other->gameObject().GetPosition() - target) <= reach * reach)) continue;
-            if (component->gameObject().IsActiveInHierarchy() && other->isActive) {
+            if (slot.component->gameObject().IsActiveInHierarchy() && other->isActive) {
                 valid = false;
                 break;
             }

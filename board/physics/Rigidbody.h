@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "board/physics/CollisionInfo.h"
@@ -52,6 +53,15 @@ public:
     Force colliderForce;
     Force colliderKinForce;
     Force inertialForce;
+
+    // What the smoothing of the base model derives from smoothingFactor, kept for the factor it
+    // was made from: the factor changes far less often than every step.
+    struct SmoothingConstants {
+        float smoothingFactor = std::numeric_limits<float>::quiet_NaN();
+        float omega = 0.0f;
+        float e = 0.0f;
+    };
+    SmoothingConstants smoothingConstants;
 
     float CurrentKineticEnergy() const { return currentKineticEnergy; }
     // Stored rounded to three decimals when above the model's rest value; anything else, NaN

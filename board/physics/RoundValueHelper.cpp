@@ -33,22 +33,23 @@ float RoundValueHelper::GetRoundedValue(float value) {
     const double d = value;
     if (std::fabs(d) >= 1e16) return static_cast<float>(d);
     const double scale = Scale(digitsPrecision);
-    // A float times 1000 is exact in double, and so are floor and the difference below, so the
-    // tie test is exact and independent of the rounding mode.
+    // A float times 1000 is exact in double. Below 2^52, adding 2^52 and taking it away again
+    // leaves the integer nearest to |x|, a midpoint going to the even one, since the sum is
+    // rounded to an integer in the default rounding mode (which the physics checks when it
+    // starts); from 2^52 on every double is an integer already. This spares a floor (a library
+    // call on baseline x86-64) and the tests of the fraction on every rounding of the step.
+    constexpr double kTwoPow52 = 4503599627370496.0;
     const double x = d * scale;
-    const double below = std::floor(x);
-    const double frac = x - below;
-    // Whether to round up is a coin toss for the values of a step, so it is added as 0 or 1
-    // rather than decided by a jump the processor would mispredict half of the time. An exact
-    // midpoint is rare, and only then is the parity of `below` needed.
-    bool up = frac > 0.5;
-    if (frac == 0.5) up = std::fmod(below, 2.0) != 0.0;
-    double r = below + static_cast<double>(up);
-    // A negative value that rounds to zero keeps its sign, as ceil(x - 0.5) gives it. A non-zero
-    // r already has the sign of x (and a NaN r is x's own NaN), so taking x's sign changes only a
-    // zero, and also undoes the +0 that adding 0 makes of a -0.
-    r = std::copysign(r, x);
-    return static_cast<float>(r / scale);
+    const double magnitude = std::fabs(x);
+    const double r = magnitude < kTwoPow52 ? (magnitude + kTwoPow52) - kTwoPow52 : magnitude;
+    // x's sign on the result: a negative value that rounds to zero gives -0, as ceil(x - 0.5)
+    // does, and a NaN keeps its own sign and payload.
+    const double signedR = std::copysign(r, x);
+    // For three decimals, a product by 0.001 gives the same float as the quotient by 1000 for
+    // every float value (checked over all 2^32 of them): the two doubles differ by an ulp at
+    // most, never across a float's rounding boundary. A product costs a fraction of a division.
+    if (digitsPrecision == 3) return static_cast<float>(signedR * 0.001);
+    return static_cast<float>(signedR / scale);
 }
 
 Engine::Vector3 RoundValueHelper::GetRoundedValue(Engine::Vector3 value) {

@@ -87,7 +87,7 @@ void ClipPlayhead::Apply(GameObject* target) const {
                 sr->setColor(col);
             }
             for (const auto& comp : go->components()) {
-                if (auto* ct = dynamic_cast<ColorTarget*>(comp.get())) {
+                if (auto* ct = ComponentType::Cast<ColorTarget>(comp.get())) {
                     Color col = ct->animatedColor();
                     (&col.r)[channel] = v;
                     ct->setAnimatedColor(col);
@@ -108,7 +108,7 @@ void ClipPlayhead::Apply(GameObject* target) const {
         case ClipProperty::Alpha: setColour(3); break;
         case ClipProperty::GroupAlpha:
             for (const auto& comp : go->components()) {
-                if (auto* at = dynamic_cast<AlphaTarget*>(comp.get())) at->setAnimatedAlpha(v);
+                if (auto* at = ComponentType::Cast<AlphaTarget>(comp.get())) at->setAnimatedAlpha(v);
             }
             break;
         case ClipProperty::Active: go->SetActive(v > 0.5f); break;
@@ -205,20 +205,21 @@ void ClipPlayer::Advance(float dt) {
     if (head_.finished()) playing_.clear();
 }
 
+bool AnimationSystem::IsPlayer(Component* c) {
+    return ComponentType::Cast<Animator>(c) != nullptr || ComponentType::Cast<ClipPlayer>(c) != nullptr;
+}
+
 void AnimationSystem::Animate() {
     if (!World::HasCurrent()) return;
-    // Copied: events may create or destroy objects.
-    const std::vector<Component*> comps = World::Current().ComponentsInOrder();
+    // Handles: events may create or destroy objects.
     std::vector<Ref<Component>> refs;
-    for (Component* c : comps) {
-        if (dynamic_cast<Animator*>(c) || dynamic_cast<ClipPlayer*>(c)) refs.emplace_back(c);
-    }
+    for (Component* c : players_.Current()) refs.emplace_back(c);
     for (auto& r : refs) {
         Component* c = r.get();
         if (c == nullptr || !c->isActiveAndEnabled()) continue;
-        if (auto* a = dynamic_cast<Animator*>(c)) {
+        if (auto* a = ComponentType::Cast<Animator>(c)) {
             a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-        } else if (auto* p = dynamic_cast<ClipPlayer*>(c)) {
+        } else if (auto* p = ComponentType::Cast<ClipPlayer>(c)) {
             p->Advance(Time::deltaTime());
         }
     }

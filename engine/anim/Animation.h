@@ -10,6 +10,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
+#include "engine/object/ComponentSelection.h"
 
 namespace Engine {
 
@@ -154,6 +155,12 @@ private:
 class AnimationSystem : public FrameSystem {
 public:
     void Animate() override;
+
+private:
+    static bool IsPlayer(Component* c);
+
+    // Animators and clip players, in update order.
+    ComponentSelection players_{&IsPlayer};
 };
 
 }  // namespace Engine

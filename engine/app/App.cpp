@@ -111,6 +111,8 @@ void App::RunFrame() {
     scheduler_->AfterRender();
     world_->FlushDestroys();
     time_->EndFrame();
+    // The frame's settings go to the disk while the next frame runs.
+    PlayerPrefs::CommitFrame();
 }
 
 void App::Quit() { quitRequested_ = true; }

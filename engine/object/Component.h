@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/ComponentType.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
@@ -92,6 +93,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class ComponentType;
 
     GameObject* gameObject_ = nullptr;
     int executionOrder_ = 0;
@@ -101,8 +103,15 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    // The number ComponentType gave this component's class; -1 until its first cast.
+    mutable int typeNumber_ = -1;
     std::vector<std::weak_ptr<RoutineState>> routines_;
 };
+
+inline int ComponentType::Of(const Component& component) {
+    if (component.typeNumber_ < 0) component.typeNumber_ = Register(typeid(component));
+    return component.typeNumber_;
+}
 
 // Gives a component type the copy that live-object instantiation makes: the copy constructor copies
 // every authored value, then RemapReferences fixes handles into the cloned subtree.

@@ -12,6 +12,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) :
 }
 
 GameObject::~GameObject() {
+    if (countedInQueuedDestroys_) --queuedDestroys_;
     // Children first, then components in reverse order; their handles go null as they go.
     children_.clear();
     while (!components_.empty()) components_.pop_back();
@@ -45,6 +46,7 @@ int GameObject::sceneHandle() const {
 }
 
 bool GameObject::IsBeingDestroyed() const {
+    if (queuedDestroys_ == 0) return false;
     for (const GameObject* o = this; o != nullptr; o = o->parent_) {
         if (o->destroyQueued_) return true;
     }
@@ -78,6 +80,8 @@ GameObject* GameObject::Find(const std::string& name) {
 void GameObject::QueueDestroy() {
     if (destroyQueued_) return;
     destroyQueued_ = true;
+    countedInQueuedDestroys_ = true;
+    ++queuedDestroys_;
     World::Current().QueueDestroy(this);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/object/ComponentType.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
@@ -91,6 +92,10 @@ private:
     bool activeSelf_ = true;
     bool destroyQueued_ = false;
     bool destroying_ = false;
+    // Objects of the process whose destroy is queued and not yet done: while none is, no object
+    // is being destroyed, and the walk up the parents is spared.
+    static inline int queuedDestroys_ = 0;
+    bool countedInQueuedDestroys_ = false;
     int scene_ = 0;                // scene handle; meaningful on roots
     GameObject* parent_ = nullptr;  // owner when set; otherwise the scene owns this object
     Transform* transform_ = nullptr;
@@ -113,7 +118,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentType::Cast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -122,7 +127,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentType::Cast<T>(c.get())) out.push_back(t);
     }
     return out;
 }

@@ -427,7 +427,17 @@ void World::RebuildOrder() {
                      [](const Component* a, const Component* b) { return a->executionOrder_ < b->executionOrder_; });
     orderedIds_.clear();
     for (const Component* c : ordered_) orderedIds_.push_back(c->GetInstanceID());
+    // A new snapshot rather than a change of the old one: a walk holding the old one goes on
+    // over the order it started with.
+    auto snapshot = std::make_shared<OrderSnapshot>();
+    snapshot->components = ordered_;
+    snapshot->ids = orderedIds_;
+    snapshot_ = std::move(snapshot);
     orderDirty_ = false;
+    // One count for every world of the process, so no two orders share a number.
+    static unsigned versions = 0;
+    if (++versions == 0) ++versions;
+    orderVersion_ = versions;
 }
 
 const std::vector<Component*>& World::ComponentsInOrder() {
@@ -435,12 +445,19 @@ const std::vector<Component*>& World::ComponentsInOrder() {
     return ordered_;
 }
 
+unsigned World::orderVersion() {
+    if (orderDirty_) RebuildOrder();
+    return orderVersion_;
+}
+
 template <class F>
 void World::ForEachOrdered(F&& f) {
     if (orderDirty_) RebuildOrder();
-    // Work on a copy: calls may add, remove or reorder components; what they add waits a frame.
-    const std::vector<Component*> list = ordered_;
-    const std::vector<ObjectId> ids = orderedIds_;
+    // Work on the snapshot of this order: calls may add, remove or reorder components, which
+    // makes a new one; what they add waits a frame.
+    const std::shared_ptr<const OrderSnapshot> snapshot = snapshot_;
+    const std::vector<Component*>& list = snapshot->components;
+    const std::vector<ObjectId>& ids = snapshot->ids;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (Object::Resolve(ids[i]) != list[i]) continue;
         Component* c = list[i];

@@ -60,6 +60,9 @@ public:
     // Every component of the world in update order; for systems that walk components (renderers,
     // trigger areas). Rebuilt lazily after the hierarchy changes.
     const std::vector<Component*>& ComponentsInOrder();
+    // Changes whenever ComponentsInOrder does, and differs between worlds: what was derived from
+    // the order under one number holds while this still gives it.
+    unsigned orderVersion();
     std::size_t ObjectCount() const;
 
     // Used by GameObject, Component and Transform.
@@ -98,6 +101,13 @@ private:
     bool orderDirty_ = true;
     std::vector<Component*> ordered_;
     std::vector<ObjectId> orderedIds_;
+    unsigned orderVersion_ = 0;
+    // The same order, unchanged once made, for the update walks to share without a copy each.
+    struct OrderSnapshot {
+        std::vector<Component*> components;
+        std::vector<ObjectId> ids;
+    };
+    std::shared_ptr<const OrderSnapshot> snapshot_;
 };
 
 // Opens a construction for the lifetime of the guard; see World::BeginConstruction.

@@ -29,7 +29,7 @@ void Notify(const Ref<Collider2D>& on, const Ref<Collider2D>& other, Edge edge) 
     for (const Ref<Component>& t : targets) {
         Component* c = t.get();
         if (c == nullptr || !other) continue;
-        if (auto* h = dynamic_cast<TriggerHandler2D*>(c)) {
+        if (auto* h = ComponentType::Cast<TriggerHandler2D>(c)) {
             if (!c->isActiveAndEnabled()) continue;
             if (edge == Edge::Enter) {
                 h->OnTriggerEnter2D(other.get());

@@ -30,7 +30,7 @@ TexturePtr HeadlessRenderer::CreateTexture(const Image& image, std::string key, 
 
 void HeadlessRenderer::BeginFrame(Color clear) {
     current_.clear();
-    if (soft_) soft_->renderer->BeginFrame(clear);
+    if (soft_) recording_.Begin(clear);
 }
 
 void HeadlessRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -52,17 +52,22 @@ void HeadlessRenderer::DrawGeometry(const Texture* texture, std::span<const Vert
     }
     rec.index = static_cast<int>(current_.size());
     current_.push_back(std::move(rec));
-    if (soft_) soft_->renderer->DrawGeometry(texture, vertices, indices, tag);
+    if (soft_) recording_.Add(texture, vertices, indices);
 }
 
 void HeadlessRenderer::EndFrame() {
     last_.swap(current_);
     current_.clear();
     ++frames_;
-    if (soft_) soft_->renderer->EndFrame();
+    if (soft_) recording_.End();
 }
 
-bool HeadlessRenderer::ReadPixels(Image& out) { return soft_ && soft_->renderer->ReadPixels(out); }
+bool HeadlessRenderer::ReadPixels(Image& out) {
+    if (!soft_ || !recording_.hasFrame()) return false;
+    recording_.Replay(*soft_->renderer);
+    soft_->renderer->EndFrame();
+    return soft_->renderer->ReadPixels(out);
+}
 
 const DrawRecord* HeadlessRenderer::Find(const std::string& label) const {
     for (const DrawRecord& r : last_) {

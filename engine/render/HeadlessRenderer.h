@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/FrameRecording.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -18,8 +19,9 @@ struct DrawRecord {
 };
 
 // A renderer without a window or device: keeps the draw list of the last finished frame. With
-// `keepPixels` it also paints every frame into memory with SDL's software renderer, so a
-// screenshot of a headless run shows the real picture.
+// `keepPixels` it also keeps that frame's draw calls and paints them with SDL's software renderer
+// when ReadPixels asks, so a screenshot of a headless run shows the real picture and only the
+// frame it shows is rasterised.
 class HeadlessRenderer : public Renderer {
 public:
     explicit HeadlessRenderer(int width = 1080, int height = 1920, bool keepPixels = false);
@@ -44,6 +46,7 @@ private:
     int width_, height_;
     std::vector<DrawRecord> current_, last_;
     int frames_ = 0;
+    FrameRecording recording_;  // used with keepPixels only
     struct Software;
     std::unique_ptr<Software> soft_;
 };

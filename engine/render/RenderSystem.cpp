@@ -206,6 +206,10 @@ void RenderSystem::DrawSprite(Renderer& r, const Camera& cam, const SpriteRender
     }
 }
 
+bool RenderSystem::IsWorldDrawn(Component* c) {
+    return ComponentType::Cast<SpriteRenderer>(c) != nullptr || ComponentType::Cast<WorldDrawable>(c) != nullptr;
+}
+
 void RenderSystem::Render() {
     Renderer& r = *renderer_;
     r.BeginFrame(clearColor);
@@ -217,10 +221,10 @@ void RenderSystem::Render() {
             const WorldDrawable* drawable;
         };
         std::vector<Item> list;
-        for (Component* c : World::Current().ComponentsInOrder()) {
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
+        for (Component* c : drawables_.Current()) {
+            if (auto* sr = ComponentType::Cast<SpriteRenderer>(c)) {
                 if (sr->isActiveAndEnabled()) list.push_back({sr->sortingLayerIndex(), sr->sortingOrder(), sr, nullptr});
-            } else if (auto* wd = dynamic_cast<WorldDrawable*>(c); wd != nullptr && c->isActiveAndEnabled()) {
+            } else if (auto* wd = ComponentType::Cast<WorldDrawable>(c); wd != nullptr && c->isActiveAndEnabled()) {
                 list.push_back({wd->drawSortingLayer(), wd->drawSortingOrder(), nullptr, wd});
             }
         }

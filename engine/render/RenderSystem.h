@@ -7,6 +7,7 @@
 
 #include "engine/app/FrameSystem.h"
 #include "engine/math/Color.h"
+#include "engine/object/ComponentSelection.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 
@@ -66,6 +67,10 @@ private:
     std::string screenshotPath_;
     bool rendered_ = false;
     RenderSystem* previous_ = nullptr;
+    // Sprite renderers and world drawables, in update order, for the world pass.
+    ComponentSelection drawables_{&IsWorldDrawn};
+
+    static bool IsWorldDrawn(Component* c);
 };
 
 }  // namespace Engine

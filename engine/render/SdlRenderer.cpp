@@ -111,6 +111,7 @@ TexturePtr SdlRenderer::CreateTexture(const Image& image, std::string key, bool 
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    if (keepFrame_ && !replaying_) recording_.Begin(clear);
     SDL_SetRenderDrawColor(renderer_, To8(clear.r), To8(clear.g), To8(clear.b), 255);
     SDL_RenderClear(renderer_);
 }
@@ -118,6 +119,7 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                const DrawTag&) {
     ++drawCalls_;
+    if (keepFrame_ && !replaying_) recording_.Add(texture, vertices, indices);
     const std::size_t n = vertices.size();
     xy_.resize(n * 2);
     uv_.resize(n * 2);
@@ -139,27 +141,27 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
 }
 
 void SdlRenderer::EndFrame() {
+    if (keepFrame_) recording_.End();
     if (window_ != nullptr) {
-        if (keepFrame_) {
-            // The frame must be read before it is presented; afterwards the back buffer is undefined.
-            SDL_Rect vp;
-            float sx = 1, sy = 1;
-            SDL_RenderGetViewport(renderer_, &vp);
-            SDL_RenderGetScale(renderer_, &sx, &sy);
-            const int w = static_cast<int>(std::floor(vp.w * sx)), hh = static_cast<int>(std::floor(vp.h * sy));
-            if (lastFrame_.width != w || lastFrame_.height != hh) lastFrame_ = Image(w, hh);
-            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, lastFrame_.pixels.data(), w * 4) != 0) {
-                lastFrame_ = Image();
-            }
-        }
         SDL_RenderPresent(renderer_);
     } else {
         SDL_RenderFlush(renderer_);
     }
 }
 
+bool SdlRenderer::ReadBackBuffer(Image& out) {
+    SDL_Rect vp;
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(renderer_, &vp);
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const int w = static_cast<int>(std::floor(vp.w * sx)), hh = static_cast<int>(std::floor(vp.h * sy));
+    out = Image(w, hh);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, out.pixels.data(), w * 4) == 0;
+}
+
 bool SdlRenderer::ReadPixels(Image& out) {
     if (surface_ != nullptr) {
+        SDL_RenderFlush(renderer_);
         auto* s = static_cast<SDL_Surface*>(surface_);
         out = Image(s->w, s->h);
         for (int y = 0; y < s->h; ++y) {
@@ -169,8 +171,16 @@ bool SdlRenderer::ReadPixels(Image& out) {
         for (Color32& p : out.pixels) p.a = 255;
         return true;
     }
-    if (lastFrame_.empty()) return false;
-    out = lastFrame_;
+    if (!keepFrame_ || !recording_.hasFrame()) return false;
+    // The presented frame's back buffer is undefined, so the kept frame is drawn again and read
+    // before anything presents it.
+    replaying_ = true;
+    recording_.Replay(*this);
+    replaying_ = false;
+    if (!ReadBackBuffer(out)) {
+        out = Image();
+        return false;
+    }
     for (Color32& p : out.pixels) p.a = 255;
     return true;
 }

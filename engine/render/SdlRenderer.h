@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/FrameRecording.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -30,19 +31,23 @@ public:
     bool ReadPixels(Image& out) override;
 
     SDL_Window* window() const { return window_; }
-    // Keep a copy of each finished frame for ReadPixels (costs a read-back per frame).
+    // Keep the draw calls of the last finished frame for ReadPixels, which draws that frame again
+    // and reads it back; no frame is read back otherwise.
     void setKeepFrames(bool keep) { keepFrame_ = keep; }
 
 private:
     SdlRenderer() = default;
     bool Init(SDL_Window* window, SDL_Renderer* renderer, int canvasWidth, int canvasHeight);
+    // The window's back buffer, before it is presented.
+    bool ReadBackBuffer(Image& out);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     void* surface_ = nullptr;  // SDL_Surface* of the software backend
     int canvasWidth_ = 0, canvasHeight_ = 0;
-    Image lastFrame_;
+    FrameRecording recording_;
     bool keepFrame_ = false;
+    bool replaying_ = false;
     std::shared_ptr<bool> alive_;
     std::vector<float> xy_, uv_;
     std::vector<int> rgba_;

@@ -38,7 +38,7 @@ float Canvas::scaleFactor() const {
     return std::exp2(logW + (logH - logW) * matchWidthOrHeight);
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentType::Cast<RectTransform>(transform()); }
 
 bool Canvas::isRootCanvas() const {
     for (const GameObject* o = gameObject()->parentObject(); o != nullptr; o = o->parentObject()) {

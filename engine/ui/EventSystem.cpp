@@ -20,7 +20,7 @@ EventSystem* g_current = nullptr;
 void CollectTargets(GameObject* node, const GameObject* from, std::vector<Graphic*>& out) {
     if (!node->activeInHierarchy() || Canvas::StartsOwnDrawing(node, from)) return;
     for (const auto& c : node->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = ComponentType::Cast<Graphic>(c.get());
         if (g != nullptr && g->isActiveAndEnabled() && g->raycastTarget) out.push_back(g);
     }
     for (const auto& child : node->children()) CollectTargets(child.get(), from, out);

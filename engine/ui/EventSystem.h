@@ -72,7 +72,7 @@ template <class T>
 GameObject* FindHandler(GameObject* from) {
     for (GameObject* o = from; o != nullptr; o = o->parentObject()) {
         for (const auto& c : o->components()) {
-            if (c->isActiveAndEnabled() && dynamic_cast<T*>(c.get()) != nullptr) return o;
+            if (c->isActiveAndEnabled() && ComponentType::Cast<T>(c.get()) != nullptr) return o;
         }
     }
     return nullptr;
@@ -87,7 +87,7 @@ void Execute(GameObject* target, F&& f) {
     for (const Ref<Component>& r : comps) {
         Component* c = r.get();
         if (c == nullptr || !c->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<T*>(c)) f(*h);
+        if (auto* h = ComponentType::Cast<T>(c)) f(*h);
     }
 }
 

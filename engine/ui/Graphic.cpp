@@ -119,7 +119,7 @@ bool RectMask2D::ClipRectOf(const GameObject* node, UIRect& clip) {
     bool any = false;
     for (const GameObject* o = node; o != nullptr; o = o->parentObject()) {
         auto* m = o->GetComponent<RectMask2D>();
-        auto* rt = dynamic_cast<RectTransform*>(o->transform());
+        auto* rt = ComponentType::Cast<RectTransform>(o->transform());
         if (m == nullptr || !m->isActiveAndEnabled() || rt == nullptr) continue;
         const UIRect r = rt->ScreenRect();
         if (!any) {

@@ -25,7 +25,7 @@ public:
     // Multiplies the colour when drawn; a selectable's press and disabled feedback sets it.
     Color transitionTint = Color::white();
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return ComponentType::Cast<RectTransform>(transform()); }
     // Whether a screen point falls on this graphic, inside every clipping mask above it.
     virtual bool Raycast(Vector2 screenPoint) const;
     // Triangles (three vertices each) in local space.

@@ -17,7 +17,7 @@ float Set(float v) { return v < 0 ? 0.0f : v; }
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (int i = 0; i < transform()->childCount(); ++i) {
-        auto* rt = dynamic_cast<RectTransform*>(transform()->GetChild(i));
+        auto* rt = ComponentType::Cast<RectTransform>(transform()->GetChild(i));
         if (rt == nullptr || !rt->gameObject()->activeInHierarchy()) continue;
         auto* le = rt->gameObject()->GetComponent<LayoutElement>();
         if (le != nullptr && le->isActiveAndEnabled() && le->ignoreLayout) continue;
@@ -198,7 +198,7 @@ void GridLayoutGroup::Arrange() {
 }
 
 void ContentSizeFitter::Fit() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = ComponentType::Cast<RectTransform>(transform());
     auto* group = GetComponent<LayoutGroup>();
     if (rt == nullptr || group == nullptr) return;
     Vector2 sd = rt->sizeDelta();
@@ -209,21 +209,23 @@ void ContentSizeFitter::Fit() {
 }
 
 namespace {
+// Called only for nodes active in the hierarchy, so a child is when it is active itself.
 void LayoutSubtree(GameObject* node) {
-    if (!node->activeInHierarchy()) return;
     // Fitters size a node before its group places the children inside the new size.
-    for (auto* f : node->GetComponents<ContentSizeFitter>()) {
-        if (f->isActiveAndEnabled()) f->Fit();
+    for (const auto& c : node->components()) {
+        if (auto* f = ComponentType::Cast<ContentSizeFitter>(c.get()); f != nullptr && f->isActiveAndEnabled()) f->Fit();
     }
-    for (auto* g : node->GetComponents<LayoutGroup>()) {
-        if (g->isActiveAndEnabled()) g->Arrange();
+    for (const auto& c : node->components()) {
+        if (auto* g = ComponentType::Cast<LayoutGroup>(c.get()); g != nullptr && g->isActiveAndEnabled()) g->Arrange();
     }
-    for (const auto& child : node->children()) LayoutSubtree(child.get());
+    for (const auto& child : node->children()) {
+        if (child->activeSelf()) LayoutSubtree(child.get());
+    }
 }
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
-    if (rect != nullptr) LayoutSubtree(rect->gameObject());
+    if (rect != nullptr && rect->gameObject()->activeInHierarchy()) LayoutSubtree(rect->gameObject());
 }
 
 }  // namespace Engine

@@ -34,7 +34,7 @@ public:
 
 protected:
     std::vector<RectTransform*> Children() const;
-    RectTransform* Rect() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* Rect() const { return ComponentType::Cast<RectTransform>(transform()); }
     float StartOffset(int axis, float requiredWithoutPadding) const;
     float AlignmentOnAxis(int axis) const;
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);

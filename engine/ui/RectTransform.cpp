@@ -39,12 +39,13 @@ void RectTransform::CopyPlacement(const RectTransform& o) {
 
 UIRect RectTransform::ParentRect() const {
     if (gameObject() == nullptr) return {};
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (auto* p = ComponentType::Cast<RectTransform>(parent())) return p->rect();
     return {};
 }
 
-UIRect RectTransform::rect() const {
-    const UIRect pr = ParentRect();
+UIRect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+UIRect RectTransform::RectIn(const UIRect& pr) const {
     const float w = pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     const float h = pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
     return {-pivot_.x * w, -pivot_.y * h, w, h};
@@ -52,14 +53,20 @@ UIRect RectTransform::rect() const {
 
 void RectTransform::Refresh() {
     if (gameObject() == nullptr) return;
-    if (dynamic_cast<const RectTransform*>(parent()) != nullptr) {
-        const UIRect pr = ParentRect();
+    const UIRect pr = ParentRect();
+    RefreshIn(ComponentType::Cast<RectTransform>(parent()) != nullptr ? &pr : nullptr);
+}
+
+void RectTransform::RefreshIn(const UIRect* parentRect) {
+    if (parentRect != nullptr) {
+        const UIRect& pr = *parentRect;
         const Vector2 anchorRef = pr.min() + Vector2::Scale(pr.size(), LerpV(anchorMin_, anchorMax_, pivot_));
         const Vector2 p = anchorRef + anchoredPosition_;
         setLocalPosition({p.x, p.y, localPosition().z});
     }
-    for (int i = 0; i < childCount(); ++i) {
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->Refresh();
+    const UIRect own = RectIn(parentRect != nullptr ? *parentRect : UIRect{});
+    for (const auto& child : gameObject()->children()) {
+        if (auto* c = ComponentType::Cast<RectTransform>(child->transform())) c->RefreshIn(&own);
     }
 }
 

@@ -64,6 +64,10 @@ public:
 
 private:
     UIRect ParentRect() const;
+    UIRect RectIn(const UIRect& parentRect) const;
+    // Refresh with the parent's rectangle already known (null: the parent is no rect), so a walk
+    // of the tree works each rectangle out once instead of once per descendant.
+    void RefreshIn(const UIRect* parentRect);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

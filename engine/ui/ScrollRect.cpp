@@ -9,7 +9,7 @@ namespace Engine {
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentType::Cast<RectTransform>(transform());
 }
 
 void ScrollRect::Bounds(UIRect& c, UIRect& v) const {

@@ -88,7 +88,7 @@ void Slider::Set(float v, bool notify) {
 }
 
 void Slider::SetFromScreen(Vector2 p) {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = ComponentType::Cast<RectTransform>(transform());
     if (rt == nullptr || !IsInteractable()) return;
     Vector2 local;
     RectTransform::ScreenPointToLocalPointInRectangle(*rt, p, local);

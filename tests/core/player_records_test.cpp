@@ -486,7 +486,8 @@ Engine::AppOptions OnDisk(const std::filesystem::path& dir) {
     return options;
 }
 
-// Killed right after a save, the next process reads the record back whole.
+// Killed once a save is acknowledged (the end of the frame after it), the next process reads the
+// record back whole.
 TEST(RecordsOnDisk, SavedRecordSurvivesAKill) {
     const auto dir = std::filesystem::temp_directory_path() / ("verivi-records-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -501,6 +502,7 @@ TEST(RecordsOnDisk, SavedRecordSurvivesAKill) {
             data->SavePlayerData();
             data->playerData.playerName = "Kept";
             data->SavePlayerProfileData();
+            app.Step(2);
             ::kill(::getpid(), SIGKILL);
         }
         ::_exit(3);

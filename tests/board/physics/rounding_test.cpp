@@ -19,6 +19,10 @@ TEST(RoundValueHelperTest, ScalarTableComparedBitForBit) {
         {0.0625f, 0.062f},   {0.1875f, 0.188f},  {-0.0625f, -0.062f}, {0.0005f, 0.001f}, {0.0025f, 0.002f},
         {1.0005f, 1.0f},     {9e-5f, 0.0f},      {0.00049f, 0.0f},    {-0.0001f, -0.0f}, {2.5004999f, 2.5f},
         {-1.23456f, -1.235f}, {123.4565f, 123.456f}, {1e16f, 1e16f},   {-3e17f, -3e17f},
+        // Midpoints exact in float go to the even neighbour on both sides of zero.
+        {2.5625f, 2.562f},   {-1.0625f, -1.062f}, {0.0078125f, 0.008f},
+        // Scaled values on either side of 2^52, where every double is already an integer.
+        {4e12f, 4e12f},      {-6e12f, -6e12f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Bits(RoundValueHelper::GetRoundedValue(c.in)), Bits(c.out)) << c.in;

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
+#include <string>
+#include <thread>
 
 #include "engine/log/Debug.h"
 
@@ -183,33 +188,50 @@ TEST_F(PrefsDir, InMemoryStoreStartsEmptyAndLeavesTheFileAlone) {
     EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
 }
 
-// Runs `body` in a child process that the parent kills with SIGKILL as soon as the child reports
-// through a pipe that it is done: no destructor, no atexit handler, no Save or Close runs.
-void RunAndKill(const std::function<void()>& body) {
+// A child process that runs `body` with the write end of a pipe and never returns into the test;
+// the parent keeps the read end in `reportFd`.
+void Spawn(const std::function<void(int writeFd)>& body, pid_t& pid, int& reportFd) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
+    pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         close(fds[0]);
-        body();
-        const char done = 1;
-        if (write(fds[1], &done, 1) != 1) _exit(3);
+        body(fds[1]);
         for (;;) pause();
     }
     close(fds[1]);
-    char done = 0;
-    const ssize_t got = read(fds[0], &done, 1);
-    close(fds[0]);
+    reportFd = fds[0];
+}
+
+void KillAndReap(pid_t pid) {
     kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_EQ(got, 1) << "the child did not finish its work";
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
 }
 
-TEST_F(PrefsDir, ValuesSetJustBeforeASigkillSurvive) {
+// Runs `body` in a child process that the parent kills with SIGKILL as soon as the child reports
+// through a pipe that it is done: no destructor, no atexit handler, no Save or Close runs.
+void RunAndKill(const std::function<void()>& body) {
+    pid_t pid = -1;
+    int fd = -1;
+    ASSERT_NO_FATAL_FAILURE(Spawn(
+        [&](int writeFd) {
+            body();
+            const char done = 1;
+            if (write(writeFd, &done, 1) != 1) _exit(3);
+        },
+        pid, fd));
+    char done = 0;
+    const ssize_t got = read(fd, &done, 1);
+    close(fd);
+    ASSERT_NO_FATAL_FAILURE(KillAndReap(pid));
+    ASSERT_EQ(got, 1) << "the child did not finish its work";
+}
+
+TEST_F(PrefsDir, ValuesFlushedJustBeforeASigkillSurvive) {
     ASSERT_TRUE(PlayerPrefs::Open(dir_));
     PlayerPrefs::SetInt("older", 5);
     PlayerPrefs::SetString("deleted", "gone soon");
@@ -222,6 +244,7 @@ TEST_F(PrefsDir, ValuesSetJustBeforeASigkillSurvive) {
         PlayerPrefs::SetString("RevaroPlayerData", std::string(20000, 'r'));
         PlayerPrefs::SetInt("older", 6);
         PlayerPrefs::DeleteKey("deleted");
+        PlayerPrefs::Flush();
     });
 
     ASSERT_TRUE(PlayerPrefs::Open(dir_));
@@ -230,6 +253,137 @@ TEST_F(PrefsDir, ValuesSetJustBeforeASigkillSurvive) {
     EXPECT_EQ(PlayerPrefs::GetString("RevaroPlayerData"), std::string(20000, 'r'));
     EXPECT_EQ(PlayerPrefs::GetInt("older"), 6);
     EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
+}
+
+// What another connection finds in the file: the value of `key` as text, or "" when the row is
+// missing. The store's own reads come from memory and cannot show this.
+std::string OnDisk(const std::string& dir, const char* key) {
+    sqlite3* db = nullptr;
+    std::string found;
+    if (sqlite3_open_v2((fs::path(dir) / "prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(s, 1, key, -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(s) == SQLITE_ROW) found = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+// A set is seen by reads at once but written by the writer only after the frame hands it over,
+// and it is on disk once the next frame's hand-over returns.
+TEST_F(PrefsDir, ASetIsReadAtOnceAndOnDiskByTheEndOfTheNextFrame) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir_));
+    PlayerPrefs::SetInt("coins", 40);
+    PlayerPrefs::SetInt("coins", 41);
+    PlayerPrefs::SetString("name", "Kim");
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 41);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Kim");
+    EXPECT_EQ(OnDisk(dir_, "coins"), "");  // still in the frame's batch
+
+    PlayerPrefs::CommitFrame();  // end of the frame of the sets
+    PlayerPrefs::SetInt("level", 3);
+    PlayerPrefs::CommitFrame();  // end of the next frame
+    EXPECT_EQ(OnDisk(dir_, "coins"), "41");
+    EXPECT_EQ(OnDisk(dir_, "name"), "Kim");
+
+    // An erase of everything followed by a set in one frame leaves only the set.
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("TermsAndConditionAccepted", 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    PlayerPrefs::Flush();
+    EXPECT_EQ(OnDisk(dir_, "coins"), "");
+    EXPECT_EQ(OnDisk(dir_, "level"), "");
+    EXPECT_EQ(OnDisk(dir_, "TermsAndConditionAccepted"), "1");
+}
+
+// The state of the store after frame f of the kill test's writer: every frame sets "frame" and
+// one of ten slots to f, rewrites a record of 20 KB that names f, and sets or deletes "toggle".
+std::string RecordOf(int f) { return std::string(20000, static_cast<char>('a' + f % 26)) + std::to_string(f); }
+
+[[noreturn]] void WriteFramesUntilKilled(const std::string& dir, int reportFd) {
+    PlayerPrefs::Open(dir);
+    for (int f = PlayerPrefs::GetInt("frame") + 1;; ++f) {
+        PlayerPrefs::SetInt("frame", f);
+        PlayerPrefs::SetInt("slot" + std::to_string(f % 10), f);
+        PlayerPrefs::SetString("record", RecordOf(f));
+        if (f % 2 == 0) {
+            PlayerPrefs::SetInt("toggle", f);
+        } else {
+            PlayerPrefs::DeleteKey("toggle");
+        }
+        PlayerPrefs::CommitFrame();
+        // This hand-over returning is what acknowledges frame f - 1.
+        const int acknowledged = f - 1;
+        if (write(reportFd, &acknowledged, sizeof acknowledged) != sizeof acknowledged) _exit(3);
+    }
+}
+
+std::string IntegrityOf(const std::string& dir) {
+    sqlite3* db = nullptr;
+    std::string result = "cannot open";
+    if (sqlite3_open_v2((fs::path(dir) / "prefs.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+            result = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// A writer killed with SIGKILL at random moments, twenty times over the same file: after each,
+// the file passes SQLite's integrity check and holds exactly the state after some frame F at or
+// after the last acknowledged one (a frame's writes are one transaction: all or nothing).
+TEST_F(PrefsDir, AWriterKilledAtRandomMomentsLosesNoAcknowledgedFrame) {
+    std::mt19937 random(20261228);
+    std::uniform_int_distribution<int> delayMs(0, 40);
+    int previousFrame = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        pid_t pid = -1;
+        int fd = -1;
+        ASSERT_NO_FATAL_FAILURE(Spawn([this](int writeFd) { WriteFramesUntilKilled(dir_, writeFd); }, pid, fd));
+        int acknowledged = -1;
+        int report = 0;
+        // The first report: the writer is running; then a random while longer.
+        ASSERT_EQ(read(fd, &report, sizeof report), static_cast<ssize_t>(sizeof report));
+        acknowledged = report;
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        ASSERT_NO_FATAL_FAILURE(KillAndReap(pid));
+        // Reports written before the kill are still in the pipe.
+        while (read(fd, &report, sizeof report) == static_cast<ssize_t>(sizeof report)) acknowledged = report;
+        close(fd);
+
+        ASSERT_EQ(IntegrityOf(dir_), "ok");
+        ASSERT_TRUE(PlayerPrefs::Open(dir_));
+        const int f = PlayerPrefs::GetInt("frame");
+        EXPECT_GE(f, acknowledged);
+        EXPECT_GE(f, previousFrame);
+        for (int slot = 0; slot < 10; ++slot) {
+            int expected = 0;  // never written when no frame up to f used it
+            for (int g = f; g > 0; --g) {
+                if (g % 10 == slot) {
+                    expected = g;
+                    break;
+                }
+            }
+            EXPECT_EQ(PlayerPrefs::GetInt("slot" + std::to_string(slot)), expected) << "slot " << slot;
+        }
+        EXPECT_TRUE(PlayerPrefs::GetString("record") == RecordOf(f)) << "the record is not frame " << f << "'s";
+        if (f % 2 == 0) {
+            EXPECT_EQ(PlayerPrefs::GetInt("toggle", -1), f);
+        } else {
+            EXPECT_FALSE(PlayerPrefs::HasKey("toggle"));
+        }
+        PlayerPrefs::Close();
+        previousFrame = f;
+        if (HasFailure()) break;
+    }
+    RecordProperty("last_frame", previousFrame);
 }
 
 struct BadDirCase {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/ArtKit.h"
@@ -135,5 +137,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, CameraRoundTrip,
                                            CameraCase{180, {0, 0, -10}, {14.625f, 0, 0}, {0, 960}},
                                            CameraCase{180, {1, 1, -10}, {2, 2, 0}, {540 - 1920.0f / 52, 960 - 1920.0f / 52}},
                                            CameraCase{90, {0, 0, -10}, {0, 10, 0}, {540 + 10 * 1920.0f / 52, 960}}));
+
+}  // namespace
+
+namespace {
+
+// A renderer that keeps pixels shows the last finished frame when read, not an earlier one nor
+// the one being drawn, and reads the same again.
+TEST(KeptPixels, ReadingGivesTheLastFinishedFrame) {
+    HeadlessRenderer r(64, 64, true);
+    const TexturePtr white = r.CreateTexture(Image(4, 4, {255, 255, 255, 255}), "white");
+    const auto frame = [&](Color clear, Color quad) {
+        r.BeginFrame(clear);
+        const Vector2 corners[4] = {{8, 8}, {24, 8}, {24, 24}, {8, 24}};
+        r.DrawQuad(white.get(), corners, {0, 0, 1, 1}, quad, DrawTag{});
+        r.EndFrame();
+    };
+    Image none;
+    EXPECT_FALSE(r.ReadPixels(none));  // nothing finished yet
+    frame(Color{1, 0, 0, 1}, Color{0, 1, 0, 1});
+    frame(Color{0, 0, 1, 1}, Color{1, 1, 0, 1});
+    r.BeginFrame(Color{1, 1, 1, 1});  // a frame begun but not finished
+    Image shot;
+    ASSERT_TRUE(r.ReadPixels(shot));
+    ASSERT_EQ(shot.width, 64);
+    const Color32 background = shot.at(50, 10);
+    const Color32 inside = shot.at(16, 64 - 16);  // rows from the top; the quad is 8..24 from the bottom
+    EXPECT_EQ((std::array<int, 3>{background.r, background.g, background.b}), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ((std::array<int, 3>{inside.r, inside.g, inside.b}), (std::array<int, 3>{255, 255, 0}));
+    Image again;
+    ASSERT_TRUE(r.ReadPixels(again));
+    EXPECT_TRUE(again.pixels == shot.pixels);
+}
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include "board/physics/BodyTable.h"
+
+#include "board/physics/CollidableComponent.h"
+#include "board/physics/Collider.h"
+#include "board/physics/FloatPolicy.h"
+#include "board/physics/PhysicsBoard.h"
+#include "board/physics/PhysicsObject.h"
+#include "board/physics/Rigidbody.h"
+
+namespace kovra::Verivi2D::Physics {
+
+namespace {
+
+// SqrMag of (point i of the columns - centre), with the products and sums in SqrMag's order.
+float SqrDistance(const std::vector<float>& xs, const std::vector<float>& ys, const std::vector<float>& zs,
+                  std::size_t i, Engine::Vector3 centre) {
+    const float dx = xs[i] - centre.x;
+    const float dy = ys[i] - centre.y;
+    const float dz = zs[i] - centre.z;
+    return (dx * dx + dy * dy) + dz * dz;
+}
+
+}  // namespace
+
+void BodyTable::Rebuild(const PhysicsBoard& board) {
+    const auto& list = board.collidableComponents;
+    const std::size_t n = list.size();
+    entries_.resize(n);
+    for (auto* column : {&x_, &y_, &z_, &nextX_, &nextY_, &nextZ_, &radius_}) column->resize(n);
+    keep_.resize(n);
+    candidates_.resize(n);
+    repeated_ = false;
+    ++generation_;
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry& e = entries_[i];
+        e.component = list[i];
+        e.collider = list[i] != nullptr ? list[i]->myCustomCollider : nullptr;
+        Read(i);
+        if (e.collider == nullptr) continue;
+        repeated_ = repeated_ || e.collider->tableGeneration_ == generation_;
+        e.collider->tableGeneration_ = generation_;
+        e.collider->tableSlot_ = static_cast<int>(i);
+    }
+}
+
+void BodyTable::Refresh(const Collider& collider) {
+    const int known = collider.tableSlot_;
+    if (!repeated_ && known >= 0 && static_cast<std::size_t>(known) < entries_.size() &&
+        entries_[static_cast<std::size_t>(known)].collider == &collider) {
+        Read(static_cast<std::size_t>(known));
+        return;
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].collider == &collider) Read(i);
+    }
+}
+
+void BodyTable::Forget(const Collider* collider) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].collider != collider) continue;
+        entries_[i].collider = nullptr;
+        Read(i);
+    }
+}
+
+void BodyTable::Read(std::size_t i) {
+    Entry& e = entries_[i];
+    e.hasBody = false;
+    Engine::Vector3 p;
+    Engine::Vector3 next;
+    float r = 0.0f;
+    if (e.collider != nullptr) {
+        p = e.collider->gameObject().GetPosition();
+        next = p;
+        r = e.collider->colliderRadious;
+        e.hasBody = e.collider->rigidbodyOfObject != nullptr;
+        if (e.hasBody) next = p + e.collider->rigidbodyOfObject->positionChangeInEachFixedUpdate;
+    }
+    x_[i] = p.x;
+    y_[i] = p.y;
+    z_[i] = p.z;
+    nextX_[i] = next.x;
+    nextY_[i] = next.y;
+    nextZ_[i] = next.z;
+    radius_[i] = r;
+}
+
+std::span<const std::uint32_t> BodyTable::NotProvenApart(Engine::Vector3 centre, float radius) {
+    // With c = 1 + 2^-20, s > fl(fl(reach^2) c) makes s > reach^2 (1 + 0.87 2^-20) after the two
+    // roundings, so sqrt(s) > reach (1 + 2^-22): at least two units in the last place above a
+    // normal positive reach, and the correctly rounded float root stays above it. The pair is
+    // farther apart than reach, as Dist would find. A negative reach is below any root. A reach
+    // whose square is below the normal range (rounding there is coarse), a NaN and an overflow
+    // all fail a comparison and are handed out for the full test.
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float s = SqrDistance(nextX_, nextY_, nextZ_, i, centre);
+        const float reach = radius_[i] + radius;
+        const float reachSquared = reach * reach;
+        const bool apart = (s > 1.00000095f * reachSquared) & (reachSquared >= 1.17549435e-38f);
+        keep_[i] = apart ? 0u : 1u;
+    }
+    return Compact();
+}
+
+std::span<const std::uint32_t> BodyTable::Overlapping(Engine::Vector3 centre, float radius) {
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float s = SqrDistance(x_, y_, z_, i, centre);
+        const float reach = radius_[i] + radius;
+        keep_[i] = s <= reach * reach ? 1u : 0u;
+    }
+    return Compact();
+}
+
+std::span<const std::uint32_t> BodyTable::Compact() {
+    // Stores every index and advances past those kept: no branch to mispredict.
+    const std::size_t n = entries_.size();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        candidates_[count] = static_cast<std::uint32_t>(i);
+        count += keep_[i];
+    }
+    return {candidates_.data(), count};
+}
+
+}  // namespace kovra::Verivi2D::Physics
