@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "ai/AimBot.h"
+#include "ai/AIBehaviour.h"
+#include "ai/search/AIShot.h"
 #include "board/player/StrikerAimAction.h"
 
 namespace Kovra::Verivi {

@@ -87,7 +87,7 @@ void AIPlayer::CheckForTurn(float time) {
 
 void AIPlayer::StopAllCoAndPlayShot(float waitTime) {
     StopAllCoroutines();
-    if (aimBot && !aimBot->aiShots.empty()) {
+    if (aimBot && aimBot->HasShots()) {
         SetAndMakeShot();
         return;
     }
@@ -96,7 +96,7 @@ void AIPlayer::StopAllCoAndPlayShot(float waitTime) {
 
 Engine::Routine AIPlayer::WaitForCandidatesAndShoot(float waitTime) {
     Logger::Log("Co Start");
-    while (!aimBot || aimBot->aiShots.empty()) co_await Engine::NextFrame{};
+    while (!aimBot || !aimBot->HasShots()) co_await Engine::NextFrame{};
     co_await Engine::WaitForSeconds{waitTime};
     Logger::Log("Action Call");
     SetAndMakeShot();
@@ -109,7 +109,7 @@ void AIPlayer::SetAndMakeShot() {
     if (aim == nullptr) return;
     aim->SetRandomShot();
     if (striker != nullptr && side != nullptr)
-        striker->SetStrikerIfPositionValid(side->GetStrikerPosition(aim->aiShot.strikerPosition));
+        striker->SetStrikerIfPositionValid(side->GetStrikerPosition(aim->aiShot.strikerPos));
     if (striker != nullptr && striker->trajectory)
         striker->trajectory->SetTrajactoryFromDirectionAndPowerValue(aim->aiShot.angle, aim->aiShot.power);
     aim->Shoot();

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ai/AIBehaviour.h"
-#include "ai/AimBot.h"
+#include "ai/AIChat.h"
 #include "board/player/BasePlayer.h"
+#include "board/player/ShotSearch.h"
 
 namespace Kovra::Verivi {
 
@@ -15,7 +16,7 @@ public:
     static constexpr float RESUME_SHOT_WAIT = 0.5f;
     static constexpr float RESUME_SEARCH_DELAY = 1.0f;
 
-    Engine::Ref<AimBot> aimBot;
+    Engine::Ref<ShotSearch> aimBot;
     Engine::Ref<AIBehaviour> aiBehaviour;
     Engine::Ref<AIChat> aiChat;
     StrikerStats currentStrikerStats;

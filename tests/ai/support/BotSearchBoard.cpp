@@ -1,0 +1,163 @@
+#include "tests/ai/support/BotSearchBoard.h"
+
+#include <stdexcept>
+#include <sstream>
+#include <utility>
+
+#include "ai/search/AimBotSettings.h"
+#include "board/player/BasePlayer.h"
+#include "board/player/Striker.h"
+#include "board/table/Coin.h"
+#include "board/table/Verivi.h"
+#include "board/table/VeriviHole.h"
+#include "core/CricketCoinType.h"
+#include "core/GameManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "rules/BaseGameMode.h"
+#include "rules/BlackAndWhiteVeriviGame.h"
+#include "rules/CricketStyleVeriviGame.h"
+#include "rules/CricketVeriviGame.h"
+#include "rules/DiscPoolVeriviGame.h"
+#include "rules/FreeStyleVeriviGame.h"
+#include "scenes/BoardPrefabs.h"
+#include "scenes/ShotSearchColliders.h"
+
+namespace AiTesting {
+
+using namespace Kovra::Verivi;
+
+namespace {
+
+std::unique_ptr<BaseVeriviGame> MakeVariant(VeriviGame variant) {
+    switch (variant) {
+        case VeriviGame::DISC_POOL: return std::make_unique<DiscPoolVeriviGame>();
+        case VeriviGame::FREE_STYLE: return std::make_unique<FreeStyleVeriviGame>();
+        case VeriviGame::CRICKET: return std::make_unique<CricketVeriviGame>();
+        case VeriviGame::CRICKET_STYLE: return std::make_unique<CricketStyleVeriviGame>();
+        case VeriviGame::BLACK_AND_WHITE: break;
+    }
+    return std::make_unique<BlackAndWhiteVeriviGame>();
+}
+
+// The first room's cricket rack.
+std::vector<CricketCoinType> CricketRack() {
+    using K = CricketCoinType;
+    return {K::One, K::Two, K::One, K::Four, K::Six, K::Wicket, K::One, K::Two};
+}
+
+const char* KindName(AIShotType type) {
+    switch (type) {
+        case AIShotType::DIRECT_POCKET: return "DIRECT_POCKET";
+        case AIShotType::THIRD_POCKET: return "THIRD_POCKET";
+        case AIShotType::REBOUNCE_POCKET: return "REBOUNCE_POCKET";
+        case AIShotType::FOLLOW_POCKET: return "FOLLOW_POCKET";
+        case AIShotType::JUST_HIT_MY_COIN: return "JUST_HIT_MY_COIN";
+        case AIShotType::JUST_HIT_MY_COIN_WITH_REBOUNCE: return "JUST_HIT_MY_COIN_WITH_REBOUNCE";
+        case AIShotType::NONE: break;
+    }
+    return "NONE";
+}
+
+}  // namespace
+
+BotSearchBoard::BotSearchBoard(VeriviGame variant, PlayerSideType seat) {
+    app_ = std::make_unique<Testing::TestApp>();
+    game_ = MakeVariant(variant);
+    manager_ = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameManager::Instance = manager_;
+    manager_->currentVeriviGame = game_.get();
+    if (variant == VeriviGame::FREE_STYLE) manager_->freeStyleVeriviGame = game_.get();
+    if (variant == VeriviGame::CRICKET) manager_->cricketVeriviGame = game_.get();
+    manager_->cricketCoinTypes = CricketRack();
+    mode_ = Engine::GameObject::Create("GameMode")->AddComponent<BaseGameMode>();
+    mode_->gameMode = GameMode::OFFLINE_AI;
+    mode_->teams = {&otherTeam_, &botTeam_};
+    manager_->currentGameMode = mode_;
+    board_ = Scenes::CreateBoard();
+
+    // The batting side plays white in cricket; elsewhere the bot plays black, as the second seat
+    // of a first match does.
+    const bool batting = variant == VeriviGame::CRICKET;
+    botTeam_.InitCoins(batting ? CoinType::A : CoinType::B);
+    otherTeam_.InitCoins(batting ? CoinType::B : CoinType::A);
+
+    auto* botObject = Engine::GameObject::Create("Bot");
+    bot_ = botObject->AddComponent<BasePlayer>();
+    aimBot_ = botObject->AddComponent<AimBot>();
+    Engine::Transform* strikerNode = board_->transform()->Find("Strikers/Striker" + std::to_string(static_cast<int>(seat)));
+    bot_->Init(board_->GetPlayerSide(seat), 1, strikerNode != nullptr ? strikerNode->GetComponent<Striker>() : nullptr);
+    bot_->team = &botTeam_;
+    botTeam_.players = {bot_};
+    mode_->players = {bot_};
+    mode_->currentPlayer = bot_;
+
+    aimBot_->player = bot_;
+    aimBot_->maskCoin = Scenes::SearchCoinMask();
+    aimBot_->maskBorder = Scenes::SearchBorderMask();
+    aimBot_->maskCoinBorder = Scenes::SearchCoinMask() | Scenes::SearchBorderMask();
+    aimBot_->maskVeriviHole = Scenes::SearchHoleMask();
+    const auto settings = AimBotSettings::LoadFromAssets();
+    if (!settings) throw std::runtime_error(std::string("cannot read ") + AimBotSettings::kAssetPath);
+    settings->ApplyTo(*aimBot_);
+    profile_ = settings->ReferenceProfile();
+    aimBot_->Init(&profile_);
+    app_->Step();
+}
+
+BotSearchBoard::~BotSearchBoard() {
+    app_.reset();
+    GameManager::Instance = nullptr;
+}
+
+void BotSearchBoard::Rack() {
+    board_->SetCoinRotation(0);
+    board_->OnGameStart();
+    app_->Step();
+}
+
+void BotSearchBoard::Place(const std::vector<PuckAt>& pucks) {
+    board_->coins.clear();
+    for (const auto& coin : board_->allCoins) coin->Deactivate();
+    for (const PuckAt& puck : pucks) {
+        for (const auto& coin : board_->allCoins) {
+            if (coin->isActive || coin->type != puck.type) continue;
+            coin->Activate({puck.x, puck.y, 0.0f});
+            board_->coins.push_back(coin);
+            break;
+        }
+    }
+    app_->Step();
+}
+
+SearchRun BotSearchBoard::Search(float delay, int maxFrames) {
+    SearchRun run;
+    aimBot_->StartCalculation([&run] { ++run.callbacks; }, delay);
+    while (aimBot_->RunningRoutineCount() > 0 && run.frames < maxFrames) {
+        app_->Step();
+        ++run.frames;
+    }
+    run.ended = aimBot_->RunningRoutineCount() == 0;
+    aimBot_->onComplete = nullptr;  // the counter lives on this frame
+    return run;
+}
+
+int BotSearchBoard::PocketIndex(const VeriviHole* hole) const {
+    for (std::size_t i = 0; i < board_->holes.size(); ++i) {
+        if (hole != nullptr && board_->holes[i].get() == hole) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::vector<std::string> BotSearchBoard::Listing() const {
+    std::vector<std::string> lines;
+    for (const AIShot& shot : aimBot_->aiShots) {
+        std::ostringstream line;
+        line << KindName(shot.type) << ' ' << (shot.coin ? shot.coin->id : -1) << ' ' << PocketIndex(shot.hole.get())
+             << ' ' << shot.priority;
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+}  // namespace AiTesting
