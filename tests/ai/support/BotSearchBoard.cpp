@@ -12,6 +12,7 @@
 #include "board/table/VeriviHole.h"
 #include "core/CricketCoinType.h"
 #include "core/GameManager.h"
+#include "core/ThreadSafeRandom.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "rules/BaseGameMode.h"
@@ -28,6 +29,8 @@ namespace AiTesting {
 using namespace Kovra::Verivi;
 
 namespace {
+
+constexpr std::uint64_t kRackSeed = 25;
 
 std::unique_ptr<BaseVeriviGame> MakeVariant(VeriviGame variant) {
     switch (variant) {
@@ -111,6 +114,8 @@ BotSearchBoard::~BotSearchBoard() {
 }
 
 void BotSearchBoard::Rack() {
+    // The cricket-style rack shuffles the pucks' points.
+    ThreadSafeRandom::ThisThreadsRandom().Seed(kRackSeed);
     board_->SetCoinRotation(0);
     board_->OnGameStart();
     app_->Step();

@@ -58,7 +58,7 @@ public:
     Kovra::Verivi::BaseVeriviGame& game() const { return *game_; }
     Kovra::Verivi::GameManager& manager() const { return *manager_; }
 
-    // The variant's opening rack in its first rotation.
+    // The variant's opening rack in its first rotation, its points drawn from a fixed seed.
     void Rack();
     // Only these pucks on the board, in this order of the board list; each takes a free puck of
     // its type.
