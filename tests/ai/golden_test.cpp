@@ -32,7 +32,7 @@ TEST_P(GoldenSearches, TheSearchGivesItsCheckedInFramesCountsAndSortedList) {
     fixture.setUp(b);
     const auto run = b.Search();
     ASSERT_TRUE(run.ended);
-    const std::string report = AiTesting::SearchReport(b, run);
+    const std::string report = b.Report(run);
     const char* write = std::getenv("VERIVI_AI_GOLDEN_WRITE");
     if (write != nullptr && std::string(write) == "1") {
         std::ofstream(GoldenPath(fixture.name)) << report;

@@ -1,10 +1,8 @@
 #include "tests/ai/support/BotSearchBoard.h"
 
-#include <stdexcept>
-#include <sstream>
-#include <utility>
+#include <cstdint>
+#include <string>
 
-#include "ai/search/AimBotSettings.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
 #include "board/table/Coin.h"
@@ -22,7 +20,6 @@
 #include "rules/DiscPoolVeriviGame.h"
 #include "rules/FreeStyleVeriviGame.h"
 #include "scenes/BoardPrefabs.h"
-#include "scenes/ShotSearchColliders.h"
 
 namespace AiTesting {
 
@@ -47,19 +44,6 @@ std::unique_ptr<BaseVeriviGame> MakeVariant(VeriviGame variant) {
 std::vector<CricketCoinType> CricketRack() {
     using K = CricketCoinType;
     return {K::One, K::Two, K::One, K::Four, K::Six, K::Wicket, K::One, K::Two};
-}
-
-const char* KindName(AIShotType type) {
-    switch (type) {
-        case AIShotType::DIRECT_POCKET: return "DIRECT_POCKET";
-        case AIShotType::THIRD_POCKET: return "THIRD_POCKET";
-        case AIShotType::REBOUNCE_POCKET: return "REBOUNCE_POCKET";
-        case AIShotType::FOLLOW_POCKET: return "FOLLOW_POCKET";
-        case AIShotType::JUST_HIT_MY_COIN: return "JUST_HIT_MY_COIN";
-        case AIShotType::JUST_HIT_MY_COIN_WITH_REBOUNCE: return "JUST_HIT_MY_COIN_WITH_REBOUNCE";
-        case AIShotType::NONE: break;
-    }
-    return "NONE";
 }
 
 }  // namespace
@@ -96,15 +80,7 @@ BotSearchBoard::BotSearchBoard(VeriviGame variant, PlayerSideType seat) {
     mode_->currentPlayer = bot_;
 
     aimBot_->player = bot_;
-    aimBot_->maskCoin = Scenes::SearchCoinMask();
-    aimBot_->maskBorder = Scenes::SearchBorderMask();
-    aimBot_->maskCoinBorder = Scenes::SearchCoinMask() | Scenes::SearchBorderMask();
-    aimBot_->maskVeriviHole = Scenes::SearchHoleMask();
-    const auto settings = AimBotSettings::LoadFromAssets();
-    if (!settings) throw std::runtime_error(std::string("cannot read ") + AimBotSettings::kAssetPath);
-    settings->ApplyTo(*aimBot_);
-    profile_ = settings->ReferenceProfile();
-    aimBot_->Init(&profile_);
+    ConfigureSearch(*aimBot_, profile_);
     app_->Step();
 }
 
@@ -133,36 +109,6 @@ void BotSearchBoard::Place(const std::vector<PuckAt>& pucks) {
         }
     }
     app_->Step();
-}
-
-SearchRun BotSearchBoard::Search(float delay, int maxFrames) {
-    SearchRun run;
-    aimBot_->StartCalculation([&run] { ++run.callbacks; }, delay);
-    while (aimBot_->RunningRoutineCount() > 0 && run.frames < maxFrames) {
-        app_->Step();
-        ++run.frames;
-    }
-    run.ended = aimBot_->RunningRoutineCount() == 0;
-    aimBot_->onComplete = nullptr;  // the counter lives on this frame
-    return run;
-}
-
-int BotSearchBoard::PocketIndex(const VeriviHole* hole) const {
-    for (std::size_t i = 0; i < board_->holes.size(); ++i) {
-        if (hole != nullptr && board_->holes[i].get() == hole) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-std::vector<std::string> BotSearchBoard::Listing() const {
-    std::vector<std::string> lines;
-    for (const AIShot& shot : aimBot_->aiShots) {
-        std::ostringstream line;
-        line << KindName(shot.type) << ' ' << (shot.coin ? shot.coin->id : -1) << ' ' << PocketIndex(shot.hole.get())
-             << ' ' << shot.priority;
-        lines.push_back(line.str());
-    }
-    return lines;
 }
 
 }  // namespace AiTesting

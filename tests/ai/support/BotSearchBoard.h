@@ -10,6 +10,7 @@
 #include "core/VeriviGame.h"
 #include "engine/math/Vector3.h"
 #include "rules/PlayerTeam.h"
+#include "tests/ai/support/SearchRuns.h"
 #include "tests/support/TestApp.h"
 
 namespace Kovra::Verivi {
@@ -27,13 +28,6 @@ struct PuckAt {
     Kovra::Verivi::CoinType type;
     float x;
     float y;
-};
-
-// How a search ran: frames from its start until its routine ended, and its callback's calls.
-struct SearchRun {
-    int frames = 0;
-    int callbacks = 0;
-    bool ended = false;
 };
 
 // The gameplay board from its prefab, with the search's own colliders, under a rule variant of a
@@ -63,13 +57,10 @@ public:
     // Only these pucks on the board, in this order of the board list; each takes a free puck of
     // its type.
     void Place(const std::vector<PuckAt>& pucks);
-    // Starts a search whose callback counts its calls and steps frames of 1/60 s until its routine
-    // has ended (or `maxFrames` ran).
-    SearchRun Search(float delay = 1.0f, int maxFrames = 4000);
-    // The search's list, one line per candidate: kind, target id, pocket index, priority.
-    std::vector<std::string> Listing() const;
-    // The pocket's index in the board's array, −1 for none.
-    int PocketIndex(const Kovra::Verivi::VeriviHole* hole) const;
+    // A search of the bot's AimBot (see RunSearch) and its report (see SearchReport).
+    SearchRun Search(float delay = 1.0f, int maxFrames = 4000) { return RunSearch(*app_, *aimBot_, delay, maxFrames); }
+    std::string Report(const SearchRun& run) const { return SearchReport(*aimBot_, *board_, run); }
+    std::vector<std::string> Listing() const { return CandidateLines(*aimBot_, *board_); }
 
 private:
     std::unique_ptr<Testing::TestApp> app_;

@@ -1,6 +1,5 @@
 #include "tests/ai/support/SearchFixtures.h"
 
-#include <sstream>
 #include <stdexcept>
 
 #include "board/table/Verivi.h"
@@ -72,20 +71,6 @@ const SearchFixture& FixtureNamed(const std::string& name) {
         if (f.name == name) return f;
     }
     throw std::invalid_argument("no search fixture " + name);
-}
-
-std::string SearchReport(const BotSearchBoard& board, const SearchRun& run) {
-    const AimBotStats& s = board.aimBot().stats();
-    std::ostringstream out;
-    out << "frames " << run.frames << "\ncallbacks " << run.callbacks << "\nbatches";
-    for (int n : s.batches) out << ' ' << n;
-    out << "\nbuilt";
-    for (int n : s.built) out << ' ' << n;
-    out << "\naccepted";
-    for (int n : s.accepted) out << ' ' << n;
-    out << '\n';
-    for (const std::string& line : board.Listing()) out << line << '\n';
-    return out.str();
 }
 
 }  // namespace AiTesting

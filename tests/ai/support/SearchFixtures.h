@@ -21,9 +21,4 @@ struct SearchFixture {
 const std::vector<SearchFixture>& SearchFixtures();
 const SearchFixture& FixtureNamed(const std::string& name);
 
-// A search's figures and its sorted list as text: the frames to its end, the callback's calls,
-// batches and built candidates by batch kind, accepted candidates by shot kind, then one line per
-// candidate (kind, target id, pocket index, priority).
-std::string SearchReport(const BotSearchBoard& board, const SearchRun& run);
-
 }  // namespace AiTesting
