@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Kovra::Verivi {
 
 // The kind of a candidate shot; the values are stored and compared as numbers.
@@ -14,5 +16,19 @@ enum class AIShotType {
 };
 
 inline constexpr int kAIShotTypeCount = 7;
+
+// The value's name, as log lines and reports carry it.
+constexpr std::string_view AIShotTypeName(AIShotType type) {
+    switch (type) {
+        case AIShotType::NONE: return "NONE";
+        case AIShotType::DIRECT_POCKET: return "DIRECT_POCKET";
+        case AIShotType::THIRD_POCKET: return "THIRD_POCKET";
+        case AIShotType::REBOUNCE_POCKET: return "REBOUNCE_POCKET";
+        case AIShotType::FOLLOW_POCKET: return "FOLLOW_POCKET";
+        case AIShotType::JUST_HIT_MY_COIN: return "JUST_HIT_MY_COIN";
+        case AIShotType::JUST_HIT_MY_COIN_WITH_REBOUNCE: return "JUST_HIT_MY_COIN_WITH_REBOUNCE";
+    }
+    return {};
+}
 
 }  // namespace Kovra::Verivi

@@ -77,6 +77,10 @@ void AimBot::StartCalculation(std::function<void()> callback, float delay) {
 
 void AimBot::StartCalculations() { StartCalculation(nullptr, kSearchDelay); }
 
+void AimBot::Update() {
+    if (RunningRoutineCount() > 0 && !HasBoardAndPlayer()) StopAllCoroutines();
+}
+
 bool AimBot::HasBoardAndPlayer() const {
     const BasePlayer* bot = player.get();
     return Verivi::Instance && bot != nullptr && bot->side != nullptr && bot->side->left && bot->side->right &&
@@ -162,6 +166,7 @@ Routine AimBot::ProcessCoin(Ref<Coin> coin, Ref<VeriviHole> hole) {
 }
 
 Routine AimBot::ProcessCoin_PocketedByStriker(Ref<Coin> coin, Ref<VeriviHole> hole) {
+    if (!coin || !hole) co_return;
     auto contact = CalculateLastHit_PocketedByStriker(*coin, *hole);
     if (contact) co_await ConstructAIShots_PocketedByStriker(coin, hole, contact);
 }
@@ -170,6 +175,7 @@ Routine AimBot::ProcessCoin_PocketedByStriker(Ref<Coin> coin, Ref<VeriviHole> ho
 // turns its direction towards itself, and the next puck's angle test reads the direction left by
 // the one before.
 Routine AimBot::ProcessCoin_PocketedByCoin(Ref<Coin> coin, Ref<VeriviHole> hole) {
+    if (!coin || !hole) co_return;
     auto contact = CalculateLastHit_PocketedByCoin(*coin, *hole);
     if (!contact) co_return;
     // A copy: pucks leave the board list while a search runs during a shot.
@@ -183,11 +189,13 @@ Routine AimBot::ProcessCoin_PocketedByCoin(Ref<Coin> coin, Ref<VeriviHole> hole)
 }
 
 Routine AimBot::ProcessCoin_ByRebounceShot(Ref<Coin> coin, Ref<VeriviHole> hole) {
+    if (!coin || !hole) co_return;
     auto contact = CalculateLastHit_PocketedByRebounce(*coin, *hole);
     if (contact) co_await ConstructAIShots_PocketedByStrikerWithRebounce(coin, hole, contact);
 }
 
 Routine AimBot::ProcessCoin_ForThirdShot(Ref<Coin> coin, Ref<VeriviHole> hole) {
+    if (!coin || !hole) co_return;
     auto contacts = CalculateLastHit_PocketedByThirdShot(*coin, *hole);
     if (!contacts.empty()) co_await ConstructAIShots_PocketedByStrikerWithThirdShot(coin, hole, std::move(contacts));
 }

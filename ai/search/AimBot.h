@@ -179,6 +179,10 @@ public:
 
     void RemapReferences(const Engine::CloneContext& ctx) override;
 
+protected:
+    // A search whose bot player or board went away between frames ends before its next step.
+    void Update() override;
+
 private:
     // How a traced leg picks the wall it bounces off.
     enum class WallPick { NEAREST, FARTHEST_AHEAD };
@@ -222,6 +226,7 @@ private:
     void ValidateSingleLeg(AIShot aiShot, const Coin* ignoredCoin, AIShotType type);
     void Accept(AIShot aiShot);
     int PointsKey(const AIShot& shot) const;
+    int Score(int base, float length, float normaliser, float angleInput, const AIShot& shot) const;
 
     AimBotStats stats_;
 };

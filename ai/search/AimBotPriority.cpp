@@ -57,21 +57,13 @@ int DistanceTerm(float distance) {
     return Whole(kTermWeight - kTermWeight * Mathf::Clamp01(distance / AimBot::LEG_LENGTH));
 }
 
-float AngleInput(float angle, int limit) {
-    return limit == 0 ? 0.0f : Mathf::Clamp01(angle / static_cast<float>(limit));
+// Follow and rebound paths count against one leg more than they have entries.
+float PerLegLength(const AIShot& shot) {
+    return AimBot::LEG_LENGTH * static_cast<float>(shot.intermediateHits.size() + 1);
 }
 
-const char* KindName(AIShotType type) {
-    switch (type) {
-        case AIShotType::DIRECT_POCKET: return "direct";
-        case AIShotType::THIRD_POCKET: return "third";
-        case AIShotType::REBOUNCE_POCKET: return "rebound";
-        case AIShotType::FOLLOW_POCKET: return "follow";
-        case AIShotType::JUST_HIT_MY_COIN: return "just hit";
-        case AIShotType::JUST_HIT_MY_COIN_WITH_REBOUNCE: return "just hit with rebound";
-        case AIShotType::NONE: break;
-    }
-    return "none";
+float AngleInput(float angle, int limit) {
+    return limit == 0 ? 0.0f : Mathf::Clamp01(angle / static_cast<float>(limit));
 }
 
 std::string Point(Vector3 p) {
@@ -150,39 +142,35 @@ void AimBot::CalculatePriority(AIShot& shot) const {
 }
 
 void AimBot::CalculatePriorityForDirectPocket(AIShot& shot) const {
-    shot.priority = kDirectBase + LengthTerm(GetShotLengthForPriorityCalculcation(shot), LONG_PATH_LENGTH) +
-                    AngleTerm(shotSelectionAngleCurve, AngleInput(GetShotAngleForPriorityCalculcation(shot), hitAngle)) +
-                    DistanceTerm(GetDistanceFromPocketForPriorityCalculcation(shot));
+    shot.priority = Score(kDirectBase, GetShotLengthForPriorityCalculcation(shot), LONG_PATH_LENGTH,
+                          AngleInput(GetShotAngleForPriorityCalculcation(shot), hitAngle), shot);
 }
 
 void AimBot::CalculatePriorityForThirdPocket(AIShot& shot) const {
-    shot.priority = kThirdBase + LengthTerm(GetShotLengthForPriorityCalculcationForThirdShot(shot), LONG_PATH_LENGTH) +
-                    AngleTerm(shotSelectionAngleCurve,
-                              Mathf::Clamp01(GetShotReflectAngleForPriorityCalculcationForThirdShots(shot))) +
-                    DistanceTerm(GetDistanceFromPocketForPriorityCalculcation(shot));
+    shot.priority = Score(kThirdBase, GetShotLengthForPriorityCalculcationForThirdShot(shot), LONG_PATH_LENGTH,
+                          Mathf::Clamp01(GetShotReflectAngleForPriorityCalculcationForThirdShots(shot)), shot);
 }
 
 void AimBot::CalculatePriorityForRebouncePocket(AIShot& shot) const {
-    const float perLeg = LEG_LENGTH * static_cast<float>(shot.intermediateHits.size() + 1);
-    shot.priority = kRebounceBase + LengthTerm(GetShotLengthForPriorityCalculcation(shot), perLeg) +
-                    AngleTerm(shotSelectionAngleCurve, AngleInput(GetShotAngleForPriorityCalculcation(shot), hitAngle)) +
-                    DistanceTerm(GetDistanceFromPocketForPriorityCalculcation(shot));
+    shot.priority = Score(kRebounceBase, GetShotLengthForPriorityCalculcation(shot), PerLegLength(shot),
+                          AngleInput(GetShotAngleForPriorityCalculcation(shot), hitAngle), shot);
 }
 
 void AimBot::CalculatePriorityForFollowPocket(AIShot& shot) const {
-    const float perLeg = LEG_LENGTH * static_cast<float>(shot.intermediateHits.size() + 1);
-    shot.priority =
-        kFollowBase + LengthTerm(GetShotLengthForPriorityCalculcation(shot), perLeg) +
-        AngleTerm(shotSelectionAngleCurve, AngleInput(GetShotAngleForPriorityCalculcation(shot), hitAngleForFollow)) +
-        DistanceTerm(GetDistanceFromPocketForPriorityCalculcation(shot));
+    shot.priority = Score(kFollowBase, GetShotLengthForPriorityCalculcation(shot), PerLegLength(shot),
+                          AngleInput(GetShotAngleForPriorityCalculcation(shot), hitAngleForFollow), shot);
 }
 
 void AimBot::CalculatePriorityForJustHitMyCoin(AIShot& shot) const {
-    shot.priority =
-        kJustHitBase + LengthTerm(GetShotLengthForPriorityCalculcationForJustHitMyCoin(shot), LONG_PATH_LENGTH) +
-        AngleTerm(shotSelectionAngleCurve,
-                  AngleInput(GetShotAngleForPriorityCalculcationForJustHitMyCoin(shot), hitAngle)) +
-        DistanceTerm(GetDistanceFromPocketForPriorityCalculcation(shot));
+    shot.priority = Score(kJustHitBase, GetShotLengthForPriorityCalculcationForJustHitMyCoin(shot), LONG_PATH_LENGTH,
+                          AngleInput(GetShotAngleForPriorityCalculcationForJustHitMyCoin(shot), hitAngle), shot);
+}
+
+// The kind's base, then the path's shortness against its normaliser, the curve at the angle input
+// and the target's closeness to its pocket.
+int AimBot::Score(int base, float length, float normaliser, float angleInput, const AIShot& shot) const {
+    return base + LengthTerm(length, normaliser) + AngleTerm(shotSelectionAngleCurve, angleInput) +
+           DistanceTerm(GetDistanceFromPocketForPriorityCalculcation(shot));
 }
 
 void AimBot::AddExtraPriorityForKing(AIShot& shot) const {
@@ -235,7 +223,8 @@ float AimBot::GetDistanceFromPocketForPriorityCalculcation(const AIShot& shot) c
 }
 
 void AimBot::DrawShot(const AIShot& aiShot) const {
-    Logger::Log(std::string("Shot drawn: ") + KindName(aiShot.type) + ", priority " + std::to_string(aiShot.priority));
+    Logger::Log("Shot drawn: " + std::string(AIShotTypeName(aiShot.type)) + ", priority " +
+                std::to_string(aiShot.priority));
     const auto& hits = aiShot.intermediateHits;
     if (aiShot.type == AIShotType::JUST_HIT_MY_COIN || hits.empty()) {
         LogLeg("cyan", aiShot.strikerPos, aiShot.strikerPos + aiShot.strikerDir * LEG_LENGTH, drawTime);

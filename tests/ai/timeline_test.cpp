@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ai/search/AimBot.h"
+#include "board/player/BasePlayer.h"
+#include "engine/object/Object.h"
 #include "engine/time/Time.h"
 #include "rules/PlayerTeam.h"
 #include "tests/ai/support/SearchFixtures.h"
@@ -98,6 +100,22 @@ TEST(SearchTimeline, ASecondSearchMidSearchRaisesOnlyTheNewCallbackOnceOnTheNewL
     EXPECT_EQ(mixed, b.Listing());
     EXPECT_EQ(mixedStats.batches, bot.stats().batches);
     EXPECT_EQ(mixedStats.accepted, bot.stats().accepted);
+}
+
+TEST(SearchTimeline, ASearchWhoseBotPlayerGoesAwayEndsWithoutItsCallback) {
+    const auto& fixture = FixtureNamed("sparse_mid_game");
+    BotSearchBoard b(fixture.variant);
+    fixture.setUp(b);
+    AimBot& bot = b.aimBot();
+    int callbacks = 0;
+    bot.StartCalculation([&] { ++callbacks; }, 1.0f);
+    b.app().Step(70);
+    ASSERT_GT(bot.RunningRoutineCount(), 0u);
+    Engine::Object::Destroy(&b.bot());
+    b.app().Step(2);
+    EXPECT_EQ(bot.RunningRoutineCount(), 0u);
+    b.app().Step(200);
+    EXPECT_EQ(callbacks, 0);
 }
 
 }  // namespace

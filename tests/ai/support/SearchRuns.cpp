@@ -16,19 +16,6 @@ using namespace Kovra::Verivi;
 
 namespace {
 
-const char* KindName(AIShotType type) {
-    switch (type) {
-        case AIShotType::DIRECT_POCKET: return "DIRECT_POCKET";
-        case AIShotType::THIRD_POCKET: return "THIRD_POCKET";
-        case AIShotType::REBOUNCE_POCKET: return "REBOUNCE_POCKET";
-        case AIShotType::FOLLOW_POCKET: return "FOLLOW_POCKET";
-        case AIShotType::JUST_HIT_MY_COIN: return "JUST_HIT_MY_COIN";
-        case AIShotType::JUST_HIT_MY_COIN_WITH_REBOUNCE: return "JUST_HIT_MY_COIN_WITH_REBOUNCE";
-        case AIShotType::NONE: break;
-    }
-    return "NONE";
-}
-
 int PocketIndex(const Verivi& board, const VeriviHole* hole) {
     for (std::size_t i = 0; i < board.holes.size(); ++i) {
         if (hole != nullptr && board.holes[i].get() == hole) return static_cast<int>(i);
@@ -66,7 +53,7 @@ std::vector<std::string> CandidateLines(const AimBot& aimBot, const Verivi& boar
     std::vector<std::string> lines;
     for (const AIShot& shot : aimBot.aiShots) {
         std::ostringstream line;
-        line << KindName(shot.type) << ' ' << (shot.coin ? shot.coin->id : -1) << ' '
+        line << AIShotTypeName(shot.type) << ' ' << (shot.coin ? shot.coin->id : -1) << ' '
              << PocketIndex(board, shot.hole.get()) << ' ' << shot.priority;
         lines.push_back(line.str());
     }
