@@ -74,7 +74,7 @@ void Collider::MakeCircleCast() {
     collisionInfos.clear();
     Rigidbody& body = *rigidbodyOfObject;
     nextPos = owner_->GetPosition() + body.positionChangeInEachFixedUpdate;
-    PhysicsManager* manager = PhysicsManager::Instance;
+    PhysicsManager* manager = PhysicsManager::Instance.get();
     if (manager == nullptr || manager->board() == nullptr) return;
     // Every model hands the contacts to HandleDiscContacts, which passes over each contact of a
     // hitter at or below the rest energy and changes nothing else: the search of such a body

@@ -99,7 +99,7 @@ void Rigidbody::MoveObject() {
     finalPosition = RoundValueHelper::GetRoundedValue(finalPosition);
     positionChangeInEachFixedUpdate = finalPosition - owner_->GetPosition();
     bool valid = true;
-    PhysicsManager* manager = PhysicsManager::Instance;
+    PhysicsManager* manager = PhysicsManager::Instance.get();
     if (myCollider->isActive && manager->board() != nullptr) {
         const Vector3 target = finalPosition;
         const float radius = myCollider->colliderRadious;

@@ -79,7 +79,7 @@ void AIPlayer::CheckForTurn(float time) {
 
 void AIPlayer::StopAllCoAndPlayShot(float waitTime) {
     StopAllCoroutines();
-    if (aimBot && !aimBot->aiShots.empty()) {
+    if (aimBot && aimBot->HasShots()) {
         SetAndMakeShot();
         return;
     }
@@ -88,7 +88,7 @@ void AIPlayer::StopAllCoAndPlayShot(float waitTime) {
 
 Engine::Routine AIPlayer::WaitForCandidatesAndShoot(float waitTime) {
     Logger::Log("Co Start");
-    while (!aimBot || aimBot->aiShots.empty()) co_await Engine::NextFrame{};
+    while (!aimBot || !aimBot->HasShots()) co_await Engine::NextFrame{};
     co_await Engine::WaitForSeconds{waitTime};
     Logger::Log("Action Call");
     SetAndMakeShot();

@@ -3,7 +3,7 @@
 #include "board/player/BasePlayer.h"
 #include "board/player/BotBehaviour.h"
 #include "board/player/BotChat.h"
-#include "board/player/BotShotSearch.h"
+#include "board/player/ShotSearch.h"
 
 namespace Kovra::Verivi {
 
@@ -17,7 +17,7 @@ public:
     static constexpr float RESUME_SHOT_WAIT = 0.5f;
     static constexpr float RESUME_SEARCH_DELAY = 1.0f;
 
-    Engine::Ref<BotShotSearch> aimBot;
+    Engine::Ref<ShotSearch> aimBot;
     Engine::Ref<BotBehaviour> aiBehaviour;
     Engine::Ref<BotChat> aiChat;
     StrikerStats currentStrikerStats;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/player/AIShot.h"
 #include "board/player/BotProfile.h"
 #include "board/player/StrikerAimAction.h"
 

@@ -30,6 +30,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "board/table/ShotSearchColliders.h"
 
 namespace Prefabs {
 
@@ -359,18 +360,23 @@ Verivi* CreateBoard() {
         wall->maskStriker = 1 << kStrikerLayer;
     }
 
-    // Seats: baselines 3.4 from the centre, ends 2.6 either side; the seat turns to face the board.
+    // Seats: baselines 3.4 from the centre, ends 2.6 either side; the seat stands on its baseline,
+    // so its own position tells the side of the board it is on, and turns to face the board.
     const struct {
         PlayerSideType type;
         float angle;
-    } seats[] = {{PlayerSideType::FRONT, 0}, {PlayerSideType::BACK, 180}, {PlayerSideType::LEFT, -90}, {PlayerSideType::RIGHT, 90}};
+        Vector3 at;
+    } seats[] = {{PlayerSideType::FRONT, 0, {0, -3.4f, 0}},
+                 {PlayerSideType::BACK, 180, {0, 3.4f, 0}},
+                 {PlayerSideType::LEFT, -90, {-3.4f, 0, 0}},
+                 {PlayerSideType::RIGHT, 90, {3.4f, 0, 0}}};
     for (const auto& seat : seats) {
-        GameObject* go = Child("PlayerSide" + std::to_string(static_cast<int>(seat.type)), boardObject->transform());
+        GameObject* go = Child("PlayerSide" + std::to_string(static_cast<int>(seat.type)), boardObject->transform(), seat.at);
         go->transform()->setLocalEulerAngles({0, 0, seat.angle});
         auto* side = go->AddComponent<PlayerSide>();
         side->type = seat.type;
-        side->left = Child("Left", go->transform(), {-2.6f, -3.4f, 0})->transform();
-        side->right = Child("Right", go->transform(), {2.6f, -3.4f, 0})->transform();
+        side->left = Child("Left", go->transform(), {-2.6f, 0, 0})->transform();
+        side->right = Child("Right", go->transform(), {2.6f, 0, 0})->transform();
         board->playerSides.push_back(side);
     }
 
@@ -382,6 +388,7 @@ Verivi* CreateBoard() {
         striker->transform()->setRotation(side->GetRotation());
         striker->gameObject()->SetActive(false);
     }
+    AddShotSearchColliders(*board);
     // The drawn disc stands in for the equipped striker's picture until the shop supplies them.
     if (assets->strikerSpritesList.empty() && !board->playerSides.empty())
         assets->strikerSpritesList.push_back(strikers->transform()->GetChild(0)->GetComponent<Striker>()->mySpriteRenderer->sprite());

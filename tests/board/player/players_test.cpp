@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "ai/AIStrikerAimAction.h"
-#include "ai/AimBot.h"
 #include "board/match/PlayerTeam.h"
 #include "board/player/AIPlayer.h"
 #include "board/player/ActionHandler.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/NullAction.h"
 #include "board/player/PlayerSide.h"
+#include "board/player/ShotSearch.h"
 #include "board/player/Striker.h"
 #include "board/player/StrikerPowerAction.h"
 #include "board/table/Coin.h"
@@ -250,16 +250,19 @@ TEST(ActionHandler, SwitchingToTheCurrentActionOrToNoneDoesNothing) {
 }
 
 // The computer opponent's parts, recording what a resumed turn asks of them.
-class RecordingAimBot : public AimBot {
+class RecordingAimBot : public ShotSearch {
 public:
     int searches = 0;
     float searchDelay = -1.0f;
     bool searchCallback = false;
+    bool found = false;
+    void Init(BehaviourProfile*) override {}
     void StartCalculation(std::function<void()> onComplete, float delay) override {
         ++searches;
         searchDelay = delay;
         searchCallback = static_cast<bool>(onComplete);
     }
+    bool HasShots() const override { return found; }
 };
 
 class RecordingBotAim : public AIStrikerAimAction {
@@ -393,7 +396,7 @@ TEST_F(BotSeat, AResumedBotTurnNotPlayedSearchesAnewAndShootsHalfASecondAfterThe
     EXPECT_FALSE(search->searchCallback);
     app->StepSeconds(1.5);
     EXPECT_EQ(aim->shots, 0);
-    search->aiShots.push_back({Engine::Vector3{0.5f, 0.0f, 0.0f}, 10.0f, 0.8f});
+    search->found = true;
     const float found = Engine::Time::time();
     ASSERT_TRUE(app->StepUntil([&] { return aim->shots > 0; }, 120));
     EXPECT_GE(aim->shotAt - found, AIPlayer::RESUME_SHOT_WAIT - 1e-4f);
