@@ -8,7 +8,7 @@
 #include "board/player/Striker.h"
 #include "board/player/StrikerAimAction.h"
 #include "board/player/Trajectory.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioInstall.h"

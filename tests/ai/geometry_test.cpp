@@ -200,7 +200,7 @@ TEST_F(SmallBoard, TheWallBesideABouncePointIsPassedOver) {
 TEST_F(SmallBoard, TheReboundKindsTakeTheFartherOfTwoWallsAheadAndTheDirectKindTheNearer) {
     b.Place({{CoinType::B, -3.9f, -1.5f}});
     Engine::GameObject* across = Engine::GameObject::Create("AcrossTheBoard", b.board().transform());
-    across->setLayer(Scenes::kSearchBorderLayer);
+    across->setLayer(Prefabs::kSearchBorderLayer);
     auto* edge = across->AddComponent<Engine::EdgeCollider2D>();
     edge->offset = {0, 2};
     edge->points = {{-4.5f, 0}, {4.5f, 0}};

@@ -26,10 +26,10 @@ int PocketIndex(const Verivi& board, const VeriviHole* hole) {
 }  // namespace
 
 void ConfigureSearch(AimBot& aimBot, BehaviourProfile& profile) {
-    aimBot.maskCoin = Scenes::SearchCoinMask();
-    aimBot.maskBorder = Scenes::SearchBorderMask();
-    aimBot.maskCoinBorder = Scenes::SearchCoinMask() | Scenes::SearchBorderMask();
-    aimBot.maskVeriviHole = Scenes::SearchHoleMask();
+    aimBot.maskCoin = Prefabs::SearchCoinMask();
+    aimBot.maskBorder = Prefabs::SearchBorderMask();
+    aimBot.maskCoinBorder = Prefabs::SearchCoinMask() | Prefabs::SearchBorderMask();
+    aimBot.maskVeriviHole = Prefabs::SearchHoleMask();
     const auto settings = AimBotSettings::LoadFromAssets();
     if (!settings) throw std::runtime_error(std::string("cannot read ") + AimBotSettings::kAssetPath);
     settings->ApplyTo(aimBot);

@@ -16,10 +16,16 @@ TEST_F(RoomState, PropertyChangesReachEveryMemberIncludingTheSetterInOrder) {
     guest->Client().SetLocalPlayerProperties({{"ps", 1}, {"ppd", std::string("{\"playerName\":\"guest\"}")}});
     master->Client().SetRoomProperties({{"ra", 1}});
     master->Client().SetRoomProperties({{"ra", 2}});
-    const auto done = [&] { return master->Saw("roomProps ra=2") && guest->Saw("roomProps ra=2"); };
+    // The guest's and the master's changes travel on their own connections, so only each sender's
+    // own changes keep their order; wait for both kinds before reading.
+    const std::string guestProps = "playerProps 2 ppd={\"playerName\":\"guest\"} ps=1";
+    const auto done = [&] {
+        return master->Saw("roomProps ra=2") && guest->Saw("roomProps ra=2") && master->Saw(guestProps) &&
+               guest->Saw(guestProps);
+    };
     ASSERT_TRUE(PumpUntil({master.get(), guest.get()}, done));
     for (RoomTestClient* c : {master.get(), guest.get()}) {
-        EXPECT_EQ(c->Count("playerProps 2 ppd={\"playerName\":\"guest\"} ps=1"), 1);
+        EXPECT_EQ(c->Count(guestProps), 1);
         // One stream: the first "ra" arrives before the second.
         const auto& e = c->Events();
         EXPECT_LT(std::find(e.begin(), e.end(), "roomProps ra=1"), std::find(e.begin(), e.end(), "roomProps ra=2"));
