@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,8 @@ public:
     void ForgetSession() { sessionToken_.clear(); }
 
 private:
-    void Post(std::function<void()> work);
+    // Work for the main thread; the place that posts it is what the log names if it fails.
+    void Post(std::function<void()> work, std::source_location from = std::source_location::current());
     void FinishLogin(const HttpResponse& response, const std::function<void(const AccountLoginResult&)>& onDone);
 
     std::string baseUrl_;

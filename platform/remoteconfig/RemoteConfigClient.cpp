@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/app/MainThreadQueue.h"
+#include "engine/log/Debug.h"
+#include "platform/http/JsonAnswer.h"
 
 namespace Platform {
 
@@ -13,14 +15,22 @@ namespace {
 
 // Seconds to wait after a throttled answer that names none.
 constexpr long long kDefaultRetryAfterSeconds = 60;
+// A longer wait is a broken server's, not a throttle: it would keep the game from asking again for
+// the rest of the run.
+constexpr long long kMaxRetryAfterSeconds = 60 * 60;
 
 long long RetryAfterSeconds(const HttpHeaders& headers) {
     const auto text = headers.Find("Retry-After");
-    if (!text) return kDefaultRetryAfterSeconds;
+    if (!text || text->empty()) return kDefaultRetryAfterSeconds;
     long long value = 0;
     const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (ec != std::errc() || end != text->data() + text->size() || value < 0) return kDefaultRetryAfterSeconds;
-    return value;
+    if (end != text->data() + text->size() || text->front() == '-') return kDefaultRetryAfterSeconds;
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && value > kMaxRetryAfterSeconds)) {
+        Engine::Debug::LogWarning("RemoteConfigClient: a Retry-After of " + text->substr(0, 40) + " seconds is capped at " +
+                                  std::to_string(kMaxRetryAfterSeconds));
+        return kMaxRetryAfterSeconds;
+    }
+    return ec == std::errc() ? value : kDefaultRetryAfterSeconds;
 }
 
 }  // namespace
@@ -30,11 +40,11 @@ RemoteConfigClient::RemoteConfigClient(std::string baseUrl, std::chrono::millise
 
 RemoteConfigClient::~RemoteConfigClient() { *alive_ = false; }
 
-void RemoteConfigClient::Post(std::function<void()> work) {
+void RemoteConfigClient::Post(std::function<void()> work, std::source_location from) {
     std::weak_ptr<bool> alive = alive_;
     Engine::MainThreadQueue::Post([alive, work = std::move(work)] {
         if (auto a = alive.lock(); a && *a) work();
-    });
+    }, from);
 }
 
 void RemoteConfigClient::SetDefaultsAsync(std::map<std::string, std::string> defaults, std::function<void()> onDone) {
@@ -96,16 +106,16 @@ void RemoteConfigClient::FinishFetch(const HttpResponse& response) {
         info_.throttledEndTime =
             std::chrono::system_clock::now() + std::chrono::seconds(RetryAfterSeconds(response.headers));
     } else if (response.Ok()) {
-        auto body = nlohmann::json::parse(response.body, nullptr, false);
-        if (!body.is_discarded() && body.is_object() && body.contains("sections") && body["sections"].is_object()) {
+        const auto body = JsonAnswer::Object(response.body).value_or(nlohmann::json::object());
+        if (const auto* sections = JsonAnswer::Child(body, "sections")) {
             fetched_.clear();
-            for (const auto& [key, value] : body["sections"].items()) {
+            for (const auto& [key, value] : sections->items()) {
                 // The server sends only objects; anything else is left for the default.
                 if (value.is_object()) fetched_[key] = value.dump();
             }
             fetchErrors_.clear();
-            if (body.contains("errors") && body["errors"].is_object()) {
-                for (const auto& [key, value] : body["errors"].items()) {
+            if (const auto* errors = JsonAnswer::Child(body, "errors")) {
+                for (const auto& [key, value] : errors->items()) {
                     fetchErrors_[key] = value.is_string() ? value.get<std::string>() : value.dump();
                 }
             }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 
 #include "platform/http/HttpClient.h"
@@ -58,7 +59,8 @@ public:
     const std::map<std::string, std::string>& LastFetchErrors() const { return fetchErrors_; }
 
 private:
-    void Post(std::function<void()> work);
+    // Work for the main thread; the place that posts it is what the log names if it fails.
+    void Post(std::function<void()> work, std::source_location from = std::source_location::current());
     void FinishFetch(const HttpResponse& response);
 
     std::string baseUrl_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ public:
     NamePrompt namePrompt;
 
 private:
-    void Post(std::function<void()> work);
+    // Work for the main thread; the place that posts it is what the log names if it fails.
+    void Post(std::function<void()> work, std::source_location from = std::source_location::current());
     void LogInWithName(const std::string& name, ErrorCallback onDone);
 
     std::string baseUrl_;

@@ -11,13 +11,17 @@ void SendJson(httplib::Response& res, int status, const nlohmann::json& body) {
                     "application/json");
 }
 
+nlohmann::json ErrorBody(int status, std::string_view error, std::string_view message,
+                         const nlohmann::json& details) {
+    return {{"code", status},
+            {"error", std::string(error)},
+            {"errorMessage", std::string(message)},
+            {"errorDetails", details}};
+}
+
 void SendError(httplib::Response& res, int status, std::string_view error, std::string_view message,
                const nlohmann::json& details) {
-    SendJson(res, status,
-             {{"code", status},
-              {"error", std::string(error)},
-              {"errorMessage", std::string(message)},
-              {"errorDetails", details}});
+    SendJson(res, status, ErrorBody(status, error, message, details));
 }
 
 std::optional<nlohmann::json> ParseJsonObject(const httplib::Request& req) {

@@ -14,6 +14,9 @@ namespace VeriviServer {
 void SendJson(httplib::Response& res, int status, const nlohmann::json& body);
 void SendError(httplib::Response& res, int status, std::string_view error, std::string_view message,
                const nlohmann::json& details = nlohmann::json::object());
+// The body of such an error, for answers written without a Response.
+nlohmann::json ErrorBody(int status, std::string_view error, std::string_view message,
+                         const nlohmann::json& details = nlohmann::json::object());
 
 // The request body as a JSON object, or nothing when it is not one.
 std::optional<nlohmann::json> ParseJsonObject(const httplib::Request& req);
