@@ -24,6 +24,15 @@ void SendError(httplib::Response& res, int status, std::string_view error, std::
     SendJson(res, status, ErrorBody(status, error, message, details));
 }
 
+bool Throttled(RateLimit& limit, const httplib::Request& req, httplib::Response& res) {
+    if (limit.Allow(req.remote_addr)) return false;
+    const long long wait = limit.SecondsUntilAllowed(req.remote_addr);
+    res.set_header("Retry-After", std::to_string(wait));
+    SendError(res, 429, "TooManyRequests", "too many log-ins from this address; try again later",
+              {{"retryAfterSeconds", wait}});
+    return true;
+}
+
 std::optional<nlohmann::json> ParseJsonObject(const httplib::Request& req) {
     auto parsed = nlohmann::json::parse(req.body, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/common/Limits.h"
+
 namespace VeriviServer {
 
 // Bounds on what a client may send before any handler sees its request.
@@ -11,7 +13,7 @@ struct RequestBounds {
     std::size_t maxHeadBytes = 16 * 1024;  // the request line and every header field together
     std::size_t maxHeaderCount = 64;
     std::size_t maxTargetBytes = 8 * 1024;  // the request line's target (the HTTP library's own bound)
-    std::size_t maxBodyBytes = 1024 * 1024;
+    std::size_t maxBodyBytes = Limits::kMaxRequestBytes;
 };
 
 // Judges the bytes of one request as they arrive, before the HTTP library parses them: where the
