@@ -36,6 +36,7 @@ public:
 
     bool Started() const { return port_ > 0; }
     int Port() const { return port_; }
+    pid_t Pid() const { return pid_; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
     // SIGTERM and wait; true when the server ended with status 0.
     bool Stop();
