@@ -66,6 +66,7 @@ FileState ReadFile(const std::filesystem::path& file, const std::vector<std::uni
 void WriteUntilRefused(const ServerProcess& server, Writer& w) {
     httplib::Client client("127.0.0.1", server.Port());
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
     client.set_read_timeout(2s);
     const std::string padding(2048, 'p');
     for (;;) {
