@@ -10,7 +10,7 @@ namespace {
 
 struct Work {
     std::function<void()> run;
-    std::source_location from;
+    CallSite from;
 };
 
 std::mutex g_mutex;
@@ -18,7 +18,7 @@ std::vector<Work> g_work;
 
 }  // namespace
 
-void MainThreadQueue::Post(std::function<void()> work, std::source_location from) {
+void MainThreadQueue::Post(std::function<void()> work, CallSite from) {
     std::lock_guard lock(g_mutex);
     g_work.push_back({std::move(work), from});
 }

@@ -2,8 +2,9 @@
 
 #include <functional>
 #include <mutex>
-#include <source_location>
 #include <vector>
+
+#include "engine/log/CallSite.h"
 
 namespace Engine {
 
@@ -15,7 +16,7 @@ namespace Engine {
 // and that piece alone is dropped; the rest of the queue and the game go on.
 class MainThreadQueue {
 public:
-    static void Post(std::function<void()> work, std::source_location from = std::source_location::current());
+    static void Post(std::function<void()> work, CallSite from = {});
     // Runs everything posted so far; work posted while draining waits for the next frame.
     static void Drain();
     static std::size_t PendingCount();

@@ -13,9 +13,8 @@ void Boundary::Report(const std::string& where, std::string_view what) {
     Debug::LogException(where + " failed and was dropped: " + std::string(what));
 }
 
-std::string Boundary::Where(const std::source_location& location) {
-    return std::string(location.file_name()) + ":" + std::to_string(location.line()) + " (" +
-           location.function_name() + ")";
+std::string Boundary::Where(const CallSite& site) {
+    return std::string(site.file) + ":" + std::to_string(site.line) + " (" + site.function + ")";
 }
 
 std::string Boundary::TypeName(const std::type_info& type) {

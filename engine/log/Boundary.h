@@ -1,11 +1,12 @@
 #pragma once
 
 #include <exception>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
+
+#include "engine/log/CallSite.h"
 
 namespace Engine {
 
@@ -34,7 +35,7 @@ public:
     // The log line of an escaped exception.
     static void Report(const std::string& where, std::string_view what);
     // "file:line (function)".
-    static std::string Where(const std::source_location& location);
+    static std::string Where(const CallSite& site);
     // The readable name of a type, for the log.
     static std::string TypeName(const std::type_info& type);
 };

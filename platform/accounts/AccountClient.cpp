@@ -74,7 +74,7 @@ AccountClient::AccountClient(std::string baseUrl, std::chrono::milliseconds time
 
 AccountClient::~AccountClient() { *alive_ = false; }
 
-void AccountClient::Post(std::function<void()> work, std::source_location from) {
+void AccountClient::Post(std::function<void()> work, Engine::CallSite from) {
     std::weak_ptr<bool> alive = alive_;
     Engine::MainThreadQueue::Post([alive, work = std::move(work)] {
         if (auto a = alive.lock(); a && *a) work();

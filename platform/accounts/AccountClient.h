@@ -4,9 +4,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
+
+#include "engine/log/CallSite.h"
 
 #include "platform/http/HttpClient.h"
 
@@ -75,7 +76,7 @@ public:
 
 private:
     // Work for the main thread; the place that posts it is what the log names if it fails.
-    void Post(std::function<void()> work, std::source_location from = std::source_location::current());
+    void Post(std::function<void()> work, Engine::CallSite from = {});
     void FinishLogin(const HttpResponse& response, const std::function<void(const AccountLoginResult&)>& onDone);
 
     std::string baseUrl_;

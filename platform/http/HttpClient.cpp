@@ -32,7 +32,7 @@ struct HttpClient::Params {
     std::size_t maxBodyBytes = kMaxBodyBytes;
     bool imageOnly = false;
     HttpCallback onDone;
-    std::source_location from;
+    Engine::CallSite from;
 };
 
 struct HttpClient::Transfer {
@@ -241,7 +241,7 @@ void HttpClient::Reap() {
 }
 
 HttpRequestId HttpClient::Get(const std::string& url, std::chrono::milliseconds timeout,
-                              HttpCallback onDone, std::source_location from) {
+                              HttpCallback onDone, Engine::CallSite from) {
     Params p;
     p.method = "GET";
     p.url = url;
@@ -253,7 +253,7 @@ HttpRequestId HttpClient::Get(const std::string& url, std::chrono::milliseconds 
 
 HttpRequestId HttpClient::GetAuthorized(const std::string& url, const std::string& bearerToken,
                                         std::chrono::milliseconds timeout, HttpCallback onDone,
-                                        std::source_location from) {
+                                        Engine::CallSite from) {
     Params p;
     p.method = "GET";
     p.url = url;
@@ -267,7 +267,7 @@ HttpRequestId HttpClient::GetAuthorized(const std::string& url, const std::strin
 HttpRequestId HttpClient::PostJson(const std::string& url, std::string json,
                                    const std::string& bearerToken,
                                    std::chrono::milliseconds timeout, HttpCallback onDone,
-                                   std::source_location from) {
+                                   Engine::CallSite from) {
     Params p;
     p.method = "POST";
     p.url = url;
@@ -281,7 +281,7 @@ HttpRequestId HttpClient::PostJson(const std::string& url, std::string json,
 }
 
 HttpRequestId HttpClient::DownloadTexture(const std::string& url, std::chrono::milliseconds timeout,
-                                          HttpCallback onDone, std::source_location from) {
+                                          HttpCallback onDone, Engine::CallSite from) {
     Params p;
     p.method = "GET";
     p.url = url;

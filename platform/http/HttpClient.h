@@ -5,8 +5,9 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <string>
+
+#include "engine/log/CallSite.h"
 
 #include "platform/http/HttpResponse.h"
 
@@ -37,20 +38,20 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout, HttpCallback onDone,
-                      std::source_location from = std::source_location::current());
+                      Engine::CallSite from = {});
     // POST of a JSON text; bearerToken, when not empty, goes in "Authorization: Bearer".
     HttpRequestId PostJson(const std::string& url, std::string json, const std::string& bearerToken,
                            std::chrono::milliseconds timeout, HttpCallback onDone,
-                           std::source_location from = std::source_location::current());
+                           Engine::CallSite from = {});
     // GET with a bearer token (the account and social services).
     HttpRequestId GetAuthorized(const std::string& url, const std::string& bearerToken,
                                 std::chrono::milliseconds timeout, HttpCallback onDone,
-                                std::source_location from = std::source_location::current());
+                                Engine::CallSite from = {});
     // A picture by URL: Ok only for an image/* answer within kMaxTextureBytes; body holds the
     // encoded file for the sprite maker.
     HttpRequestId DownloadTexture(const std::string& url, std::chrono::milliseconds timeout,
                                   HttpCallback onDone,
-                                  std::source_location from = std::source_location::current());
+                                  Engine::CallSite from = {});
 
     // The request's callback will not run. Unknown or finished ids are ignored.
     void Cancel(HttpRequestId id);

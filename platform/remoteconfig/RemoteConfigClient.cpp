@@ -40,7 +40,7 @@ RemoteConfigClient::RemoteConfigClient(std::string baseUrl, std::chrono::millise
 
 RemoteConfigClient::~RemoteConfigClient() { *alive_ = false; }
 
-void RemoteConfigClient::Post(std::function<void()> work, std::source_location from) {
+void RemoteConfigClient::Post(std::function<void()> work, Engine::CallSite from) {
     std::weak_ptr<bool> alive = alive_;
     Engine::MainThreadQueue::Post([alive, work = std::move(work)] {
         if (auto a = alive.lock(); a && *a) work();

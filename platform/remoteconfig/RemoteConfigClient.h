@@ -5,8 +5,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
+
+#include "engine/log/CallSite.h"
 
 #include "platform/http/HttpClient.h"
 
@@ -60,7 +61,7 @@ public:
 
 private:
     // Work for the main thread; the place that posts it is what the log names if it fails.
-    void Post(std::function<void()> work, std::source_location from = std::source_location::current());
+    void Post(std::function<void()> work, Engine::CallSite from = {});
     void FinishFetch(const HttpResponse& response);
 
     std::string baseUrl_;

@@ -24,7 +24,7 @@ SocialClient::SocialClient(std::string baseUrl, std::chrono::milliseconds timeou
 
 SocialClient::~SocialClient() { *alive_ = false; }
 
-void SocialClient::Post(std::function<void()> work, std::source_location from) {
+void SocialClient::Post(std::function<void()> work, Engine::CallSite from) {
     std::weak_ptr<bool> alive = alive_;
     Engine::MainThreadQueue::Post([alive, work = std::move(work)] {
         if (auto a = alive.lock(); a && *a) work();

@@ -4,9 +4,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
+
+#include "engine/log/CallSite.h"
 
 #include "platform/http/HttpClient.h"
 
@@ -53,7 +54,7 @@ public:
 
 private:
     // Work for the main thread; the place that posts it is what the log names if it fails.
-    void Post(std::function<void()> work, std::source_location from = std::source_location::current());
+    void Post(std::function<void()> work, Engine::CallSite from = {});
     void LogInWithName(const std::string& name, ErrorCallback onDone);
 
     std::string baseUrl_;
