@@ -81,28 +81,60 @@ void AccountClient::Post(std::function<void()> work, Engine::CallSite from) {
     }, from);
 }
 
-void AccountClient::FinishLogin(const HttpResponse& response,
-                                const std::function<void(const AccountLoginResult&)>& onDone) {
-    AccountLoginResult result;
+AccountClient::LogInAnswer AccountClient::ReadLogInAnswer(const HttpResponse& response) {
+    LogInAnswer answer;
+    AccountLoginResult& result = answer.result;
     if (!response.Ok()) {
         result.error = AccountErrorFrom(response);
+        return answer;
+    }
+    const auto body = ParseObject(response.body);
+    const auto* accountId = JsonAnswer::String(body, "accountId");
+    const auto* token = JsonAnswer::String(body, "sessionToken");
+    const bool createdReadable = !body.contains("newlyCreated") || JsonAnswer::Bool(body, "newlyCreated");
+    if (accountId == nullptr || token == nullptr || token->empty()) {
+        result.error = Malformed("the log-in", "no account id or session token as text");
+    } else if (!createdReadable) {
+        result.error = Malformed("the log-in", "newlyCreated is not true or false");
     } else {
-        const auto body = ParseObject(response.body);
-        const auto* accountId = JsonAnswer::String(body, "accountId");
-        const auto* token = JsonAnswer::String(body, "sessionToken");
-        const bool createdReadable = !body.contains("newlyCreated") || JsonAnswer::Bool(body, "newlyCreated");
-        if (accountId == nullptr || token == nullptr || token->empty()) {
-            result.error = Malformed("the log-in", "no account id or session token as text");
-        } else if (!createdReadable) {
-            result.error = Malformed("the log-in", "newlyCreated is not true or false");
-        } else {
-            result.ok = true;
-            result.accountId = *accountId;
-            result.newlyCreated = JsonAnswer::Bool(body, "newlyCreated").value_or(false);
-            sessionToken_ = *token;
+        result.ok = true;
+        result.accountId = *accountId;
+        result.newlyCreated = JsonAnswer::Bool(body, "newlyCreated").value_or(false);
+        answer.sessionToken = *token;
+    }
+    return answer;
+}
+
+AccountDataResult AccountClient::ReadDataAnswer(const HttpResponse& response) {
+    AccountDataResult result;
+    if (!response.Ok()) {
+        result.error = AccountErrorFrom(response);
+        return result;
+    }
+    const auto body = ParseObject(response.body);
+    const auto* data = JsonAnswer::Child(body, "data");
+    result.ok = data != nullptr;
+    if (data != nullptr) {
+        for (const auto& [key, value] : data->items()) {
+            if (!value.is_string()) {
+                result.ok = false;
+                break;
+            }
+            result.data[key] = value.get<std::string>();
         }
     }
-    Post([onDone, result = std::move(result)] {
+    if (!result.ok) {
+        result.data.clear();
+        result.error = Malformed("the data read", "no \"data\" object of texts");
+    }
+    return result;
+}
+
+void AccountClient::FinishLogin(const HttpResponse& response,
+                                const std::function<void(const AccountLoginResult&)>& onDone) {
+    LogInAnswer answer = ReadLogInAnswer(response);
+    if (answer.result.ok) sessionToken_ = std::move(answer.sessionToken);
+    Post([onDone, result = std::move(answer.result)] {
         if (onDone) onDone(result);
     });
 }
@@ -136,28 +168,7 @@ void AccountClient::GetAccountInfo(const std::string& accountId, std::function<v
 void AccountClient::GetUserData(std::function<void(const AccountDataResult&)> onDone) {
     http_.GetAuthorized(baseUrl_ + "/account/data", sessionToken_, timeout_,
                         [this, onDone = std::move(onDone)](const HttpResponse& r) {
-                            AccountDataResult result;
-                            if (!r.Ok()) {
-                                result.error = AccountErrorFrom(r);
-                            } else {
-                                const auto body = ParseObject(r.body);
-                                const auto* data = JsonAnswer::Child(body, "data");
-                                result.ok = data != nullptr;
-                                if (data != nullptr) {
-                                    for (const auto& [key, value] : data->items()) {
-                                        if (!value.is_string()) {
-                                            result.ok = false;
-                                            break;
-                                        }
-                                        result.data[key] = value.get<std::string>();
-                                    }
-                                }
-                                if (!result.ok) {
-                                    result.data.clear();
-                                    result.error = Malformed("the data read", "no \"data\" object of texts");
-                                }
-                            }
-                            Post([onDone, result = std::move(result)] {
+                            Post([onDone, result = ReadDataAnswer(r)] {
                                 if (onDone) onDone(result);
                             });
                         });

@@ -71,6 +71,14 @@ public:
     void DeleteOwnGuestAccount(std::function<void(const AccountResult&)> onDone);
 
     bool IsClientLoggedIn() const { return !sessionToken_.empty(); }
+
+    // How the service's answers are read: pure functions of the answer, whatever a server sent.
+    struct LogInAnswer {
+        AccountLoginResult result;
+        std::string sessionToken;  // when result.ok
+    };
+    static LogInAnswer ReadLogInAnswer(const HttpResponse& response);
+    static AccountDataResult ReadDataAnswer(const HttpResponse& response);
     // Drops the session held in memory.
     void ForgetSession() { sessionToken_.clear(); }
 

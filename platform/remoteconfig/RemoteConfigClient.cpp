@@ -19,7 +19,9 @@ constexpr long long kDefaultRetryAfterSeconds = 60;
 // the rest of the run.
 constexpr long long kMaxRetryAfterSeconds = 60 * 60;
 
-long long RetryAfterSeconds(const HttpHeaders& headers) {
+}  // namespace
+
+long long RemoteConfigClient::RetryAfterSeconds(const HttpHeaders& headers) {
     const auto text = headers.Find("Retry-After");
     if (!text || text->empty()) return kDefaultRetryAfterSeconds;
     long long value = 0;
@@ -33,7 +35,22 @@ long long RetryAfterSeconds(const HttpHeaders& headers) {
     return ec == std::errc() ? value : kDefaultRetryAfterSeconds;
 }
 
-}  // namespace
+std::optional<RemoteConfigClient::SectionsAnswer> RemoteConfigClient::ReadSectionsAnswer(std::string_view body) {
+    const auto object = JsonAnswer::Object(body).value_or(nlohmann::json::object());
+    const auto* sections = JsonAnswer::Child(object, "sections");
+    if (sections == nullptr) return std::nullopt;
+    SectionsAnswer answer;
+    for (const auto& [key, value] : sections->items()) {
+        // The server sends only objects; anything else is left for the default.
+        if (value.is_object()) answer.sections[key] = value.dump();
+    }
+    if (const auto* errors = JsonAnswer::Child(object, "errors")) {
+        for (const auto& [key, value] : errors->items()) {
+            answer.errors[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
+    return answer;
+}
 
 RemoteConfigClient::RemoteConfigClient(std::string baseUrl, std::chrono::milliseconds timeout)
     : baseUrl_(std::move(baseUrl)), timeout_(timeout) {}
@@ -106,19 +123,9 @@ void RemoteConfigClient::FinishFetch(const HttpResponse& response) {
         info_.throttledEndTime =
             std::chrono::system_clock::now() + std::chrono::seconds(RetryAfterSeconds(response.headers));
     } else if (response.Ok()) {
-        const auto body = JsonAnswer::Object(response.body).value_or(nlohmann::json::object());
-        if (const auto* sections = JsonAnswer::Child(body, "sections")) {
-            fetched_.clear();
-            for (const auto& [key, value] : sections->items()) {
-                // The server sends only objects; anything else is left for the default.
-                if (value.is_object()) fetched_[key] = value.dump();
-            }
-            fetchErrors_.clear();
-            if (const auto* errors = JsonAnswer::Child(body, "errors")) {
-                for (const auto& [key, value] : errors->items()) {
-                    fetchErrors_[key] = value.is_string() ? value.get<std::string>() : value.dump();
-                }
-            }
+        if (auto answer = ReadSectionsAnswer(response.body)) {
+            fetched_ = std::move(answer->sections);
+            fetchErrors_ = std::move(answer->errors);
             hasFetched_ = true;
             lastFetchSuccess_ = std::chrono::steady_clock::now();
             info_.lastFetchStatus = RemoteConfigLastFetchStatus::Success;
