@@ -215,7 +215,9 @@ TEST_F(HostileClients, AFloodOfHeaderFieldsIsRefusedAtTheBound) {
     EXPECT_LT(sent, 12000) << "the server read all of it";
     const auto answer = client.Read(3s);
     // The refusal may be lost to the reset of a connection whose client is still sending.
-    if (answer.status != 0) EXPECT_EQ(answer.status, 431);
+    if (answer.status != 0) {
+        EXPECT_EQ(answer.status, 431);
+    }
     EXPECT_TRUE(NormalClientAnswered());
     EXPECT_LT(ResidentKiB(server().Pid()) - before, 16 * 1024);
 }
@@ -265,7 +267,9 @@ TEST_F(HostileClients, OneAddressIsCappedAndOthersStillGetIn) {
     RawClient extra(server().Port(), "127.0.0.9");
     extra.Send("GET /status.json HTTP/1.1\r\nHost: a\r\n\r\n");
     const auto refused = extra.Read(3s);
-    if (refused.status != 0) EXPECT_EQ(refused.status, 503);
+    if (refused.status != 0) {
+        EXPECT_EQ(refused.status, 503);
+    }
     EXPECT_TRUE(extra.ClosedWithin(2s));
     EXPECT_TRUE(NormalClientAnswered());
     RawClient other(server().Port(), "127.0.0.10");

@@ -41,12 +41,12 @@ TEST(RateLimit, ABurstThenTheRefillRateForEachAddressAlone) {
 TEST(RateLimit, AFloodOfAddressesIsForgottenOnceOwedNothing) {
     auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
     RateLimit limit(2, 60, [&] { return now; });
-    for (int i = 0; i < 10000; ++i) EXPECT_TRUE(limit.Allow("a" + std::to_string(i)));
+    for (int i = 0; i < 10000; ++i) EXPECT_TRUE(limit.Allow(std::to_string(i) + ".flood"));
     // The first address, long refilled, is a stranger again; a throttled one is still throttled.
     EXPECT_TRUE(limit.Allow("held"));
     EXPECT_TRUE(limit.Allow("held"));
     EXPECT_FALSE(limit.Allow("held"));
-    EXPECT_TRUE(limit.Allow("a0"));
+    EXPECT_TRUE(limit.Allow("0.flood"));
 }
 
 class Sessions : public ::testing::Test {

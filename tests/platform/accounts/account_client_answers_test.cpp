@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/MainThreadQueue.h"
+#include "tests/platform/support/PumpUntil.h"
 #include "engine/log/Debug.h"
 #include "platform/accounts/AccountClient.h"
 
@@ -53,16 +54,7 @@ private:
     std::string body_;
 };
 
-template <class F>
-bool PumpUntil(F done) {
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        Engine::MainThreadQueue::Drain();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using PlatformTest::PumpUntil;
 
 Platform::AccountLoginResult LogIn(AccountClient& client) {
     std::optional<Platform::AccountLoginResult> result;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/app/MainThreadQueue.h"
+#include "tests/platform/support/PumpUntil.h"
 #include "platform/remoteconfig/RemoteConfigClient.h"
 #include "tests/server/process/ServerProcess.h"
 
@@ -21,17 +22,7 @@ using Platform::RemoteConfigFetchFailureReason;
 using Platform::RemoteConfigFetchOutcome;
 using Platform::RemoteConfigLastFetchStatus;
 
-// Drains the main-thread queue until `done` holds or 10 s pass.
-template <class F>
-bool PumpUntil(F done) {
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        Engine::MainThreadQueue::Drain();
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
+using PlatformTest::PumpUntil;
 
 std::optional<RemoteConfigFetchOutcome> Fetch(RemoteConfigClient& client) {
     std::optional<RemoteConfigFetchOutcome> outcome;
