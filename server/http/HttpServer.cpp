@@ -5,7 +5,6 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -82,22 +81,15 @@ std::string AddressText(const sockaddr_storage& address, int& port) {
     return text;
 }
 
-// Writes all of `bytes` to a non-blocking socket, waiting for room until `deadline`.
-bool SendAll(int fd, std::string_view bytes, Clock::time_point deadline) {
+// The front's own short answers (refusals, "100 Continue") go out as far as the socket takes them
+// at once: the front never waits on one client. They are small enough for any empty send buffer.
+void SendNow(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-            continue;
-        }
         if (sent < 0 && errno == EINTR) continue;
-        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
-        pollfd p{fd, POLLOUT, 0};
-        if (poll(&p, 1, static_cast<int>(left)) < 0 && errno != EINTR) return false;
+        if (sent <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
-    return true;
 }
 
 std::size_t WorkerCount(std::size_t wanted) {
@@ -122,6 +114,7 @@ struct HttpServer::Connection {
         Idle,       // kept alive, no byte of a request yet; ends at the idle time-out
         Receiving,  // part of a request came; ends at the request's deadline
         Answering,  // at a worker
+        Sending,    // the worker's answer goes out as the client takes it; ends at the write time-out
         Closing,    // refused: the answer is out, input is dropped until the linger ends
     };
 
@@ -135,6 +128,8 @@ struct HttpServer::Connection {
     bool continued = false;        // "100 Continue" was sent for this request
     bool peerDone = false;         // the client shut its side; answer what came, then close
     bool keep = false;             // a worker's word on reusing the connection
+    std::string answer;            // the worker's answer, written by the front
+    std::size_t sent = 0;          // of answer
     std::size_t dropped = 0;
 };
 
@@ -205,7 +200,12 @@ bool HttpServer::Serve() {
                 [[maybe_unused]] const ssize_t got = read(wake_, &count, sizeof count);
                 TakeBack(now);
             } else if (const auto it = connections_.find(fd); it != connections_.end()) {
-                Receive(it->second.get(), now);
+                Connection* c = it->second.get();
+                if (c->phase == Connection::Phase::Sending) {
+                    Send(c, now);
+                } else {
+                    Receive(c, now);
+                }
             }
         }
         if (now - lastSweep_ >= kSweepInterval) Sweep(now);
@@ -248,7 +248,7 @@ void HttpServer::Accept(Clock::time_point now) {
         getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength);
         c->peer.localAddress = AddressText(local, c->peer.localPort);
         if (!slots_->Take(c->peer.remoteAddress)) {
-            SendAll(fd, Refusal(503, "too many connections"), now);
+            SendNow(fd, Refusal(503, "too many connections"));
             close(fd);
             continue;
         }
@@ -258,15 +258,15 @@ void HttpServer::Accept(Clock::time_point now) {
         c->deadline = now + settings_.idleTimeout;
         Connection* raw = c.get();
         connections_[fd] = std::move(c);
-        if (!Watch(raw)) Close(raw);
+        if (!Watch(raw, EPOLLIN, EPOLL_CTL_ADD)) Close(raw);
     }
 }
 
-bool HttpServer::Watch(Connection* c) {
+bool HttpServer::Watch(Connection* c, std::uint32_t events, int how) {
     epoll_event e{};
-    e.events = EPOLLIN | EPOLLRDHUP;
+    e.events = events | EPOLLRDHUP;
     e.data.fd = c->fd;
-    return epoll_ctl(epoll_, EPOLL_CTL_ADD, c->fd, &e) == 0;
+    return epoll_ctl(epoll_, how, c->fd, &e) == 0;
 }
 
 void HttpServer::Receive(Connection* c, Clock::time_point now) {
@@ -317,7 +317,7 @@ void HttpServer::Judge(Connection* c, Clock::time_point now) {
         if (c->received.size() >= whole) return HandOff(c);
         if (c->verdict.expectContinue && !c->continued) {
             c->continued = true;
-            SendAll(c->fd, "HTTP/1.1 100 Continue\r\n\r\n", now);
+            SendNow(c->fd, "HTTP/1.1 100 Continue\r\n\r\n");
         }
     }
     // A client that stopped sending before its request was whole will never finish it.
@@ -325,7 +325,7 @@ void HttpServer::Judge(Connection* c, Clock::time_point now) {
 }
 
 void HttpServer::Refuse(Connection* c, int status, std::string_view reason, Clock::time_point now) {
-    SendAll(c->fd, Refusal(status, reason), now + std::chrono::milliseconds(100));
+    SendNow(c->fd, Refusal(status, reason));
     shutdown(c->fd, SHUT_WR);
     c->phase = Connection::Phase::Closing;
     c->deadline = now + kLinger;
@@ -345,10 +345,14 @@ void HttpServer::HandOff(Connection* c) {
 
 void HttpServer::Answer(Connection* c) {
     const std::size_t whole = c->verdict.headBytes + c->verdict.bodyBytes;
-    const auto deadline = Clock::now() + settings_.writeTimeout;
-    const int fd = c->fd;
-    RequestStream stream(std::string_view(c->received).substr(0, whole), c->peer, fd,
-                         [fd, deadline](std::string_view bytes) { return SendAll(fd, bytes, deadline); });
+    // The answer is made in memory and written by the front: a client that does not read must
+    // not hold a worker.
+    c->answer.clear();
+    c->sent = 0;
+    RequestStream stream(std::string_view(c->received).substr(0, whole), c->peer, c->fd, [c](std::string_view bytes) {
+        c->answer.append(bytes);
+        return true;
+    });
     bool closed = false;
     bool written = false;
     try {
@@ -356,7 +360,7 @@ void HttpServer::Answer(Connection* c) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "verivi-server: a request failed outside its handler: %s\n", e.what());
     }
-    c->keep = written && !closed && !stream.Failed() && !c->peerDone;
+    c->keep = written && !closed && !c->peerDone;
     c->received.erase(0, whole);
     c->scanned = 0;
     c->verdict = {};
@@ -378,18 +382,37 @@ void HttpServer::TakeBack(Clock::time_point now) {
     for (auto& owned : back) {
         Connection* c = owned.get();
         connections_[c->fd] = std::move(owned);
-        if (!c->keep || stopping_ || !Watch(c)) {
+        if (stopping_ || !Watch(c, EPOLLOUT, EPOLL_CTL_ADD)) {
             Close(c);
             continue;
         }
-        c->phase = Connection::Phase::Idle;
-        c->deadline = now + settings_.idleTimeout;
-        // A pipelined request may already be here whole.
-        if (!c->received.empty()) {
-            c->phase = Connection::Phase::Receiving;
-            c->deadline = now + settings_.requestDeadline;
-            Judge(c, now);
+        c->phase = Connection::Phase::Sending;
+        c->deadline = now + settings_.writeTimeout;
+        Send(c, now);
+    }
+}
+
+void HttpServer::Send(Connection* c, Clock::time_point now) {
+    while (c->sent < c->answer.size()) {
+        const ssize_t n = send(c->fd, c->answer.data() + c->sent, c->answer.size() - c->sent, MSG_NOSIGNAL);
+        if (n > 0) {
+            c->sent += static_cast<std::size_t>(n);
+            continue;
         }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // the rest when it has room
+        return Close(c);
+    }
+    c->answer.clear();
+    c->answer.shrink_to_fit();
+    if (!c->keep || !Watch(c, EPOLLIN, EPOLL_CTL_MOD)) return Close(c);
+    c->phase = Connection::Phase::Idle;
+    c->deadline = now + settings_.idleTimeout;
+    // A pipelined request may already be here whole.
+    if (!c->received.empty()) {
+        c->phase = Connection::Phase::Receiving;
+        c->deadline = now + settings_.requestDeadline;
+        Judge(c, now);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,8 +23,10 @@ namespace VeriviServer {
 // the client takes to send, so a handful of slow clients starve everyone; here one thread takes
 // every connection and receives each request whole, within a deadline on the whole request and the
 // bounds of RequestGate, before a worker parses and answers it. A slow or oversized client so costs
-// a buffer and a descriptor, never a worker. Connections are capped in all and per client address,
-// and refusals (400, 408, 411, 413, 414, 417, 431, 503, 505) are answered by the front at once.
+// a buffer and a descriptor, never a worker; answers are made in memory and written by the front
+// as the client takes them, so a client that does not read holds no worker either. Connections are
+// capped in all and per client address, and refusals (400, 408, 411, 413, 414, 417, 431, 503, 505)
+// are answered by the front at once.
 class HttpServer : public httplib::Server {
 public:
     struct Settings {
@@ -67,9 +70,10 @@ private:
     void HandOff(Connection* c);
     void Answer(Connection* c);
     void TakeBack(Clock::time_point now);
+    void Send(Connection* c, Clock::time_point now);
     void Sweep(Clock::time_point now);
     void Close(Connection* c);
-    bool Watch(Connection* c);
+    bool Watch(Connection* c, std::uint32_t events, int how);
 
     const Settings settings_;
     int listen_ = -1;

@@ -9,8 +9,8 @@
 namespace VeriviServer {
 
 // What the HTTP library reads one request from and writes its answer to. The request was already
-// received whole by the gate, so reading never waits on the client; the answer goes to `write`,
-// which the server bounds in time.
+// received whole by the gate, so reading never waits on the client; the answer goes to `write`
+// (into memory: the front writes it to the client).
 class RequestStream : public httplib::Stream {
 public:
     using Writer = std::function<bool(std::string_view bytes)>;
@@ -32,9 +32,6 @@ public:
     void get_remote_ip_and_port(std::string& ip, int& port) const override;
     void get_local_ip_and_port(std::string& ip, int& port) const override;
     socket_t socket() const override { return socket_; }
-
-    // True once a write did not reach the client in time; the connection is not reused then.
-    bool Failed() const { return failed_; }
 
 private:
     std::string_view request_;

@@ -256,6 +256,34 @@ TEST_F(HostileClients, SlowClientsNeitherStarveOthersNorStayForEver) {
     EXPECT_TRUE(NormalClientAnswered());
 }
 
+// Clients that send request after request and never read an answer: the answers wait on them,
+// the workers do not, and each such connection is closed once its answer has waited too long.
+TEST_F(HostileClients, ClientsThatNeverReadHoldNoWorker) {
+    std::string requests;
+    // About 12 MB of answers each: more than the sockets between them can hold.
+    for (int i = 0; i < 2000; ++i) requests += "GET /remoteconfig HTTP/1.1\r\nHost: a\r\n\r\n";
+    std::vector<std::unique_ptr<RawClient>> deaf;
+    for (int i = 0; i < 40; ++i) {
+        deaf.push_back(std::make_unique<RawClient>(server().Port(), "127.0.0.12"));
+        ASSERT_TRUE(deaf.back()->Connected());
+    }
+    std::vector<std::thread> senders;
+    for (auto& c : deaf) senders.emplace_back([&c, &requests] { c->Send(requests); });
+    int answered = 0;
+    for (int i = 0; i < 20; ++i) {
+        answered += NormalClientAnswered() ? 1 : 0;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(answered, 20);
+    for (auto& t : senders) t.join();
+    // Past the write time-out, before the clients read anything.
+    std::this_thread::sleep_for(6s);
+    int closed = 0;
+    for (auto& c : deaf) closed += c->ClosedWithin(10s) ? 1 : 0;
+    EXPECT_EQ(closed, 40);
+    EXPECT_TRUE(NormalClientAnswered());
+}
+
 // One address cannot take every connection: beyond its cap it is refused, and others still get in.
 TEST_F(HostileClients, OneAddressIsCappedAndOthersStillGetIn) {
     std::vector<std::unique_ptr<RawClient>> held;
