@@ -1,16 +1,15 @@
 // verivi-server: the game's online services on one HTTP port (status file, remote configuration,
 // cloud accounts, the social-login stand-in), with its data in one SQLite file, and the realtime
 // room service on a UDP port beside it.
-#include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <atomic>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -20,19 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "server/accounts/AccountService.h"
-#include "server/accounts/AccountStore.h"
-#include "server/common/HttpDate.h"
-#include "server/common/JsonHttp.h"
-#include "server/common/Limits.h"
-#include "server/config/RemoteConfigService.h"
-#include "server/config/RemoteConfigStore.h"
+#include "server/app/ServerApp.h"
 #include "server/rooms/RoomServer.h"
-#include "server/social/SocialService.h"
-#include "server/social/SocialStore.h"
-#include "server/status/StatusCache.h"
-#include "server/status/StatusService.h"
-#include "server/storage/Database.h"
 
 namespace {
 
@@ -138,77 +126,13 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
     return options;
 }
 
-bool IsWildcard(const std::string& host) { return host == "0.0.0.0" || host == "::"; }
-
-std::string HostInUrl(const std::string& host) {
-    return host.find(':') != std::string::npos ? "[" + host + "]" : host;
-}
-
 int Run(const Options& options) {
-    std::error_code ec;
-    std::filesystem::create_directories(options.dataDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "verivi-server: cannot create %s: %s\n", options.dataDir.c_str(),
-                     ec.message().c_str());
+    VeriviServer::ServerApp server({options.dataDir, options.assets, options.statusMaxAge});
+    const int port = server.Listen(options.host, options.port);
+    if (port <= 0) {
+        std::fprintf(stderr, "verivi-server: cannot listen on %s:%d\n", options.host.c_str(), options.port);
         return 1;
     }
-    VeriviServer::Database db((options.dataDir / "verivi-server.sqlite").string());
-    VeriviServer::SocialStore social(db);
-    VeriviServer::AccountStore accounts(db);
-    VeriviServer::RemoteConfigStore remoteConfig(options.assets / "remoteconfig");
-    VeriviServer::StatusCache status(options.statusMaxAge, [] { return std::time(nullptr); });
-
-    httplib::Server server;
-    server.set_payload_max_length(VeriviServer::Limits::kMaxRequestBytes);
-    server.set_read_timeout(10, 0);
-    server.set_write_timeout(10, 0);
-    // An origin server with a clock sends Date on every answer (RFC 7231 7.1.1.2); the status
-    // file sets its own, from the cached copy.
-    server.set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
-        if (!res.has_header("Date")) res.set_header("Date", VeriviServer::FormatHttpDate(std::time(nullptr)));
-    });
-    server.set_exception_handler([](const httplib::Request& req, httplib::Response& res,
-                                    std::exception_ptr failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "verivi-server: %s %s failed: %s\n", req.method.c_str(),
-                         req.path.c_str(), e.what());
-        } catch (...) {
-            std::fprintf(stderr, "verivi-server: %s %s failed\n", req.method.c_str(), req.path.c_str());
-        }
-        VeriviServer::SendError(res, 500, "InternalError", "the server could not complete the request");
-    });
-    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty()) {
-            VeriviServer::SendError(res, res.status, "RequestRefused",
-                                    res.status == 413 ? "request too large" : "request refused");
-        }
-    });
-
-    int port = options.port;
-    if (port == 0) {
-        port = server.bind_to_any_port(options.host);
-        if (port <= 0) {
-            std::fprintf(stderr, "verivi-server: cannot listen on %s\n", options.host.c_str());
-            return 1;
-        }
-    } else if (!server.bind_to_port(options.host, port)) {
-        std::fprintf(stderr, "verivi-server: cannot listen on %s:%d\n", options.host.c_str(), port);
-        return 1;
-    }
-    const std::string base = "http://" + HostInUrl(options.host) + ":" + std::to_string(port);
-
-    VeriviServer::RoomServer::Options roomOptions;
-    roomOptions.host = options.host;
-    roomOptions.port = options.roomsPort;
-    roomOptions.fakeClock = options.roomsFakeClock;
-    VeriviServer::RoomServer rooms(roomOptions);
-
-    VeriviServer::StatusService::Register(server, status);
-    VeriviServer::RemoteConfigService::Register(server, remoteConfig);
-    VeriviServer::AccountService::Register(server, accounts, social);
-    VeriviServer::SocialService::Register(server, social, IsWildcard(options.host) ? "" : base);
 
     // Termination is taken by one thread through sigwait, so the server stops between requests
     // and the database closes cleanly; every other thread inherits the blocked mask.
@@ -217,19 +141,25 @@ int Run(const Options& options) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    VeriviServer::RoomServer::Options roomOptions;
+    roomOptions.host = options.host;
+    roomOptions.port = options.roomsPort;
+    roomOptions.fakeClock = options.roomsFakeClock;
+    VeriviServer::RoomServer rooms(roomOptions);
     std::atomic<bool> stopRooms{false};
     std::thread stopper([&server, &stopRooms, stopSignals] {
         int received = 0;
         sigwait(&stopSignals, &received);
         stopRooms = true;
-        server.stop();
+        server.Http().Stop();
     });
     std::thread roomsThread([&rooms, &stopRooms] { rooms.Run(stopRooms); });
 
-    std::printf("verivi-server listening on %s\n", base.c_str());
-    std::printf("verivi-server rooms on udp://%s:%d\n", HostInUrl(options.host).c_str(), rooms.Port());
+    const std::string host = options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
+    std::printf("verivi-server listening on %s\n", VeriviServer::ServerApp::Url(options.host, port).c_str());
+    std::printf("verivi-server rooms on udp://%s:%d\n", host.c_str(), rooms.Port());
     std::fflush(stdout);
-    const bool ok = server.listen_after_bind();
+    const bool ok = server.Http().Serve();
     stopRooms = true;
     roomsThread.join();
     // Wakes the stopper when the server ended on its own.

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "core/Logger.h"
 #include "core/Utility.h"
@@ -28,15 +29,27 @@ const std::string* FindHeader(const std::map<std::string, std::string>& headers,
     return nullptr;
 }
 
+// An integer too large for 64 bits is still an integer: it reads as the nearest limit, which any
+// bound then refuses.
 bool ParseWholeInteger(std::string_view text, long long& out) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     if (text.empty()) return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    if (end != text.data() + text.size()) return false;
+    if (ec == std::errc::result_out_of_range) {
+        out = text.front() == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+        return true;
+    }
+    return ec == std::errc();
 }
 
 constexpr std::string_view kMalformedOffsetKey = "UserTimeZoneOffset_Malformed";
+
+constexpr long long kMaxAgeSeconds = 24 * 60 * 60;
+
+// Zones of the world lie within UTC-12 and UTC+14; a stored offset beyond that is damage.
+constexpr std::int64_t kMaxZoneOffsetTicks = 14 * Engine::TimeSpan::TicksPerHour;
 
 }  // namespace
 
@@ -79,6 +92,13 @@ void CustomTimer::SetCustomTimerData(const std::map<std::string, std::string>& h
     if (const std::string* age = FindHeader(headers, "Age")) {
         long long seconds = 0;
         if (ParseWholeInteger(*age, seconds)) {
+            // A cache never holds the status file for long; an age beyond a day (or below zero)
+            // is a broken or hostile answer, and a clock built on it would be worse than none.
+            if (seconds < 0 || seconds > kMaxAgeSeconds) {
+                Logger::LogError("CustomTimer: an Age of " + age->substr(0, 40) +
+                                 " seconds is not believable; the phone's clock stays in use");
+                return;
+            }
             result = Engine::DateTime(result.Ticks() + seconds * Engine::TimeSpan::TicksPerSecond, result.Kind());
         }
     }
@@ -108,7 +128,8 @@ void CustomTimer::SetTickTime() { startTick = GetCurrentSystemTickTime(); }
 std::int64_t CustomTimer::UserTimeZoneOffSet() {
     if (!Engine::PlayerPrefs::HasKey(userTimeZoneOffset)) return -1;
     const auto span = Utility::DeserializeObject<Engine::TimeSpan>(Engine::PlayerPrefs::GetString(userTimeZoneOffset));
-    return span ? span->Ticks() : -1;
+    if (!span || span->Ticks() < -kMaxZoneOffsetTicks || span->Ticks() > kMaxZoneOffsetTicks) return -1;
+    return span->Ticks();
 }
 
 void CustomTimer::UserTimeZoneOffSet(Engine::TimeSpan offset) {

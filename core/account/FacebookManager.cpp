@@ -19,6 +19,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "platform/http/JsonAnswer.h"
 
 namespace Kovra::Verivi {
 
@@ -104,14 +105,16 @@ void FacebookManager::OnLoggedIn() {
             OnLoginFailed();
             return;
         }
-        const auto answer = nlohmann::json::parse(json, nullptr, false);
-        if (answer.is_discarded() || !answer.is_object() || !answer.contains("id") || !answer["id"].is_string()) {
+        const auto answer = Platform::JsonAnswer::Object(json);
+        const std::string* profileId = answer ? Platform::JsonAnswer::String(*answer, "id") : nullptr;
+        if (profileId == nullptr) {
             OnLoginFailed();
             return;
         }
         Log("Facebook Data Fetched");
-        facebookName = answer.value("name", std::string());
-        const std::string id = answer["id"].get<std::string>();
+        const std::string* name = Platform::JsonAnswer::String(*answer, "name");
+        facebookName = name != nullptr ? *name : std::string();
+        const std::string id = *profileId;
         if (DataManager* data = DataManager::Instance.get()) {
             data->playerData.facebookId = id;
             // Saved at once: the start-up chain reloads the profile from the settings next.

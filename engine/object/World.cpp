@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/log/Debug.h"
+#include "engine/object/CallbackGuard.h"
 
 namespace Engine {
 
@@ -25,6 +26,12 @@ std::vector<int> HierarchyKey(const World& world, const GameObject* object) {
     key.push_back(sceneOrder);
     std::reverse(key.begin(), key.end());
     return key;
+}
+
+// Every lifecycle call goes through the boundary: game code that throws loses that one call.
+template <class Work>
+void Call(const Component* c, const char* callback, Work&& work) {
+    CallbackGuard::Run(c, callback, std::forward<Work>(work));
 }
 
 int ComponentIndex(const Component* c) {
@@ -240,13 +247,13 @@ void World::RunCreationPass(std::vector<Component*> components) {
         if (go->IsBeingDestroyed() || !go->activeInHierarchy()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
-            c->Awake();
+            Call(c, "Awake", [c] { c->Awake(); });
             if (Object::Resolve(e.id) != c || go->IsBeingDestroyed() || !go->activeInHierarchy()) continue;
         }
         if (c->enabled_ && !c->activeEnabled_) {
             c->activeEnabled_ = true;
             QueueStart(c);
-            c->OnEnable();
+            Call(c, "OnEnable", [c] { c->OnEnable(); });
         }
     }
 }
@@ -292,7 +299,7 @@ void World::DeactivateSubtree(GameObject* object) {
         c->StopAllRoutines();
         if (c->activeEnabled_) {
             c->activeEnabled_ = false;
-            c->OnDisable();
+            Call(c, "OnDisable", [c] { c->OnDisable(); });
             if (Object::Resolve(id) != object) return;
         }
     }
@@ -311,10 +318,10 @@ void World::OnEnabledChanged(Component* c) {
         if (!c->awoken_ || c->activeEnabled_ || !go->activeInHierarchy() || go->IsBeingDestroyed()) return;
         c->activeEnabled_ = true;
         QueueStart(c);
-        c->OnEnable();
+        Call(c, "OnEnable", [c] { c->OnEnable(); });
     } else if (c->activeEnabled_) {
         c->activeEnabled_ = false;
-        c->OnDisable();
+        Call(c, "OnDisable", [c] { c->OnDisable(); });
     }
 }
 
@@ -342,7 +349,7 @@ void World::DestroyObjectNow(GameObject* object) {
         c->StopAllRoutines();
         if (c->awoken_) {
             c->awoken_ = false;
-            c->OnDestroy();
+            Call(c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     }
     if (Object::Resolve(id) != object) return;
@@ -361,12 +368,12 @@ void World::DestroyComponentNow(Component* c) {
     c->StopAllRoutines();
     if (c->activeEnabled_) {
         c->activeEnabled_ = false;
-        c->OnDisable();
+        Call(c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (Object::Resolve(id) != c) return;
     if (c->awoken_) {
         c->awoken_ = false;
-        c->OnDestroy();
+        Call(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     if (Object::Resolve(id) != c) return;
     auto& list = go->components_;
@@ -407,7 +414,7 @@ void World::RunPendingStarts() {
         c->startQueued_ = false;
         if (!c->activeEnabled_ || c->gameObject()->IsBeingDestroyed()) continue;  // requeued on next enable
         c->started_ = true;
-        c->Start();
+        Call(c, "Start", [c] { c->Start(); });
     }
 }
 
@@ -467,13 +474,13 @@ void World::ForEachOrdered(F&& f) {
 }
 
 void World::RunFixedUpdate() {
-    ForEachOrdered([](Component* c) { c->FixedUpdate(); });
+    ForEachOrdered([](Component* c) { Call(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
 }
 void World::RunUpdate() {
-    ForEachOrdered([](Component* c) { c->Update(); });
+    ForEachOrdered([](Component* c) { Call(c, "Update", [c] { c->Update(); }); });
 }
 void World::RunLateUpdate() {
-    ForEachOrdered([](Component* c) { c->LateUpdate(); });
+    ForEachOrdered([](Component* c) { Call(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -481,7 +488,7 @@ void World::SendApplicationPause(bool paused) {
     const std::vector<ObjectId> ids = orderedIds_;
     for (ObjectId id : ids) {
         auto* c = static_cast<Component*>(Object::Resolve(id));
-        if (c != nullptr && c->activeEnabled_) c->OnApplicationPause(paused);
+        if (c != nullptr && c->activeEnabled_) Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     }
 }
 
@@ -490,7 +497,7 @@ void World::SendApplicationQuit() {
     const std::vector<ObjectId> ids = orderedIds_;
     for (ObjectId id : ids) {
         auto* c = static_cast<Component*>(Object::Resolve(id));
-        if (c != nullptr && c->activeEnabled_) c->OnApplicationQuit();
+        if (c != nullptr && c->activeEnabled_) Call(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     }
 }
 

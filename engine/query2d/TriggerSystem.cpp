@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/object/CallbackGuard.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/query2d/Collider2D.h"
@@ -31,10 +32,11 @@ void Notify(const Ref<Collider2D>& on, const Ref<Collider2D>& other, Edge edge) 
         if (c == nullptr || !other) continue;
         if (auto* h = ComponentType::Cast<TriggerHandler2D>(c)) {
             if (!c->isActiveAndEnabled()) continue;
+            Collider2D* o = other.get();
             if (edge == Edge::Enter) {
-                h->OnTriggerEnter2D(other.get());
+                CallbackGuard::Run(c, "OnTriggerEnter2D", [h, o] { h->OnTriggerEnter2D(o); });
             } else {
-                h->OnTriggerExit2D(other.get());
+                CallbackGuard::Run(c, "OnTriggerExit2D", [h, o] { h->OnTriggerExit2D(o); });
             }
         }
     }

@@ -16,6 +16,7 @@ public:
     struct promise_type {
         RoutineCore* core = nullptr;               // the started routine this frame runs under
         std::coroutine_handle<> continuation;      // the parent awaiting this frame, if nested
+        bool failed = false;                       // an exception escaped the body
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/log/Debug.h"
+#include "engine/object/CallbackGuard.h"
 #include "engine/object/GameObject.h"
 #include "engine/routine/AsyncOperation.h"
 #include "engine/time/Time.h"
@@ -14,6 +15,18 @@ namespace {
 Scheduler* g_current = nullptr;
 // Sums of frame times drift by a few ulps; a deadline met to within this counts as met.
 constexpr double kTimeSlack = 1e-9;
+
+// A wait condition is the routine's own code: one that throws ends its routine, as the body would.
+bool Holds(RoutineCore& r) {
+    bool holds = false;
+    const Component* owner = r.owner();
+    const ObjectId id = owner != nullptr ? owner->GetInstanceID() : ObjectId{};
+    if (!Boundary::Run([id] { return CallbackGuard::Describe(id, "The wait condition of a routine"); },
+                       [&] { holds = r.predicate(); })) {
+        r.Stop();
+    }
+    return holds;
+}
 }  // namespace
 
 Scheduler::Scheduler() : previous_(g_current) { g_current = this; }
@@ -74,8 +87,8 @@ void Scheduler::ResumeFrameWaits() {
             case WaitKind::NextFrame: due = true; break;
             case WaitKind::GameSeconds: due = time.frameGameTime() + kTimeSlack >= r->until; break;
             case WaitKind::RealSeconds: due = time.realtimeSinceStartup() + kTimeSlack >= r->until; break;
-            case WaitKind::Until: due = r->predicate == nullptr || r->predicate(); break;
-            case WaitKind::While: due = r->predicate == nullptr || !r->predicate(); break;
+            case WaitKind::Until: due = r->predicate == nullptr || Holds(*r); break;
+            case WaitKind::While: due = r->predicate == nullptr || !Holds(*r); break;
             case WaitKind::Async: due = r->operation == nullptr || r->operation->isDone(); break;
             default: break;
         }

@@ -77,11 +77,16 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
         }
         if (p != end || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
     }
-    // Days are at most eight digits, so the total stays far inside 64 bits.
-    const auto total = static_cast<std::int64_t>(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                                                 seconds * TicksPerSecond + fraction);
-    if (days > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() / TicksPerDay)) return std::nullopt;
-    return TimeSpan(negative ? -total : total);
+    // A span is a signed 64-bit count of ticks: one more tick fits below zero than above it. Eight
+    // digits of days reach beyond that, so the days are bounded before anything is multiplied.
+    constexpr std::uint64_t kLargestMagnitude = std::uint64_t{1} << 63;  // of the smallest span
+    if (days > kLargestMagnitude / TicksPerDay) return std::nullopt;
+    const std::uint64_t magnitude =
+        days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
+    if (magnitude > (negative ? kLargestMagnitude : kLargestMagnitude - 1)) return std::nullopt;
+    if (magnitude == kLargestMagnitude) return TimeSpan(std::numeric_limits<std::int64_t>::min());
+    const auto ticks = static_cast<std::int64_t>(magnitude);
+    return TimeSpan(negative ? -ticks : ticks);
 }
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 
 #include "engine/app/FrameSystem.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/CallbackGuard.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
@@ -87,7 +89,7 @@ void Execute(GameObject* target, F&& f) {
     for (const Ref<Component>& r : comps) {
         Component* c = r.get();
         if (c == nullptr || !c->isActiveAndEnabled()) continue;
-        if (auto* h = ComponentType::Cast<T>(c)) f(*h);
+        if (auto* h = ComponentType::Cast<T>(c)) CallbackGuard::Run(c, Boundary::TypeName(typeid(T)), [&] { f(*h); });
     }
 }
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/app/MainThreadQueue.h"
+#include "engine/log/Debug.h"
+#include "platform/http/JsonAnswer.h"
 
 namespace Platform {
 
@@ -25,17 +27,23 @@ std::string UrlEncode(const std::string& text) {
     return out;
 }
 
+// The account service's answer as an object; an unreadable one reads as an empty object, which
+// every reader below then finds lacking.
 nlohmann::json ParseObject(const std::string& body) {
-    auto parsed = nlohmann::json::parse(body, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return nlohmann::json::object();
-    return parsed;
+    return JsonAnswer::Object(body).value_or(nlohmann::json::object());
 }
 
-AccountError Malformed() {
+AccountError Malformed(std::string_view call, std::string_view why) {
+    Engine::Debug::LogError("AccountClient: the answer to " + std::string(call) + " could not be read: " + std::string(why));
     AccountError e;
     e.error = "InvalidAnswer";
     e.errorMessage = "the service's answer could not be read";
     return e;
+}
+
+// One error-detail message as text: a text as it stands, anything else as its JSON.
+std::string DetailText(const nlohmann::json& message) {
+    return message.is_string() ? message.get<std::string>() : message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -44,17 +52,15 @@ AccountError AccountErrorFrom(const HttpResponse& response) {
     AccountError e;
     e.code = response.status;
     const auto body = ParseObject(response.body);
-    if (body.contains("error") && body["error"].is_string()) e.error = body["error"].get<std::string>();
-    if (body.contains("errorMessage") && body["errorMessage"].is_string()) {
-        e.errorMessage = body["errorMessage"].get<std::string>();
-    }
-    if (body.contains("errorDetails") && body["errorDetails"].is_object()) {
-        for (const auto& [name, messages] : body["errorDetails"].items()) {
+    if (const auto* error = JsonAnswer::String(body, "error")) e.error = *error;
+    if (const auto* message = JsonAnswer::String(body, "errorMessage")) e.errorMessage = *message;
+    if (const auto* details = JsonAnswer::Child(body, "errorDetails")) {
+        for (const auto& [name, messages] : details->items()) {
             auto& list = e.errorDetails[name];
             if (messages.is_array()) {
-                for (const auto& m : messages) list.push_back(m.is_string() ? m.get<std::string>() : m.dump());
+                for (const auto& m : messages) list.push_back(DetailText(m));
             } else {
-                list.push_back(messages.is_string() ? messages.get<std::string>() : messages.dump());
+                list.push_back(DetailText(messages));
             }
         }
     }
@@ -68,31 +74,67 @@ AccountClient::AccountClient(std::string baseUrl, std::chrono::milliseconds time
 
 AccountClient::~AccountClient() { *alive_ = false; }
 
-void AccountClient::Post(std::function<void()> work) {
+void AccountClient::Post(std::function<void()> work, Engine::CallSite from) {
     std::weak_ptr<bool> alive = alive_;
     Engine::MainThreadQueue::Post([alive, work = std::move(work)] {
         if (auto a = alive.lock(); a && *a) work();
-    });
+    }, from);
+}
+
+AccountClient::LogInAnswer AccountClient::ReadLogInAnswer(const HttpResponse& response) {
+    LogInAnswer answer;
+    AccountLoginResult& result = answer.result;
+    if (!response.Ok()) {
+        result.error = AccountErrorFrom(response);
+        return answer;
+    }
+    const auto body = ParseObject(response.body);
+    const auto* accountId = JsonAnswer::String(body, "accountId");
+    const auto* token = JsonAnswer::String(body, "sessionToken");
+    const bool createdReadable = !body.contains("newlyCreated") || JsonAnswer::Bool(body, "newlyCreated");
+    if (accountId == nullptr || token == nullptr || token->empty()) {
+        result.error = Malformed("the log-in", "no account id or session token as text");
+    } else if (!createdReadable) {
+        result.error = Malformed("the log-in", "newlyCreated is not true or false");
+    } else {
+        result.ok = true;
+        result.accountId = *accountId;
+        result.newlyCreated = JsonAnswer::Bool(body, "newlyCreated").value_or(false);
+        answer.sessionToken = *token;
+    }
+    return answer;
+}
+
+AccountDataResult AccountClient::ReadDataAnswer(const HttpResponse& response) {
+    AccountDataResult result;
+    if (!response.Ok()) {
+        result.error = AccountErrorFrom(response);
+        return result;
+    }
+    const auto body = ParseObject(response.body);
+    const auto* data = JsonAnswer::Child(body, "data");
+    result.ok = data != nullptr;
+    if (data != nullptr) {
+        for (const auto& [key, value] : data->items()) {
+            if (!value.is_string()) {
+                result.ok = false;
+                break;
+            }
+            result.data[key] = value.get<std::string>();
+        }
+    }
+    if (!result.ok) {
+        result.data.clear();
+        result.error = Malformed("the data read", "no \"data\" object of texts");
+    }
+    return result;
 }
 
 void AccountClient::FinishLogin(const HttpResponse& response,
                                 const std::function<void(const AccountLoginResult&)>& onDone) {
-    AccountLoginResult result;
-    if (!response.Ok()) {
-        result.error = AccountErrorFrom(response);
-    } else {
-        const auto body = ParseObject(response.body);
-        if (body.contains("accountId") && body["accountId"].is_string() && body.contains("sessionToken") &&
-            body["sessionToken"].is_string() && !body["sessionToken"].get_ref<const std::string&>().empty()) {
-            result.ok = true;
-            result.accountId = body["accountId"].get<std::string>();
-            result.newlyCreated = body.value("newlyCreated", false);
-            sessionToken_ = body["sessionToken"].get<std::string>();
-        } else {
-            result.error = Malformed();
-        }
-    }
-    Post([onDone, result = std::move(result)] {
+    LogInAnswer answer = ReadLogInAnswer(response);
+    if (answer.result.ok) sessionToken_ = std::move(answer.sessionToken);
+    Post([onDone, result = std::move(answer.result)] {
         if (onDone) onDone(result);
     });
 }
@@ -126,27 +168,7 @@ void AccountClient::GetAccountInfo(const std::string& accountId, std::function<v
 void AccountClient::GetUserData(std::function<void(const AccountDataResult&)> onDone) {
     http_.GetAuthorized(baseUrl_ + "/account/data", sessionToken_, timeout_,
                         [this, onDone = std::move(onDone)](const HttpResponse& r) {
-                            AccountDataResult result;
-                            if (!r.Ok()) {
-                                result.error = AccountErrorFrom(r);
-                            } else {
-                                const auto body = ParseObject(r.body);
-                                if (body.contains("data") && body["data"].is_object()) {
-                                    result.ok = true;
-                                    for (const auto& [key, value] : body["data"].items()) {
-                                        if (!value.is_string()) {
-                                            result.ok = false;
-                                            break;
-                                        }
-                                        result.data[key] = value.get<std::string>();
-                                    }
-                                }
-                                if (!result.ok) {
-                                    result.data.clear();
-                                    result.error = Malformed();
-                                }
-                            }
-                            Post([onDone, result = std::move(result)] {
+                            Post([onDone, result = ReadDataAnswer(r)] {
                                 if (onDone) onDone(result);
                             });
                         });

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/CallSite.h"
+
 #include "platform/http/HttpClient.h"
 
 namespace Platform {
@@ -69,11 +71,20 @@ public:
     void DeleteOwnGuestAccount(std::function<void(const AccountResult&)> onDone);
 
     bool IsClientLoggedIn() const { return !sessionToken_.empty(); }
+
+    // How the service's answers are read: pure functions of the answer, whatever a server sent.
+    struct LogInAnswer {
+        AccountLoginResult result;
+        std::string sessionToken;  // when result.ok
+    };
+    static LogInAnswer ReadLogInAnswer(const HttpResponse& response);
+    static AccountDataResult ReadDataAnswer(const HttpResponse& response);
     // Drops the session held in memory.
     void ForgetSession() { sessionToken_.clear(); }
 
 private:
-    void Post(std::function<void()> work);
+    // Work for the main thread; the place that posts it is what the log names if it fails.
+    void Post(std::function<void()> work, Engine::CallSite from = {});
     void FinishLogin(const HttpResponse& response, const std::function<void(const AccountLoginResult&)>& onDone);
 
     std::string baseUrl_;

@@ -32,6 +32,7 @@ struct HttpClient::Params {
     std::size_t maxBodyBytes = kMaxBodyBytes;
     bool imageOnly = false;
     HttpCallback onDone;
+    Engine::CallSite from;
 };
 
 struct HttpClient::Transfer {
@@ -81,7 +82,7 @@ void Deliver(const std::shared_ptr<Transfer>& t, HttpResponse response) {
     if (t->cancelled || t->answered.exchange(true)) return;
     Engine::MainThreadQueue::Post([t, response = std::move(response)] {
         if (!t->cancelled) t->params.onDone(response);
-    });
+    }, t->params.from);
 }
 
 HttpResponse Failure(HttpResultCategory category, std::string error) {
@@ -240,29 +241,33 @@ void HttpClient::Reap() {
 }
 
 HttpRequestId HttpClient::Get(const std::string& url, std::chrono::milliseconds timeout,
-                              HttpCallback onDone) {
+                              HttpCallback onDone, Engine::CallSite from) {
     Params p;
     p.method = "GET";
     p.url = url;
     p.timeout = timeout;
     p.onDone = std::move(onDone);
+    p.from = from;
     return Start(std::move(p));
 }
 
 HttpRequestId HttpClient::GetAuthorized(const std::string& url, const std::string& bearerToken,
-                                        std::chrono::milliseconds timeout, HttpCallback onDone) {
+                                        std::chrono::milliseconds timeout, HttpCallback onDone,
+                                        Engine::CallSite from) {
     Params p;
     p.method = "GET";
     p.url = url;
     p.bearerToken = bearerToken;
     p.timeout = timeout;
     p.onDone = std::move(onDone);
+    p.from = from;
     return Start(std::move(p));
 }
 
 HttpRequestId HttpClient::PostJson(const std::string& url, std::string json,
                                    const std::string& bearerToken,
-                                   std::chrono::milliseconds timeout, HttpCallback onDone) {
+                                   std::chrono::milliseconds timeout, HttpCallback onDone,
+                                   Engine::CallSite from) {
     Params p;
     p.method = "POST";
     p.url = url;
@@ -271,11 +276,12 @@ HttpRequestId HttpClient::PostJson(const std::string& url, std::string json,
     p.bearerToken = bearerToken;
     p.timeout = timeout;
     p.onDone = std::move(onDone);
+    p.from = from;
     return Start(std::move(p));
 }
 
 HttpRequestId HttpClient::DownloadTexture(const std::string& url, std::chrono::milliseconds timeout,
-                                          HttpCallback onDone) {
+                                          HttpCallback onDone, Engine::CallSite from) {
     Params p;
     p.method = "GET";
     p.url = url;
@@ -283,6 +289,7 @@ HttpRequestId HttpClient::DownloadTexture(const std::string& url, std::chrono::m
     p.maxBodyBytes = kMaxTextureBytes;
     p.imageOnly = true;
     p.onDone = std::move(onDone);
+    p.from = from;
     return Start(std::move(p));
 }
 

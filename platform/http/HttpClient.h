@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/log/CallSite.h"
+
 #include "platform/http/HttpResponse.h"
 
 namespace Platform {
@@ -20,7 +22,9 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 //
 // Every request has a time-out over the whole transfer, kept by a second thread per transfer: a
 // server that accepts and then stalls is a TimeOut at the deadline, however its bytes trickle.
-// A cancelled request never answers, even when its answer is already waiting in the queue.
+// A cancelled request never answers, even when its answer is already waiting in the queue. The
+// callback is queued as work posted by the place that made the request, so a callback that fails
+// is logged with where its request came from.
 //
 // Use from the main thread. Destroying the client cancels and joins everything still running.
 class HttpClient {
@@ -33,17 +37,21 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout, HttpCallback onDone);
+    HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout, HttpCallback onDone,
+                      Engine::CallSite from = {});
     // POST of a JSON text; bearerToken, when not empty, goes in "Authorization: Bearer".
     HttpRequestId PostJson(const std::string& url, std::string json, const std::string& bearerToken,
-                           std::chrono::milliseconds timeout, HttpCallback onDone);
+                           std::chrono::milliseconds timeout, HttpCallback onDone,
+                           Engine::CallSite from = {});
     // GET with a bearer token (the account and social services).
     HttpRequestId GetAuthorized(const std::string& url, const std::string& bearerToken,
-                                std::chrono::milliseconds timeout, HttpCallback onDone);
+                                std::chrono::milliseconds timeout, HttpCallback onDone,
+                                Engine::CallSite from = {});
     // A picture by URL: Ok only for an image/* answer within kMaxTextureBytes; body holds the
     // encoded file for the sprite maker.
     HttpRequestId DownloadTexture(const std::string& url, std::chrono::milliseconds timeout,
-                                  HttpCallback onDone);
+                                  HttpCallback onDone,
+                                  Engine::CallSite from = {});
 
     // The request's callback will not run. Unknown or finished ids are ignored.
     void Cancel(HttpRequestId id);

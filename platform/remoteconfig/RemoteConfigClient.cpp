@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/app/MainThreadQueue.h"
+#include "engine/log/Debug.h"
+#include "platform/http/JsonAnswer.h"
 
 namespace Platform {
 
@@ -13,28 +15,53 @@ namespace {
 
 // Seconds to wait after a throttled answer that names none.
 constexpr long long kDefaultRetryAfterSeconds = 60;
-
-long long RetryAfterSeconds(const HttpHeaders& headers) {
-    const auto text = headers.Find("Retry-After");
-    if (!text) return kDefaultRetryAfterSeconds;
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (ec != std::errc() || end != text->data() + text->size() || value < 0) return kDefaultRetryAfterSeconds;
-    return value;
-}
+// A longer wait is a broken server's, not a throttle: it would keep the game from asking again for
+// the rest of the run.
+constexpr long long kMaxRetryAfterSeconds = 60 * 60;
 
 }  // namespace
+
+long long RemoteConfigClient::RetryAfterSeconds(const HttpHeaders& headers) {
+    const auto text = headers.Find("Retry-After");
+    if (!text || text->empty()) return kDefaultRetryAfterSeconds;
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (end != text->data() + text->size() || text->front() == '-') return kDefaultRetryAfterSeconds;
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && value > kMaxRetryAfterSeconds)) {
+        Engine::Debug::LogWarning("RemoteConfigClient: a Retry-After of " + text->substr(0, 40) + " seconds is capped at " +
+                                  std::to_string(kMaxRetryAfterSeconds));
+        return kMaxRetryAfterSeconds;
+    }
+    return ec == std::errc() ? value : kDefaultRetryAfterSeconds;
+}
+
+std::optional<RemoteConfigClient::SectionsAnswer> RemoteConfigClient::ReadSectionsAnswer(std::string_view body) {
+    const auto object = JsonAnswer::Object(body).value_or(nlohmann::json::object());
+    const auto* sections = JsonAnswer::Child(object, "sections");
+    if (sections == nullptr) return std::nullopt;
+    SectionsAnswer answer;
+    for (const auto& [key, value] : sections->items()) {
+        // The server sends only objects; anything else is left for the default.
+        if (value.is_object()) answer.sections[key] = value.dump();
+    }
+    if (const auto* errors = JsonAnswer::Child(object, "errors")) {
+        for (const auto& [key, value] : errors->items()) {
+            answer.errors[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
+    return answer;
+}
 
 RemoteConfigClient::RemoteConfigClient(std::string baseUrl, std::chrono::milliseconds timeout)
     : baseUrl_(std::move(baseUrl)), timeout_(timeout) {}
 
 RemoteConfigClient::~RemoteConfigClient() { *alive_ = false; }
 
-void RemoteConfigClient::Post(std::function<void()> work) {
+void RemoteConfigClient::Post(std::function<void()> work, Engine::CallSite from) {
     std::weak_ptr<bool> alive = alive_;
     Engine::MainThreadQueue::Post([alive, work = std::move(work)] {
         if (auto a = alive.lock(); a && *a) work();
-    });
+    }, from);
 }
 
 void RemoteConfigClient::SetDefaultsAsync(std::map<std::string, std::string> defaults, std::function<void()> onDone) {
@@ -96,19 +123,9 @@ void RemoteConfigClient::FinishFetch(const HttpResponse& response) {
         info_.throttledEndTime =
             std::chrono::system_clock::now() + std::chrono::seconds(RetryAfterSeconds(response.headers));
     } else if (response.Ok()) {
-        auto body = nlohmann::json::parse(response.body, nullptr, false);
-        if (!body.is_discarded() && body.is_object() && body.contains("sections") && body["sections"].is_object()) {
-            fetched_.clear();
-            for (const auto& [key, value] : body["sections"].items()) {
-                // The server sends only objects; anything else is left for the default.
-                if (value.is_object()) fetched_[key] = value.dump();
-            }
-            fetchErrors_.clear();
-            if (body.contains("errors") && body["errors"].is_object()) {
-                for (const auto& [key, value] : body["errors"].items()) {
-                    fetchErrors_[key] = value.is_string() ? value.get<std::string>() : value.dump();
-                }
-            }
+        if (auto answer = ReadSectionsAnswer(response.body)) {
+            fetched_ = std::move(answer->sections);
+            fetchErrors_ = std::move(answer->errors);
             hasFetched_ = true;
             lastFetchSuccess_ = std::chrono::steady_clock::now();
             info_.lastFetchStatus = RemoteConfigLastFetchStatus::Success;

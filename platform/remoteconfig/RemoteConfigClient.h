@@ -6,6 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/log/CallSite.h"
 
 #include "platform/http/HttpClient.h"
 
@@ -57,8 +60,20 @@ public:
     // The sections the server could not give on the last successful fetch, with its reasons.
     const std::map<std::string, std::string>& LastFetchErrors() const { return fetchErrors_; }
 
+    // How the service's answers are read: pure functions of the answer, whatever a server sent.
+    struct SectionsAnswer {
+        std::map<std::string, std::string> sections;  // key -> the section's JSON object as text
+        std::map<std::string, std::string> errors;    // key -> why the server could not give it
+    };
+    // Nothing when the body is no {"sections": {...}} object.
+    static std::optional<SectionsAnswer> ReadSectionsAnswer(std::string_view body);
+    // The wait a throttled answer asks for: its Retry-After seconds, capped at an hour; a minute
+    // when it names none that can be read.
+    static long long RetryAfterSeconds(const HttpHeaders& headers);
+
 private:
-    void Post(std::function<void()> work);
+    // Work for the main thread; the place that posts it is what the log names if it fails.
+    void Post(std::function<void()> work, Engine::CallSite from = {});
     void FinishFetch(const HttpResponse& response);
 
     std::string baseUrl_;

@@ -4,15 +4,15 @@
 #include <utility>
 
 #include "engine/app/MainThreadQueue.h"
+#include "platform/http/JsonAnswer.h"
 
 namespace Platform {
 
 namespace {
 
 std::string ErrorText(const HttpResponse& response) {
-    auto body = nlohmann::json::parse(response.body, nullptr, false);
-    if (!body.is_discarded() && body.is_object() && body.contains("errorMessage") && body["errorMessage"].is_string()) {
-        return body["errorMessage"].get<std::string>();
+    if (const auto body = JsonAnswer::Object(response.body)) {
+        if (const auto* message = JsonAnswer::String(*body, "errorMessage")) return *message;
     }
     return response.error.empty() ? std::string(ToString(response.category)) : response.error;
 }
@@ -24,11 +24,11 @@ SocialClient::SocialClient(std::string baseUrl, std::chrono::milliseconds timeou
 
 SocialClient::~SocialClient() { *alive_ = false; }
 
-void SocialClient::Post(std::function<void()> work) {
+void SocialClient::Post(std::function<void()> work, Engine::CallSite from) {
     std::weak_ptr<bool> alive = alive_;
     Engine::MainThreadQueue::Post([alive, work = std::move(work)] {
         if (auto a = alive.lock(); a && *a) work();
-    });
+    }, from);
 }
 
 void SocialClient::Init(std::function<void(bool ok)> onDone) {
@@ -86,12 +86,12 @@ void SocialClient::LogInWithName(const std::string& name, ErrorCallback onDone) 
                        if (!r.Ok()) {
                            error = ErrorText(r);
                        } else {
-                           auto answer = nlohmann::json::parse(r.body, nullptr, false);
-                           if (!answer.is_discarded() && answer.is_object() && answer.contains("accessToken") &&
-                               answer["accessToken"].is_string() && answer.contains("userId") &&
-                               answer["userId"].is_string()) {
-                               accessToken_ = answer["accessToken"].get<std::string>();
-                               userId_ = answer["userId"].get<std::string>();
+                           const auto answer = JsonAnswer::Object(r.body).value_or(nlohmann::json::object());
+                           const auto* token = JsonAnswer::String(answer, "accessToken");
+                           const auto* user = JsonAnswer::String(answer, "userId");
+                           if (token != nullptr && user != nullptr) {
+                               accessToken_ = *token;
+                               userId_ = *user;
                                typedName_ = name;
                            } else {
                                error = "unreadable log-in answer";

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/CallSite.h"
+
 #include "platform/http/HttpClient.h"
 
 namespace Platform {
@@ -51,7 +53,8 @@ public:
     NamePrompt namePrompt;
 
 private:
-    void Post(std::function<void()> work);
+    // Work for the main thread; the place that posts it is what the log names if it fails.
+    void Post(std::function<void()> work, Engine::CallSite from = {});
     void LogInWithName(const std::string& name, ErrorCallback onDone);
 
     std::string baseUrl_;

@@ -77,9 +77,11 @@ std::optional<std::map<std::string, std::string>> DataMember(const nlohmann::jso
 
 }  // namespace
 
-void AccountService::Register(httplib::Server& server, AccountStore& accounts, SocialStore& social) {
-    server.Post("/account/login/custom", [&accounts](const httplib::Request& req,
-                                                     httplib::Response& res) {
+void AccountService::Register(httplib::Server& server, AccountStore& accounts, SocialStore& social,
+                              RateLimit& logins) {
+    server.Post("/account/login/custom", [&accounts, &logins](const httplib::Request& req,
+                                                              httplib::Response& res) {
+        if (Throttled(logins, req, res)) return;
         const auto body = ParseJsonObject(req);
         if (!body) return SendError(res, 400, "InvalidRequest", "body is not a JSON object");
         const auto customId = StringMember(*body, "customId", Limits::kMaxIdBytes);
@@ -92,8 +94,9 @@ void AccountService::Register(httplib::Server& server, AccountStore& accounts, S
         SendJson(res, 200, LogInAnswer(*login));
     });
 
-    server.Post("/account/login/social", [&accounts, &social](const httplib::Request& req,
-                                                              httplib::Response& res) {
+    server.Post("/account/login/social", [&accounts, &social, &logins](const httplib::Request& req,
+                                                                       httplib::Response& res) {
+        if (Throttled(logins, req, res)) return;
         const auto body = ParseJsonObject(req);
         if (!body) return SendError(res, 400, "InvalidRequest", "body is not a JSON object");
         const auto token = StringMember(*body, "accessToken", 128);

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "server/accounts/AccountStore.h"
+#include "server/common/RateLimit.h"
 #include "server/social/SocialStore.h"
 
 namespace VeriviServer {
@@ -19,7 +20,8 @@ namespace VeriviServer {
 //   POST /account/delete-guest                                   → {"deleted": true}
 class AccountService {
 public:
-    static void Register(httplib::Server& server, AccountStore& accounts, SocialStore& social);
+    // `logins` bounds the log-ins (each opens a session, a first one makes an account) per address.
+    static void Register(httplib::Server& server, AccountStore& accounts, SocialStore& social, RateLimit& logins);
 };
 
 }  // namespace VeriviServer

@@ -11,11 +11,14 @@ namespace VeriviServer {
 
 namespace {
 
-std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+constexpr std::int64_t kSessionSeconds = AccountStore::kSessionDays * 24 * 60 * 60;
+// A session's last use is written at most this often: a read must not cost a write each time, and
+// an hour is nothing against thirty days.
+constexpr std::int64_t kRenewSeconds = 60 * 60;
 
 }  // namespace
 
-AccountStore::AccountStore(Database& db) : db_(db) {
+AccountStore::AccountStore(Database& db, Clock now) : db_(db), now_(std::move(now)) {
     auto lock = db_.Lock();
     db_.Exec(
         "CREATE TABLE IF NOT EXISTS accounts ("
@@ -28,7 +31,8 @@ AccountStore::AccountStore(Database& db) : db_(db) {
         "CREATE TABLE IF NOT EXISTS sessions ("
         " token_hash TEXT PRIMARY KEY,"
         " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
-        " created_at INTEGER NOT NULL)");
+        " created_at INTEGER NOT NULL,"
+        " last_used_at INTEGER NOT NULL)");
     db_.Exec(
         "CREATE TABLE IF NOT EXISTS user_data ("
         " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
@@ -36,7 +40,20 @@ AccountStore::AccountStore(Database& db) : db_(db) {
         " value TEXT NOT NULL,"
         " updated_at INTEGER NOT NULL,"
         " PRIMARY KEY (account_id, key))");
+    // A file from before sessions expired: each session counts as used when it was made.
+    bool hasLastUse = false;
+    {
+        Statement columns(db_, "SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'last_used_at'");
+        hasLastUse = columns.Step();
+    }
+    if (!hasLastUse) {
+        Transaction tx(db_);
+        db_.Exec("ALTER TABLE sessions ADD COLUMN last_used_at INTEGER NOT NULL DEFAULT 0");
+        db_.Exec("UPDATE sessions SET last_used_at = created_at");
+        tx.Commit();
+    }
     db_.Exec("CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions(account_id)");
+    db_.Exec("CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions(last_used_at)");
 }
 
 std::string AccountStore::NewAccountId() {
@@ -49,9 +66,15 @@ std::string AccountStore::NewAccountId() {
 
 std::string AccountStore::NewSession(const std::string& accountId) {
     std::string token = Tokens::NewToken();
+    const std::int64_t now = now_();
+    // Sessions that ran out are no use to anyone; they go as new ones come.
+    Statement expired(db_, "DELETE FROM sessions WHERE last_used_at < ?1");
+    expired.Bind(1, now - kSessionSeconds);
+    expired.Run();
     Statement insert(db_,
-                     "INSERT INTO sessions (token_hash, account_id, created_at) VALUES (?1, ?2, ?3)");
-    insert.Bind(1, Tokens::Sha256Hex(token)).Bind(2, accountId).Bind(3, Now());
+                     "INSERT INTO sessions (token_hash, account_id, created_at, last_used_at)"
+                     " VALUES (?1, ?2, ?3, ?3)");
+    insert.Bind(1, Tokens::Sha256Hex(token)).Bind(2, accountId).Bind(3, now);
     insert.Run();
     return token;
 }
@@ -75,7 +98,7 @@ std::optional<AccountStore::LogIn> AccountStore::LogInWith(const char* findSql,
     if (login.account.id.empty()) {
         if (!create) return std::nullopt;
         login.account.kind = kind;
-        login.account.createdAt = Now();
+        login.account.createdAt = now_();
         if (kind == Kind::Social) login.account.socialId = key;
         for (;;) {
             login.account.id = NewAccountId();
@@ -119,14 +142,32 @@ std::optional<AccountStore::LogIn> AccountStore::LogInWithSocialId(const std::st
 std::optional<AccountStore::Account> AccountStore::AccountForSession(
     const std::string& sessionToken) {
     if (!Tokens::LooksLikeToken(sessionToken)) return std::nullopt;
+    const std::string hash = Tokens::Sha256Hex(sessionToken);
+    const std::int64_t now = now_();
     auto lock = db_.Lock();
-    Statement find(db_,
-                   "SELECT a.id, a.kind, a.created_at, coalesce(a.social_id, '')"
-                   " FROM sessions s JOIN accounts a ON a.id = s.account_id WHERE s.token_hash = ?1");
-    find.Bind(1, Tokens::Sha256Hex(sessionToken));
-    if (!find.Step()) return std::nullopt;
-    return Account{find.ColumnText(0), static_cast<Kind>(find.ColumnInt(1)), find.ColumnInt(2),
-                   find.ColumnText(3)};
+    Account account;
+    std::int64_t lastUse = 0;
+    {
+        Statement find(db_,
+                       "SELECT a.id, a.kind, a.created_at, coalesce(a.social_id, ''), s.last_used_at"
+                       " FROM sessions s JOIN accounts a ON a.id = s.account_id WHERE s.token_hash = ?1");
+        find.Bind(1, hash);
+        if (!find.Step()) return std::nullopt;
+        account = {find.ColumnText(0), static_cast<Kind>(find.ColumnInt(1)), find.ColumnInt(2), find.ColumnText(3)};
+        lastUse = find.ColumnInt(4);
+    }
+    if (now - lastUse > kSessionSeconds) {
+        Statement end(db_, "DELETE FROM sessions WHERE token_hash = ?1");
+        end.Bind(1, hash);
+        end.Run();
+        return std::nullopt;
+    }
+    if (now - lastUse >= kRenewSeconds) {
+        Statement renew(db_, "UPDATE sessions SET last_used_at = ?2 WHERE token_hash = ?1");
+        renew.Bind(1, hash).Bind(2, now);
+        renew.Run();
+    }
+    return account;
 }
 
 std::map<std::string, std::string> AccountStore::ReadData(const std::string& accountId) {
@@ -148,7 +189,7 @@ AccountStore::WriteResult AccountStore::WriteData(const std::string& accountId,
                          " VALUES (?1, ?2, ?3, ?4)"
                          " ON CONFLICT (account_id, key) DO UPDATE SET"
                          " value = excluded.value, updated_at = excluded.updated_at");
-        upsert.Bind(1, accountId).Bind(2, key).Bind(3, value).Bind(4, Now());
+        upsert.Bind(1, accountId).Bind(2, key).Bind(3, value).Bind(4, now_());
         upsert.Run();
     }
     Statement count(db_, "SELECT count(*) FROM user_data WHERE account_id = ?1");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,9 +14,13 @@ namespace VeriviServer {
 // Accounts of the cloud account service, their sessions and their user data.
 // An account is entered either with a custom id (the phone's id: a guest) or as a user of the
 // social stand-in. The custom id works as a credential, so only its hash is kept, like the
-// session tokens'.
+// session tokens'. A session ends after kSessionDays without use; each use renews it.
 class AccountStore {
 public:
+    static constexpr std::int64_t kSessionDays = 30;
+    // Seconds since the epoch.
+    using Clock = std::function<std::int64_t()>;
+
     enum class Kind : std::int64_t { Guest = 1, Social = 2 };
 
     struct Account {
@@ -33,7 +39,7 @@ public:
     enum class WriteResult { Ok, TooManyKeys };
     enum class DeleteResult { Deleted, NotAGuest };
 
-    explicit AccountStore(Database& db);
+    explicit AccountStore(Database& db, Clock now = [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Nothing when the account is missing and create is false.
     std::optional<LogIn> LogInWithCustomId(const std::string& customId, bool create);
@@ -53,6 +59,7 @@ private:
     std::string NewSession(const std::string& accountId);
 
     Database& db_;
+    Clock now_;
 };
 
 }  // namespace VeriviServer

@@ -11,13 +11,26 @@ void SendJson(httplib::Response& res, int status, const nlohmann::json& body) {
                     "application/json");
 }
 
+nlohmann::json ErrorBody(int status, std::string_view error, std::string_view message,
+                         const nlohmann::json& details) {
+    return {{"code", status},
+            {"error", std::string(error)},
+            {"errorMessage", std::string(message)},
+            {"errorDetails", details}};
+}
+
 void SendError(httplib::Response& res, int status, std::string_view error, std::string_view message,
                const nlohmann::json& details) {
-    SendJson(res, status,
-             {{"code", status},
-              {"error", std::string(error)},
-              {"errorMessage", std::string(message)},
-              {"errorDetails", details}});
+    SendJson(res, status, ErrorBody(status, error, message, details));
+}
+
+bool Throttled(RateLimit& limit, const httplib::Request& req, httplib::Response& res) {
+    if (limit.Allow(req.remote_addr)) return false;
+    const long long wait = limit.SecondsUntilAllowed(req.remote_addr);
+    res.set_header("Retry-After", std::to_string(wait));
+    SendError(res, 429, "TooManyRequests", "too many log-ins from this address; try again later",
+              {{"retryAfterSeconds", wait}});
+    return true;
 }
 
 std::optional<nlohmann::json> ParseJsonObject(const httplib::Request& req) {

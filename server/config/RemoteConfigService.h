@@ -12,7 +12,7 @@ namespace VeriviServer {
 // file that is not a JSON object.
 class RemoteConfigService {
 public:
-    static void Register(httplib::Server& server, const RemoteConfigStore& store);
+    static void Register(httplib::Server& server, RemoteConfigStore& store);
 };
 
 }  // namespace VeriviServer

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -10,8 +13,10 @@
 namespace VeriviServer {
 
 // The remote-configuration sections, one JSON object per section, each kept in its own file
-// <key>.json of the configuration folder. Files are read on every request, so an edited file is
-// live at once, and each is judged on its own: one broken file never hides the others.
+// <key>.json of the configuration folder. Each file is read once and again only when it changes
+// (the folder is watched), so an edited file is live at the next request while requests cost no
+// file reads; each file is judged on its own, so one broken file never hides the others.
+// Shared by the workers.
 class RemoteConfigStore {
 public:
     // The section keys the game asks for (the lower-case ids of its sections).
@@ -25,13 +30,29 @@ public:
     };
 
     explicit RemoteConfigStore(std::filesystem::path folder);
+    ~RemoteConfigStore();
+    RemoteConfigStore(const RemoteConfigStore&) = delete;
+    RemoteConfigStore& operator=(const RemoteConfigStore&) = delete;
 
-    Section Read(const std::string& key) const;
+    Section Read(const std::string& key);
     // Every section, in the order of SectionKeys.
-    std::vector<std::pair<std::string, Section>> ReadAll() const;
+    std::vector<std::pair<std::string, Section>> ReadAll();
+    // Grows whenever a section was read anew, so that an answer built from the sections can be
+    // kept until then.
+    std::uint64_t Generation();
 
 private:
-    std::filesystem::path folder_;
+    Section Load(const std::string& key) const;
+    void Watch();
+    // Takes in what changed on disk since the last call. Under the lock.
+    void Refresh();
+
+    const std::filesystem::path folder_;
+    std::mutex mutex_;
+    std::map<std::string, Section> sections_;
+    std::uint64_t generation_ = 0;
+    int watch_ = -1;  // the folder's inotify descriptor; -1 while the folder cannot be watched
+    std::chrono::steady_clock::time_point lastWatchTry_{};
 };
 
 }  // namespace VeriviServer

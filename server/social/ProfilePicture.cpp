@@ -1,12 +1,10 @@
 #include "server/social/ProfilePicture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace VeriviServer {
@@ -45,35 +43,39 @@ bool InSilhouette(int x, int y) {
 }  // namespace
 
 std::string ProfilePicture::RenderPng(const std::string& userId) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32),
-        &SDL_FreeSurface);
-    if (!surface) return {};
     const Rgb background = kBackgrounds[std::hash<std::string>{}(userId) % kBackgrounds.size()];
     const Rgb figure = Lighter(background);
-    SDL_LockSurface(surface.get());
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4);
     for (int y = 0; y < kSize; ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < kSize; ++x) {
             const Rgb c = InSilhouette(x, y) ? figure : background;
-            row[x * 4 + 0] = c.r;
-            row[x * 4 + 1] = c.g;
-            row[x * 4 + 2] = c.b;
-            row[x * 4 + 3] = 0xFF;
+            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * kSize + x) * 4];
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = 0xFF;
         }
     }
-    SDL_UnlockSurface(surface.get());
 
-    // Room for the raw pixels, the per-row filter bytes and the chunk framing: a PNG of this
-    // picture can never need more, even stored without compression.
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(kSize) * kSize * 4 + kSize + 65536);
-    std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> out(
-        SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size())), &SDL_RWclose);
-    if (!out || IMG_SavePNG_RW(surface.get(), out.get(), 0) != 0) return {};
-    const Sint64 written = SDL_RWtell(out.get());
-    if (written <= 0) return {};
-    return std::string(reinterpret_cast<const char*>(buffer.data()),
-                       static_cast<std::size_t>(written));
+    // libpng's simplified interface reports failures in the image's own fields, without the
+    // long jumps of the full one, which C++ objects on the stack would not survive.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kSize;
+    image.height = kSize;
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr) || size == 0) {
+        png_image_free(&image);
+        return {};
+    }
+    std::string png(size, '\0');
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return {};
+    }
+    png.resize(size);
+    return png;
 }
 
 }  // namespace VeriviServer

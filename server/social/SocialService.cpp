@@ -45,8 +45,10 @@ std::string PictureBase(const httplib::Request& req, const std::string& publicBa
 
 }  // namespace
 
-void SocialService::Register(httplib::Server& server, SocialStore& store, std::string publicBase) {
-    server.Post("/social/login", [&store](const httplib::Request& req, httplib::Response& res) {
+void SocialService::Register(httplib::Server& server, SocialStore& store, std::string publicBase,
+                             RateLimit& logins) {
+    server.Post("/social/login", [&store, &logins](const httplib::Request& req, httplib::Response& res) {
+        if (Throttled(logins, req, res)) return;
         const auto body = ParseJsonObject(req);
         if (!body) return SendError(res, 400, "InvalidRequest", "body is not a JSON object");
         const auto typed = StringMember(*body, "name", Limits::kMaxSocialNameBytes * 4);

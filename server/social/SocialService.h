@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "server/common/RateLimit.h"
 #include "server/social/SocialStore.h"
 
 namespace VeriviServer {
@@ -17,7 +18,8 @@ class SocialService {
 public:
     // publicBase: "http://host:port" that picture URLs start with; empty to take the request's
     // own Host (when the server listens on every interface and has no single address).
-    static void Register(httplib::Server& server, SocialStore& store, std::string publicBase);
+    // `logins` bounds the log-ins (each makes an access token, a first one a user) per address.
+    static void Register(httplib::Server& server, SocialStore& store, std::string publicBase, RateLimit& logins);
 };
 
 }  // namespace VeriviServer

@@ -121,6 +121,25 @@ INSTANTIATE_TEST_SUITE_P(Table, AgeHeader,
                          ::testing::Values(AgeCase{"30", 30}, AgeCase{" 7 ", 7}, AgeCase{"0", 0}, AgeCase{"abc", 0},
                                            AgeCase{"12s", 0}, AgeCase{"1.5", 0}, AgeCase{"", 0}));
 
+class UnbelievableAge : public ServerClock, public ::testing::WithParamInterface<const char*> {};
+
+// An age no cache could have (beyond a day, below zero, beyond 64 bits) makes the whole answer
+// unusable for the clock: it stays the phone's, and a later believable check still synchronises.
+TEST_P(UnbelievableAge, LeavesTheClockUnsynchronised) {
+    CustomTimer::UserTimeZoneOffSet(TimeSpan(0, 0, 0));
+    Engine::LogCapture log;
+    CustomTimer::SetCustomTimerData({{"Date", kSixGmt}, {"Age", GetParam()}});
+    EXPECT_EQ(CustomTimer::startTime, DateTime::MinValue());
+    EXPECT_EQ(CustomTimer::GetCurrentTime(), phone.LocalNow());
+    EXPECT_EQ(log.Count("is not believable"), 1);
+    CustomTimer::SetCustomTimerData({{"Date", kSixGmt}, {"Age", "86400"}});
+    EXPECT_EQ(CustomTimer::GetCurrentTime(), At(2026, 3, 2, 6, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnbelievableAge,
+                         ::testing::Values("86401", "-1", "922337203685", "9223372036854775807",
+                                           "99999999999999999999999", "-9223372036854775808"));
+
 class UnreadableDate : public ServerClock, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnreadableDate, LeavesTheClockUnsynchronised) {
@@ -146,14 +165,28 @@ TEST_F(ServerClock, HeaderNamesIgnoreCase) {
     EXPECT_EQ(CustomTimer::GetCurrentTime(), At(2026, 3, 1, 6, 0, 4));
 }
 
-TEST_F(ServerClock, MalformedStoredOffsetIsKeptAsideAndReplaced) {
-    Engine::PlayerPrefs::SetString("UserTimeZoneOffset", "\"05:3");
+class MalformedStoredOffset : public ServerClock, public ::testing::WithParamInterface<const char*> {};
+
+// Unreadable texts and offsets no time zone has (beyond 14 hours either way) alike.
+TEST_P(MalformedStoredOffset, IsKeptAsideAndReplaced) {
+    Engine::PlayerPrefs::SetString("UserTimeZoneOffset", GetParam());
     EXPECT_EQ(CustomTimer::UserTimeZoneOffSet(), -1);
     phone.standardOffset = TimeSpan(2, 0, 0);
     CustomTimer::SetCustomTimerData({{"Date", kSixGmt}});
     EXPECT_EQ(CustomTimer::GetCurrentTime(), At(2026, 3, 1, 8, 0, 0));
     EXPECT_EQ(Engine::PlayerPrefs::GetString("UserTimeZoneOffset"), "\"02:00:00\"");
-    EXPECT_EQ(Engine::PlayerPrefs::GetString("UserTimeZoneOffset_Malformed"), "\"05:3");
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("UserTimeZoneOffset_Malformed"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MalformedStoredOffset,
+                         ::testing::Values("\"05:3", "\"14:00:01\"", "\"-14:00:01\"", "\"1.00:00:00\"",
+                                           "\"-10675199.02:48:05.4775808\"", "\"10675199.02:48:05.4775808\""));
+
+TEST_F(ServerClock, OffsetsOfTheFarthestZonesAreKept) {
+    for (const TimeSpan offset : {TimeSpan(14, 0, 0), TimeSpan(-12, 0, 0), TimeSpan(-14, 0, 0)}) {
+        CustomTimer::UserTimeZoneOffSet(offset);
+        EXPECT_EQ(CustomTimer::UserTimeZoneOffSet(), offset.Ticks()) << offset.ToString();
+    }
 }
 
 }  // namespace

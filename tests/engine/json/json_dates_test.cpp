@@ -109,6 +109,17 @@ TEST(TimeSpan, TextForms) {
         EXPECT_EQ(TimeSpan::Parse(c.text), std::optional<TimeSpan>(c.value)) << c.text;
     }
     EXPECT_EQ(TimeSpan(INT64_MIN).ToString(), "-10675199.02:48:05.4775808");
+    EXPECT_EQ(TimeSpan::Parse("-10675199.02:48:05.4775808"), std::optional<TimeSpan>(TimeSpan(INT64_MIN)));
+}
+
+// A stored text is outside input: one tick beyond either end of the 64-bit range is refused, never
+// wrapped round to a span of the other sign.
+TEST(TimeSpan, RefusesTextsBeyondItsRange) {
+    for (const char* text : {"10675199.02:48:05.4775808", "-10675199.02:48:05.4775809", "10675199.23:59:59",
+                             "-10675199.23:59:59.9999999", "10675200", "-10675200", "99999999", "99999999.23:59:59"}) {
+        EXPECT_FALSE(TimeSpan::Parse(text).has_value()) << text;
+    }
+    EXPECT_EQ(TimeSpan::Parse("10675199"), std::optional<TimeSpan>(TimeSpan(10675199 * TimeSpan::TicksPerDay)));
 }
 
 TEST(TimeSpan, ParsesShortFormsAndRejectsBadOnes) {

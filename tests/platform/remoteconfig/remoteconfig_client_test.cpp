@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <mutex>
 #include <optional>
 #include <thread>
 
 #include "engine/app/MainThreadQueue.h"
+#include "tests/platform/support/PumpUntil.h"
 #include "platform/remoteconfig/RemoteConfigClient.h"
 #include "tests/server/process/ServerProcess.h"
 
@@ -20,17 +22,7 @@ using Platform::RemoteConfigFetchFailureReason;
 using Platform::RemoteConfigFetchOutcome;
 using Platform::RemoteConfigLastFetchStatus;
 
-// Drains the main-thread queue until `done` holds or 10 s pass.
-template <class F>
-bool PumpUntil(F done) {
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        Engine::MainThreadQueue::Drain();
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
+using PlatformTest::PumpUntil;
 
 std::optional<RemoteConfigFetchOutcome> Fetch(RemoteConfigClient& client) {
     std::optional<RemoteConfigFetchOutcome> outcome;
@@ -123,29 +115,59 @@ TEST(RemoteConfigClient, UnreachableServerIsAFailureAndKeepsTheDefaults) {
     EXPECT_EQ(client.GetValue("adconfig"), R"({"canShowInterstitial":false})");
 }
 
+// The wait a throttled answer names holds later fetches back without asking; a wait no throttle
+// would name (beyond an hour, beyond 64 bits) is capped at an hour instead of overflowing the clock,
+// and one that is no number of seconds is the default minute.
 TEST(RemoteConfigClient, ThrottledAnswerHoldsLaterFetchesBackWithoutAsking) {
+    struct Case {
+        const char* retryAfter;
+        std::chrono::seconds wait;
+    };
+    const Case cases[] = {
+        {"120", 120s},
+        {"3600", 3600s},
+        {"3601", 3600s},
+        {"9223372036854775807", 3600s},
+        {"99999999999999999999999999", 3600s},
+        {"-5", 60s},
+        {"soon", 60s},
+        {"", 60s},
+    };
     httplib::Server server;
+    std::mutex mutex;
+    std::string retryAfter;
     int requests = 0;
     server.Get("/remoteconfig", [&](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex);
         ++requests;
         res.status = 429;
-        res.set_header("Retry-After", "120");
+        res.set_header("Retry-After", retryAfter);
     });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread thread([&] { server.listen_after_bind(); });
 
-    RemoteConfigClient client("http://127.0.0.1:" + std::to_string(port));
-    const auto before = std::chrono::system_clock::now();
-    EXPECT_EQ(Fetch(client), RemoteConfigFetchOutcome::Faulted);
-    EXPECT_EQ(client.Info().lastFetchStatus, RemoteConfigLastFetchStatus::Failure);
-    EXPECT_EQ(client.Info().lastFetchFailureReason, RemoteConfigFetchFailureReason::Throttled);
-    EXPECT_GE(client.Info().throttledEndTime, before + 119s);
-    EXPECT_EQ(Fetch(client), RemoteConfigFetchOutcome::Faulted);
-    EXPECT_EQ(client.Info().lastFetchFailureReason, RemoteConfigFetchFailureReason::Throttled);
-
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.retryAfter);
+        {
+            std::lock_guard lock(mutex);
+            retryAfter = c.retryAfter;
+            requests = 0;
+        }
+        RemoteConfigClient client("http://127.0.0.1:" + std::to_string(port));
+        const auto before = std::chrono::system_clock::now();
+        EXPECT_EQ(Fetch(client), RemoteConfigFetchOutcome::Faulted);
+        const auto after = std::chrono::system_clock::now();
+        EXPECT_EQ(client.Info().lastFetchStatus, RemoteConfigLastFetchStatus::Failure);
+        EXPECT_EQ(client.Info().lastFetchFailureReason, RemoteConfigFetchFailureReason::Throttled);
+        EXPECT_GE(client.Info().throttledEndTime, before + c.wait);
+        EXPECT_LE(client.Info().throttledEndTime, after + c.wait);
+        EXPECT_EQ(Fetch(client), RemoteConfigFetchOutcome::Faulted);
+        EXPECT_EQ(client.Info().lastFetchFailureReason, RemoteConfigFetchFailureReason::Throttled);
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(requests, 1);
+    }
     server.stop();
     thread.join();
-    EXPECT_EQ(requests, 1);
 }
 
 TEST(RemoteConfigClient, CancelledFetchReportsCancelledOnce) {

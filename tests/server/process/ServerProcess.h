@@ -39,6 +39,7 @@ public:
     int Port() const { return port_; }
     // The room service's UDP port.
     int RoomsPort() const { return roomsPort_; }
+    pid_t Pid() const { return pid_; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
     // SIGTERM and wait; true when the server ended with status 0.
     bool Stop();

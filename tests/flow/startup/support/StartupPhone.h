@@ -57,11 +57,15 @@ struct StartupPhone {
     int captureToken = 0;
     int callToken = 0;
 
-    explicit StartupPhone(std::function<void()> beforeLaunch = {}) {
+    // The services' address: the phone's own server, or whatever `serviceBase` names.
+    std::string base;
+
+    explicit StartupPhone(std::function<void()> beforeLaunch = {}, std::string serviceBase = {})
+        : base(serviceBase.empty() ? server.BaseUrl() : std::move(serviceBase)) {
         using namespace Kovra::Verivi;
-        PlayFabManager::serviceUrl = server.BaseUrl();
-        FacebookManager::serviceUrl = server.BaseUrl();
-        Utility::SocialPictureEndpoint() = server.BaseUrl() + "/social";
+        PlayFabManager::serviceUrl = base;
+        FacebookManager::serviceUrl = base;
+        Utility::SocialPictureEndpoint() = base + "/social";
         // Every phone of a test is a fresh launch of the process.
         DDOL::objs().clear();
         UnClaimedRewardManager::unClaimedRewardDataList.clear();
@@ -110,9 +114,8 @@ struct StartupPhone {
     }
     void PointAtServer() {
         using namespace Kovra::Verivi;
-        ConnectionChecker::Instance->checkConnectionUrl = server.BaseUrl() + "/status.json";
-        FirebaseRemoteConfigManager::Instance->SetService(
-            std::make_shared<Platform::RemoteConfigClient>(server.BaseUrl()));
+        ConnectionChecker::Instance->checkConnectionUrl = base + "/status.json";
+        FirebaseRemoteConfigManager::Instance->SetService(std::make_shared<Platform::RemoteConfigClient>(base));
     }
     // A status file nobody answers at: every check fails at once.
     static void PointChecksAtNobody() {
