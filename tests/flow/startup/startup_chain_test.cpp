@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/player/AimAssistManager.h"
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/RevaroPlayerData.h"
@@ -16,6 +17,7 @@
 #include "core/account/SocialLoginScreen.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "flow/ForceUpdateManager.h"
 #include "flow/GameManager.h"
 #include "flow/UIManager.h"
@@ -69,7 +71,7 @@ TEST(StartupChain, FirstLaunchRunsTermsGateGuestLogInAndEveryInitialisationInOrd
 
     TermsAndConditionPopup::Instance->OnAcceptButtonClicked();
     EXPECT_EQ(PlayerPrefs::GetInt("TermsAndConditionAccepted"), 1);
-    // The gate waits for remote configuration, which the watch's first good check starts.
+    // The gate waits for remote configuration, which the services started with the scene.
     ASSERT_TRUE(phone.Wait([] { return EntryShown(); }));
     EXPECT_TRUE(ForceUpdateManager::Instance->remoteConfigDataReceived);
     GameEntryView::Instance->OnPlayAsGuestButtonClicked();
@@ -125,6 +127,21 @@ TEST(StartupChain, FirstLaunchRunsTermsGateGuestLogInAndEveryInitialisationInOrd
     ASSERT_TRUE(phone.Wait([&] { return cloud.has_value(); }));
     ASSERT_TRUE(cloud->ok);
     EXPECT_EQ(cloud->data.at("RevaroPlayerData"), DataManager::Instance->RevaroPlayerDataText());
+}
+
+// The clock of the game and of the network run at the same pace here, as on a phone: a gate that
+// opened only with the connection watch's first check (3 s of game time) would show here.
+TEST(StartupChain, AFirstLaunchShowsHomeWithinASecondOfGameTimeAfterTheTermsWithTheMenuMusicPlaying) {
+    StartupPhone phone([] { PlayerPrefs::SetInt(Constants::LOGIN_KEY, 1); });
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    ASSERT_TRUE(TermsAndConditionPopup::Instance->IsShown());
+    TermsAndConditionPopup::Instance->OnAcceptButtonClicked();
+    const float accepted = Engine::Time::time();
+    ASSERT_TRUE(phone.WaitInRealTime(HomeShown, 10.0));
+    EXPECT_LT(Engine::Time::time() - accepted, 1.0f);
+    EXPECT_TRUE(FirebaseRemoteConfigManager::Instance->isRemoteDataLoaded);
+    EXPECT_TRUE(phone.Sounding("M_MAIN_MENU", Engine::AudioBusId::Music));
 }
 
 TEST(StartupChain, ReinstallTakesTheCloudCopyIntoTheRecordsBeforeTheChainGoesOn) {
@@ -296,5 +313,67 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"FriendsMatch", MatchMode::FRIENDLY_MATCH, 4, false},
                       PanelCase{"FirstBookedMatch", MatchMode::NORMAL, 1, false}),
     [](const ::testing::TestParamInfo<PanelCase>& p) { return std::string(p.param.name); });
+
+TEST(StartupChain, ASocialLogInAfterAMatchAndBackAsksThroughTheSameScreenAndLogsIn) {
+    StartupPhone phone(StartupTest::ReturningGuest);
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    ASSERT_TRUE(phone.Wait(HomeShown));
+    GameManager::Instance->LoadScene("Gameplay_2D", {}, false);
+    ASSERT_TRUE(phone.Wait([&] { return phone.log.Contains("Scene Loaded Gameplay_2D"); }));
+    ReturnToTheMenus(phone);
+    ASSERT_TRUE(phone.Wait(HomeShown));
+
+    bool done = false;
+    FacebookManager::Instance()->Login([&] { done = true; });
+    SocialLoginScreen* screen = FacebookManager::Instance()->LoginScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(phone.Wait([&] { return screen->IsShown(); }));
+    screen->nameField->setText("Asha");
+    screen->Submit();
+    ASSERT_TRUE(phone.Wait([&] { return done; }));
+    EXPECT_FALSE(phone.log.Contains("Login Failed"));
+    EXPECT_EQ(PlayerPrefs::GetInt(Constants::LOGIN_KEY), 2);
+}
+
+// The configuration service is down for the whole first launch; the accounts are up.
+TEST(StartupChain, WithoutConfigurationTheGatesTimeOutStartsAPlayableAuthoredRecordAndUploadsIt) {
+    StartupPhone phone([] { PlayerPrefs::SetInt(Constants::LOGIN_KEY, 1); });
+    ASSERT_TRUE(phone.server.Started());
+    phone.afterMenuBuilt = [] { StartupPhone::PointConfigurationAtNobody(); };
+    phone.Launch();
+    TermsAndConditionPopup::Instance->OnAcceptButtonClicked();
+    const float accepted = Engine::Time::realtimeSinceStartup();
+    ASSERT_TRUE(phone.Wait(HomeShown, 30.0));
+    EXPECT_GE(Engine::Time::realtimeSinceStartup() - accepted, ForceUpdateManager::Instance->remoteConfigWaitSeconds - 0.1f);
+    EXPECT_FALSE(FirebaseRemoteConfigManager::Instance->isRemoteDataFetched);
+
+    const auto authored = RevaroPlayerData::LoadDefaultFromAssets();
+    ASSERT_TRUE(authored.has_value());
+    ASSERT_GT(authored->coins, 0);
+    ASSERT_GT(authored->gems, 0);
+    ASSERT_GT(authored->aimAssists, 0);
+    const RevaroPlayerData& record = DataManager::Instance->revaroPlayerData;
+    EXPECT_EQ(record.coins, authored->coins);
+    EXPECT_EQ(record.gems, authored->gems);
+    EXPECT_EQ(record.aimAssists, authored->aimAssists);
+    // Nothing bought yet: the next aim assist costs the authored first price.
+    EXPECT_EQ(DataManager::Instance->LastAimAssistCost(), AimAssistDataModel::Authored().baseAimAssistCost);
+
+    // What the new account holds is that record, never an empty one.
+    Platform::AccountClient other(phone.server.BaseUrl());
+    std::optional<Platform::AccountDataResult> cloud;
+    other.LoginWithCustomID(DeviceIdentity::DeviceUniqueIdentifier(), false, [&](const auto& login) {
+        ASSERT_TRUE(login.ok);
+        other.GetUserData([&](const Platform::AccountDataResult& r) { cloud = r; });
+    });
+    ASSERT_TRUE(phone.Wait([&] { return cloud.has_value(); }));
+    ASSERT_TRUE(cloud->ok);
+    const auto uploaded = Engine::JsonUtility::FromJson<RevaroPlayerData>(cloud->data.at("RevaroPlayerData"));
+    ASSERT_TRUE(uploaded.has_value());
+    EXPECT_EQ(uploaded->coins, authored->coins);
+    EXPECT_EQ(uploaded->gems, authored->gems);
+    EXPECT_EQ(uploaded->aimAssists, authored->aimAssists);
+}
 
 }  // namespace

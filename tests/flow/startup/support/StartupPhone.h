@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -18,6 +20,9 @@
 #include "core/account/PlayFabManager.h"
 #include "core/net/ConnectionChecker.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
+#include "core/net/ServiceAddress.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -50,8 +55,12 @@ struct StartupPhone {
     VeriviTest::TempDir dir;
     VeriviTest::ServerProcess server{dir.Path() / "server"};
     std::unique_ptr<Testing::TestApp> app;
+    // What the phone's speaker was asked to play.
+    Engine::NullAudioBackend* speaker = nullptr;
     Engine::LogCapture log;
     std::vector<Step> journal;
+    // Runs each time the menu scene has been built, before any of it starts.
+    std::function<void()> afterMenuBuilt;
     // Runs at every journal entry, to look at the records at that moment.
     std::function<void(const std::string&)> onJournal;
     int captureToken = 0;
@@ -59,6 +68,8 @@ struct StartupPhone {
 
     explicit StartupPhone(std::function<void()> beforeLaunch = {}) {
         using namespace Kovra::Verivi;
+        // As --server does for the game: the services start talking as soon as the scene starts.
+        ServiceAddress::SetHost("127.0.0.1:" + std::to_string(server.Port()));
         PlayFabManager::serviceUrl = server.BaseUrl();
         FacebookManager::serviceUrl = server.BaseUrl();
         Utility::SocialPictureEndpoint() = server.BaseUrl() + "/social";
@@ -68,9 +79,15 @@ struct StartupPhone {
         PunNetwork::isJoining = false;
         PunNetwork::isCreateOrJoinGame = false;
         app = std::make_unique<Testing::TestApp>();
+        auto backend = std::make_unique<Engine::NullAudioBackend>();
+        speaker = backend.get();
+        app->app().AddSystem(std::make_unique<Engine::AudioSystem>(std::move(backend)));
         Engine::PlayerPrefs::DeleteAll();
         if (beforeLaunch) beforeLaunch();
-        Engine::SceneManager::Register("UI", 0, [] { Scenes::CreateMenuScene(); });
+        Engine::SceneManager::Register("UI", 0, [this] {
+            Scenes::CreateMenuScene();
+            if (afterMenuBuilt) afterMenuBuilt();
+        });
         Engine::SceneManager::Register("Gameplay_2D", 1, [] {});
         callToken = NeighbourCalls::onCall.Add([this](const std::string& call) { Record(call); });
         captureToken = Engine::Debug::AddCapture([this](Engine::LogType, std::string_view line) {
@@ -95,24 +112,38 @@ struct StartupPhone {
         auto* bar = Kovra::Verivi::LoadingPercentage::Instance.get();
         return bar != nullptr && bar->IsShown() ? bar->TargetProgress() : -1;
     }
+    // Whether the speaker is sounding the clip of that name on that bus now.
+    bool Sounding(const std::string& clip, Engine::AudioBusId bus) const {
+        for (const auto& call : speaker->calls()) {
+            if (call.op == Engine::AudioCall::Op::Play && call.clip == clip && call.bus == bus &&
+                speaker->IsPlaying(call.voice)) {
+                return true;
+            }
+        }
+        return false;
+    }
     std::vector<std::string> Journaled() const {
         std::vector<std::string> names;
         for (const auto& step : journal) names.push_back(step.what);
         return names;
     }
 
-    // Loads the menu scene and points the network clients at this phone's server.
+    // Loads the menu scene; its network clients talk to this phone's server.
     void Launch() {
         Engine::SceneManager::LoadSceneAsync("UI");
-        app->Step(1);
-        PointAtServer();
-        app->Step(1);
+        app->Step(2);
     }
     void PointAtServer() {
-        using namespace Kovra::Verivi;
-        ConnectionChecker::Instance->checkConnectionUrl = server.BaseUrl() + "/status.json";
-        FirebaseRemoteConfigManager::Instance->SetService(
-            std::make_shared<Platform::RemoteConfigClient>(server.BaseUrl()));
+        Kovra::Verivi::ConnectionChecker::Instance->checkConnectionUrl = server.BaseUrl() + "/status.json";
+    }
+    // A configuration service nobody answers at: every fetch fails at once.
+    // Found by its object: right after the scene is built nothing of it has woken yet.
+    static void PointConfigurationAtNobody() {
+        Engine::GameObject* services = Engine::GameObject::Find("Services");
+        ASSERT_NE(services, nullptr);
+        auto* config = services->GetComponent<Kovra::Verivi::FirebaseRemoteConfigManager>();
+        ASSERT_NE(config, nullptr);
+        config->SetService(std::make_shared<Platform::RemoteConfigClient>("http://127.0.0.1:1"));
     }
     // A status file nobody answers at: every check fails at once.
     static void PointChecksAtNobody() {
