@@ -143,6 +143,29 @@ TEST(ConnectionWatch, AfterAReconnectThreeFailuresInARowAreNeededAgain) {
     EXPECT_EQ(UserHandler::Instance->connectionRetryCount, 3);
 }
 
+TEST(ConnectionWatch, TheOfflineViewsConnectWithTheNetworkBackReachesHomeOnline) {
+    StartupPhone phone(ReturningGuest);
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    ASSERT_TRUE(phone.Wait(HomeShown));
+    StartupPhone::PointChecksAtNobody();
+    ASSERT_TRUE(phone.Wait([] { return !Online(); }));
+    NoInternetConnectionView::Instance->OnOfflineButtonClicked();
+    ASSERT_TRUE(OfflineView::Instance->IsShown());
+
+    phone.PointAtServer();
+    OfflineView::Instance->OnConnectButtonClicked();
+    EXPECT_FALSE(GameManager::Instance->isOfflineGame);
+    EXPECT_EQ(StartupPhone::Bar(), 10);
+    ASSERT_TRUE(phone.Wait(HomeShown));
+    EXPECT_FALSE(OfflineView::Instance->IsShown());
+    EXPECT_TRUE(Online());
+    // Back online, the watch asks again.
+    const float lastCheck = UserHandler::Instance->lastConnectionCheckedTime;
+    phone.app->StepSeconds(4.0);
+    EXPECT_GT(UserHandler::Instance->lastConnectionCheckedTime, lastCheck);
+}
+
 // The watch without a network: what keeps it silent.
 struct Silence {
     const char* name;
