@@ -15,6 +15,7 @@
 #include "core/account/GameEntryView.h"
 #include "core/account/PlayFabManager.h"
 #include "core/account/SocialLoginScreen.h"
+#include "core/assets/CommonUIManager.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -23,6 +24,7 @@
 #include "flow/UIManager.h"
 #include "flow/UserHandler.h"
 #include "menus/PopupManager.h"
+#include "menus/PopupSingleButton.h"
 #include "menus/TermsAndConditionPopup.h"
 #include "online/PunNetwork.h"
 #include "platform/accounts/AccountClient.h"
@@ -374,6 +376,43 @@ TEST(StartupChain, WithoutConfigurationTheGatesTimeOutStartsAPlayableAuthoredRec
     EXPECT_EQ(uploaded->coins, authored->coins);
     EXPECT_EQ(uploaded->gems, authored->gems);
     EXPECT_EQ(uploaded->aimAssists, authored->aimAssists);
+}
+
+// A failed log-in leaves its screen and its message open; the player goes on to play offline.
+TEST(StartupChain, NothingTheMenusLeftOpenStaysOverTheMatchScene) {
+    StartupPhone phone([] { PlayFabManager::serviceUrl = "http://127.0.0.1:1"; });
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    TermsAndConditionPopup::Instance->OnAcceptButtonClicked();
+    ASSERT_TRUE(phone.Wait([] { return EntryShown(); }));
+    GameEntryView::Instance->OnPlayAsGuestButtonClicked();
+    PopupSingleButton* message = PopupManager::Instance->popupSingleButton.get();
+    ASSERT_TRUE(phone.Wait([&] { return message->IsShown(); }));
+    ASSERT_EQ(message->titleText->text, "Login Failed!");
+
+    GameManager::Instance->StartOfflineGame();
+    ASSERT_TRUE(phone.Wait([&] { return phone.log.Contains("Scene Loaded Gameplay_2D"); }));
+    phone.app->Step(2);
+    EXPECT_FALSE(EntryShown());
+    EXPECT_FALSE(message->IsShown());
+}
+
+TEST(StartupChain, TheSocialButtonShowsTheBufferingViewUntilTheLogInIsDone) {
+    StartupPhone phone([] { TermsAndConditionPopup::TermsAndConditionAccepted(1); });
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    ASSERT_TRUE(phone.Wait([] { return EntryShown(); }));
+    const Engine::Ref<Engine::GameObject> buffering = CommonUIManager::Instance->bufferingView;
+    ASSERT_TRUE(buffering);
+    EXPECT_FALSE(buffering->activeSelf());
+    GameEntryView::Instance->OnLoginWithFacebookButtonClicked();
+    EXPECT_TRUE(buffering->activeInHierarchy());
+    SocialLoginScreen* screen = FacebookManager::Instance()->LoginScreen();
+    ASSERT_TRUE(phone.Wait([&] { return screen->IsShown(); }));
+    screen->nameField->setText("Ravi");
+    screen->Submit();
+    ASSERT_TRUE(phone.Wait(HomeShown));
+    EXPECT_FALSE(buffering->activeSelf());
 }
 
 }  // namespace
