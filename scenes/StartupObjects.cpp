@@ -17,12 +17,14 @@
 #include "core/account/GameEntryView.h"
 #include "core/account/LocalizationManager.h"
 #include "core/account/PlayFabManager.h"
+#include "core/account/ScreenParts.h"
 #include "core/assets/CommonUIManager.h"
 #include "core/net/ConnectionChecker.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
 #include "core/net/WebScrapper.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/ForceUpdateManager.h"
 #include "flow/RecordNeighbours.h"
@@ -102,6 +104,19 @@ void CreateServices() {
     root->AddComponent<ForceUpdateManager>();
 }
 
+// A busy overlay: the game dimmed under one line of text, taking every press while it shows. The
+// overlay under the canvas is what shows and hides; the root stays active, as the kept root wakes
+// its direct children.
+Engine::Ref<Engine::GameObject> BusyOverlay(const char* name, const char* text, Engine::Transform* parent) {
+    auto* root = Engine::GameObject::Create<Engine::RectTransform>(name, parent);
+    root->AddComponent<Engine::Canvas>()->sortingOrder = 95;
+    auto* overlay = AccountScreens::Cover("Overlay", root->transform());
+    AccountScreens::Fill(overlay, AccountScreens::kScrim);
+    AccountScreens::Label("Text", overlay, LocalizationManager::Translate(text), {0, 0});
+    overlay->gameObject()->SetActive(false);
+    return Engine::Ref<Engine::GameObject>(overlay->gameObject());
+}
+
 void CreateSharedViews() {
     auto* root = KeptRoot("CommonUIManager");
     auto* common = root->AddComponent<CommonUIManager>();
@@ -113,6 +128,8 @@ void CreateSharedViews() {
     common->forceUpdateView = Under(ForceUpdateView::Create(), t);
     common->termsAndConditionPopup = Under(TermsAndConditionPopup::Create(), t);
     common->gameEntryView = Under(GameEntryView::Create(), t);
+    common->bufferingView = BusyOverlay("BufferingView", "Please wait...", t);
+    common->processView = BusyOverlay("ProcessView", "Processing...", t);
     Under(PopupManager::Create(), t);
 }
 
