@@ -118,13 +118,18 @@ TEST(ConnectionWatch, KeepsItsSpacingWhileAnAnswerIsSlowAndNeverRunsTwoChecks) {
     EXPECT_TRUE(Online());
 }
 
-TEST(ConnectionWatch, AfterAReconnectThreeFailuresInARowAreNeededAgain) {
-    StartupPhone phone(ReturningGuest);
+// A returning guest at home whose checks then fail until the watch marks the phone offline.
+void LoseTheNetworkAtHome(StartupPhone& phone) {
     ASSERT_TRUE(phone.server.Started());
     phone.Launch();
     ASSERT_TRUE(phone.Wait(HomeShown));
     StartupPhone::PointChecksAtNobody();
     ASSERT_TRUE(phone.Wait([] { return !Online(); }));
+}
+
+TEST(ConnectionWatch, AfterAReconnectThreeFailuresInARowAreNeededAgain) {
+    StartupPhone phone(ReturningGuest);
+    ASSERT_NO_FATAL_FAILURE(LoseTheNetworkAtHome(phone));
     ASSERT_TRUE(NoInternetConnectionView::Instance->IsShown());
 
     // Retry runs a whole pass that begins with a connection check.
@@ -145,11 +150,7 @@ TEST(ConnectionWatch, AfterAReconnectThreeFailuresInARowAreNeededAgain) {
 
 TEST(ConnectionWatch, TheOfflineViewsConnectWithTheNetworkBackReachesHomeOnline) {
     StartupPhone phone(ReturningGuest);
-    ASSERT_TRUE(phone.server.Started());
-    phone.Launch();
-    ASSERT_TRUE(phone.Wait(HomeShown));
-    StartupPhone::PointChecksAtNobody();
-    ASSERT_TRUE(phone.Wait([] { return !Online(); }));
+    ASSERT_NO_FATAL_FAILURE(LoseTheNetworkAtHome(phone));
     NoInternetConnectionView::Instance->OnOfflineButtonClicked();
     ASSERT_TRUE(OfflineView::Instance->IsShown());
 

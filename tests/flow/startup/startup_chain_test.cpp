@@ -120,15 +120,9 @@ TEST(StartupChain, FirstLaunchRunsTermsGateGuestLogInAndEveryInitialisationInOrd
     EXPECT_FALSE(UIManager::Instance->noMoreAdsView->GetComponent<BaseView>()->IsShown());
 
     // The new guest account got the phone's defaults.
-    Platform::AccountClient other(phone.server.BaseUrl());
-    std::optional<Platform::AccountDataResult> cloud;
-    other.LoginWithCustomID(DeviceIdentity::DeviceUniqueIdentifier(), false, [&](const auto& login) {
-        ASSERT_TRUE(login.ok);
-        other.GetUserData([&](const Platform::AccountDataResult& r) { cloud = r; });
-    });
-    ASSERT_TRUE(phone.Wait([&] { return cloud.has_value(); }));
-    ASSERT_TRUE(cloud->ok);
-    EXPECT_EQ(cloud->data.at("RevaroPlayerData"), DataManager::Instance->RevaroPlayerDataText());
+    const auto cloud = phone.GuestCloudCopy();
+    ASSERT_TRUE(cloud.has_value());
+    EXPECT_EQ(cloud->at("RevaroPlayerData"), DataManager::Instance->RevaroPlayerDataText());
 }
 
 // The clock of the game and of the network run at the same pace here, as on a phone: a gate that
@@ -363,15 +357,9 @@ TEST(StartupChain, WithoutConfigurationTheGatesTimeOutStartsAPlayableAuthoredRec
     EXPECT_EQ(DataManager::Instance->LastAimAssistCost(), AimAssistDataModel::Authored().baseAimAssistCost);
 
     // What the new account holds is that record, never an empty one.
-    Platform::AccountClient other(phone.server.BaseUrl());
-    std::optional<Platform::AccountDataResult> cloud;
-    other.LoginWithCustomID(DeviceIdentity::DeviceUniqueIdentifier(), false, [&](const auto& login) {
-        ASSERT_TRUE(login.ok);
-        other.GetUserData([&](const Platform::AccountDataResult& r) { cloud = r; });
-    });
-    ASSERT_TRUE(phone.Wait([&] { return cloud.has_value(); }));
-    ASSERT_TRUE(cloud->ok);
-    const auto uploaded = Engine::JsonUtility::FromJson<RevaroPlayerData>(cloud->data.at("RevaroPlayerData"));
+    const auto cloud = phone.GuestCloudCopy();
+    ASSERT_TRUE(cloud.has_value());
+    const auto uploaded = Engine::JsonUtility::FromJson<RevaroPlayerData>(cloud->at("RevaroPlayerData"));
     ASSERT_TRUE(uploaded.has_value());
     EXPECT_EQ(uploaded->coins, authored->coins);
     EXPECT_EQ(uploaded->gems, authored->gems);

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -16,6 +18,7 @@
 #include "core/NeighbourCalls.h"
 #include "core/RevaroPlayerData.h"
 #include "core/Utility.h"
+#include "core/account/DeviceIdentity.h"
 #include "core/account/FacebookManager.h"
 #include "core/account/PlayFabManager.h"
 #include "core/net/ConnectionChecker.h"
@@ -33,6 +36,7 @@
 #include "menus/LoadingPercentage.h"
 #include "menus/TermsAndConditionPopup.h"
 #include "online/PunNetwork.h"
+#include "platform/accounts/AccountClient.h"
 #include "platform/remoteconfig/RemoteConfigClient.h"
 #include "scenes/StartupObjects.h"
 #include "tests/server/process/ServerProcess.h"
@@ -162,6 +166,23 @@ struct StartupPhone {
             std::this_thread::sleep_until(start + std::chrono::duration<double>(frame / 60.0));
         }
         return true;
+    }
+
+    // The cloud copy of this phone's guest account, read by another client; nothing when the
+    // account cannot be read.
+    std::optional<std::map<std::string, std::string>> GuestCloudCopy() {
+        Platform::AccountClient other(server.BaseUrl());
+        std::optional<Platform::AccountDataResult> cloud;
+        other.LoginWithCustomID(Kovra::Verivi::DeviceIdentity::DeviceUniqueIdentifier(), false,
+                                [&](const Platform::AccountLoginResult& login) {
+                                    if (!login.ok) {
+                                        cloud = Platform::AccountDataResult{};
+                                        return;
+                                    }
+                                    other.GetUserData([&](const Platform::AccountDataResult& r) { cloud = r; });
+                                });
+        if (!Wait([&] { return cloud.has_value(); }) || !cloud->ok) return std::nullopt;
+        return cloud->data;
     }
 
     // Frames of 1/60 s until `done` holds or `seconds` of wall time pass: answers come from sockets.
