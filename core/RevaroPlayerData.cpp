@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "core/AssetLocator.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/IRecordNeighbours.h"
 #include "core/Logger.h"
+#include "core/Utility.h"
 #include "progression/records/TaskEventHandler.h"
+
+std::optional<RevaroPlayerData> RevaroPlayerData::LoadDefaultFromAssets() {
+    const auto text = Kovra::Verivi::AssetLocator::ReadText(kDefaultAsset);
+    if (!text) return std::nullopt;
+    auto record = Kovra::Verivi::Utility::DeserializeObject<RevaroPlayerData>(*text);
+    if (!record) Kovra::Verivi::Logger::LogError(std::string(kDefaultAsset) + " holds no player record");
+    return record;
+}
 
 void RevaroPlayerData::AddXp(int xpToAdd) {
     using Kovra::Verivi::DataManager;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "progression/records/SkillShotPlayerData.h"
 
@@ -38,6 +40,12 @@ public:
     void AddXp(int xpToAdd);
 
     bool operator==(const RevaroPlayerData&) const = default;
+
+    // A new player's record as the game ships it: what a first launch starts with when no
+    // configuration service says otherwise.
+    static constexpr std::string_view kDefaultAsset = "records/default_player.json";
+    // The authored default, or nothing (logged) when its file is missing or no record.
+    static std::optional<RevaroPlayerData> LoadDefaultFromAssets();
 
     template <class V>
     void Reflect(V& v) {

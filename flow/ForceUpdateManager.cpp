@@ -35,16 +35,11 @@ void ForceUpdateManager::CheckForUpdate(std::function<void()> onComplete) {
 }
 
 void ForceUpdateManager::UseBuiltInData() {
-    Logger::LogError("ForceUpdateManager: remote configuration did not arrive in time; the built-in update data is used");
-    if (FirebaseRemoteConfigManager* config = FirebaseRemoteConfigManager::Instance.get()) {
-        for (const auto& ref : config->baseConfigList) {
-            if (auto* section = dynamic_cast<ForceUpdateConfig*>(ref.get())) {
-                section->Init(section->GetDefaultString());
-                if (remoteConfigDataReceived) return;
-            }
-        }
-    }
-    Init(ForceUpdateData{});
+    Logger::LogError("ForceUpdateManager: remote configuration did not arrive in time; the built-in defaults are used");
+    // Every section, not only this gate's: the chain goes on to load the records, and a new
+    // player's record must then be the authored default rather than an empty one.
+    if (FirebaseRemoteConfigManager* config = FirebaseRemoteConfigManager::Instance.get()) config->HandOutDefaults();
+    if (!remoteConfigDataReceived) Init(ForceUpdateData{});
 }
 
 Engine::Routine ForceUpdateManager::UpdateCheckCo(std::function<void()> onComplete) {

@@ -11,6 +11,7 @@
 #include "core/Logger.h"
 #include "core/RewardData.h"
 #include "core/RoomManager.h"
+#include "core/account/GameEntryView.h"
 #include "core/assets/CommonUIManager.h"
 #include "engine/glue/Device.h"
 #include "engine/log/Debug.h"
@@ -20,6 +21,9 @@
 #include "menus/FindingOpponentAnimationFx.h"
 #include "menus/HomeView.h"
 #include "menus/LoadingPercentage.h"
+#include "menus/NoInternetConnectionView.h"
+#include "menus/PopupManager.h"
+#include "menus/TermsAndConditionPopup.h"
 #include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
@@ -39,6 +43,20 @@ constexpr float BAR_LEAD_IN = 0.25f;
 // Seconds of game time a settled match scene keeps the bar before it closes.
 constexpr float COMPUTER_MATCH_SETTLE = 0.3f;
 constexpr float ONLINE_MATCH_SETTLE = 1.2f;
+
+// The menus' log-in screen and popups are shared objects that outlive the menu scene; what they
+// asked of the player is moot once another scene is on screen, and left open they would cover it
+// and take its presses.
+void CloseMenuPopups(const std::string& sceneName) {
+    if (sceneName == Constants::SCENE_UI) return;
+    if (GameEntryView* entry = GameEntryView::Instance.get(); entry != nullptr && entry->IsShown()) entry->HideView();
+    PopupManager* popups = PopupManager::Instance.get();
+    BaseView* shared[] = {popups != nullptr ? popups->popupSingleButton.get() : nullptr,
+                          NoInternetConnectionView::Instance.get(), TermsAndConditionPopup::Instance.get()};
+    for (BaseView* view : shared) {
+        if (view != nullptr && view->IsShown()) view->HideView();
+    }
+}
 
 // The two rooms the daily tasks name.
 constexpr std::string_view KOLKATA_ROOM = "Eden Gardens Stadium";
@@ -102,6 +120,7 @@ Engine::Routine GameManager::LoadSceneWithFading(std::string sceneName, std::fun
         co_await Engine::WaitForSecondsRealtime{BAR_LEAD_IN};
     }
     co_await Engine::SceneManager::LoadSceneAsync(sceneName);
+    CloseMenuPopups(sceneName);
     if (closingSteps) {
         co_await Engine::NextFrame{};
         SetBar(50);
@@ -117,6 +136,7 @@ Engine::Routine GameManager::LoadSceneWithSettling(std::string sceneName, std::f
     StartBar();
     co_await Engine::WaitForSecondsRealtime{BAR_LEAD_IN};
     co_await Engine::SceneManager::LoadSceneAsync(sceneName);
+    CloseMenuPopups(sceneName);
     SetBar(50);
     co_await Engine::NextFrame{};
     SetBar(70);

@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "flow/UserHandler.h"
 #include "inventory/EquipmentItemInfoPopup.h"
+#include "menus/FindingOpponentAnimationFx.h"
 
 namespace Kovra::Verivi {
 
@@ -12,6 +13,8 @@ void UIManager::Awake() {
     Instance = Engine::Ref<UIManager>(this);
     // The menus log a great deal; only exceptions reach the log's output (captures still see all).
     Engine::Debug::SetFilterLevel(Engine::LogType::Exception);
+    // Multi-touch stays off: the engine's input follows one pointer only, so there is no switch
+    // to turn.
 }
 
 void UIManager::Start() { Init(); }
@@ -65,6 +68,13 @@ Engine::GameObject* UIManager::GetAdPassView(AdPassType type) const {
 }
 
 void UIManager::ShowOpponentFindingPanel() { Show(panelFindingOpponentView); }
+
+void UIManager::StartFakeAIGame() {
+    if (!panelFindingOpponentView) return;
+    if (auto* matchmaking = panelFindingOpponentView->GetComponent<FindingOpponentAnimationFx>()) {
+        matchmaking->StartFakeAIGame();
+    }
+}
 
 namespace {
 

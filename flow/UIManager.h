@@ -72,6 +72,8 @@ public:
     void ResetAllPanels();
     Engine::GameObject* GetAdPassView(AdPassType type) const;
     void ShowOpponentFindingPanel();
+    // The matchmaking screen starts the online-looking match against the computer.
+    void StartFakeAIGame();
     // Opens the info popup of the item's rarity with the item: rare, standard, or epic for any
     // other rarity.
     void ShowEquipmentItemInfoPopup(const PuckInfo& info);

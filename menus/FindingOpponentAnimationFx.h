@@ -18,6 +18,9 @@ public:
 
     virtual void ShowView() { gameObject()->SetActive(true); }
     virtual void HideView() { gameObject()->SetActive(false); }
+    // Starts the online-looking match against the computer from this screen; the lobby's screen
+    // does it, this bare one has no bot start to run.
+    virtual void StartFakeAIGame() {}
 
 protected:
     void Awake() override { Instance = Engine::Ref<FindingOpponentAnimationFx>(this); }

@@ -1,6 +1,7 @@
 #include "menus/OfflineView.h"
 
 #include "core/IGameManager.h"
+#include "menus/LoadingPercentage.h"
 #include "menus/MenuScreens.h"
 
 namespace Kovra::Verivi {
@@ -45,6 +46,9 @@ void OfflineView::OnPlayWithComputerButtonClicked() {
 }
 
 void OfflineView::OnConnectButtonClicked() {
+    // Still marked offline, the new pass would bring the player straight back to this view.
+    if (IGameManager* manager = IGameManager::Instance.get()) manager->isOfflineGame = false;
+    if (LoadingPercentage* bar = LoadingPercentage::Instance.get()) bar->StartLoadAnimation();
     HideView();
     if (auto connect = onConnect) connect();
 }

@@ -3,22 +3,28 @@
 #include <memory>
 #include <utility>
 
+#include "board/player/AimAssistManager.h"
 #include "board/views/RobotTutorialView.h"
 #include "core/DDOL.h"
 #include "core/DataManager.h"
 #include "core/ExperienceConfig.h"
 #include "core/MenuViews.h"
+#include "core/RevaroPlayerData.h"
 #include "core/RoomData.h"
 #include "core/RoomManager.h"
+#include "core/SoundManager.h"
 #include "core/account/FacebookManager.h"
 #include "core/account/GameEntryView.h"
 #include "core/account/LocalizationManager.h"
 #include "core/account/PlayFabManager.h"
+#include "core/account/ScreenParts.h"
 #include "core/assets/CommonUIManager.h"
 #include "core/net/ConnectionChecker.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
 #include "core/net/WebScrapper.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/ForceUpdateManager.h"
 #include "flow/RecordNeighbours.h"
@@ -65,12 +71,25 @@ void CreateRecords() {
     root->AddComponent<RecordNeighbours>();
     auto* data = root->AddComponent<DataManager>();
     if (auto table = ExperienceConfig::LoadFromAssets()) data->xpData = *table;
+    if (auto record = RevaroPlayerData::LoadDefaultFromAssets()) data->defaultRevaroPlayerData = *record;
+    // A player who never bought an aim assist pays the first price the aim assist is authored with.
+    data->aimAssistBaseCost = AimAssistDataModel::Authored().baseAimAssistCost;
     auto* rooms = root->AddComponent<RoomManager>();
     if (auto table = RoomData::LoadFromAssets()) rooms->roomData = std::make_shared<RoomData>(*table);
     root->AddComponent<Kovra::AdMostManager>();
     root->AddComponent<CosmeticsManager>();
     root->AddComponent<ChestSystem::WinChestManager>();
     root->AddComponent<Orlek::Verivi::InventorySystem::InventoryManager>();
+}
+
+// The one sound manager of the run: the menus play through it from their first frame, and the
+// match scene finds it and keeps it instead of making one that dies with the match.
+void CreateSound() {
+    // Synthesising the table takes a while; a later load of the menu scene keeps the first one.
+    if (SoundManager::Instance) return;
+    // The table is set before the manager wakes, as an authored one would be.
+    Engine::ConstructionScope scope;
+    KeptRoot("SoundManager")->AddComponent<SoundManager>()->soundDatas = SoundLibrary::BuildSoundTable();
 }
 
 void CreateServices() {
@@ -85,6 +104,19 @@ void CreateServices() {
     root->AddComponent<ForceUpdateManager>();
 }
 
+// A busy overlay: the game dimmed under one line of text, taking every press while it shows. The
+// overlay under the canvas is what shows and hides; the root stays active, as the kept root wakes
+// its direct children.
+Engine::Ref<Engine::GameObject> BusyOverlay(const char* name, const char* text, Engine::Transform* parent) {
+    auto* root = Engine::GameObject::Create<Engine::RectTransform>(name, parent);
+    root->AddComponent<Engine::Canvas>()->sortingOrder = 95;
+    auto* overlay = AccountScreens::Cover("Overlay", root->transform());
+    AccountScreens::Fill(overlay, AccountScreens::kScrim);
+    AccountScreens::Label("Text", overlay, LocalizationManager::Translate(text), {0, 0});
+    overlay->gameObject()->SetActive(false);
+    return Engine::Ref<Engine::GameObject>(overlay->gameObject());
+}
+
 void CreateSharedViews() {
     auto* root = KeptRoot("CommonUIManager");
     auto* common = root->AddComponent<CommonUIManager>();
@@ -96,6 +128,8 @@ void CreateSharedViews() {
     common->forceUpdateView = Under(ForceUpdateView::Create(), t);
     common->termsAndConditionPopup = Under(TermsAndConditionPopup::Create(), t);
     common->gameEntryView = Under(GameEntryView::Create(), t);
+    common->bufferingView = BusyOverlay("BufferingView", "Please wait...", t);
+    common->processView = BusyOverlay("ProcessView", "Processing...", t);
     Under(PopupManager::Create(), t);
 }
 
@@ -141,6 +175,7 @@ void CreateMenuRegistry() {
 
 void CreateStartupObjects() {
     CreateRecords();
+    CreateSound();
     CreateServices();
     CreateSharedViews();
     CreateMenuRegistry();

@@ -17,6 +17,7 @@
 #include "core/net/ServiceAddress.h"
 #include "core/net/WebScrapper.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "platform/http/JsonAnswer.h"
@@ -46,6 +47,9 @@ void FacebookManager::Awake() {
     const std::string url = serviceUrl.empty() ? ServiceAddress::BaseUrl() : serviceUrl;
     client_ = std::make_unique<Platform::SocialClient>(url);
     screen_ = Engine::Ref<SocialLoginScreen>(SocialLoginScreen::Create());
+    // The screen is this manager's, not the scene's: a scene load must not take it away while the
+    // manager lives on and still asks through it.
+    Engine::World::Current().MarkKeepAlive(screen_->gameObject());
     client_->namePrompt = [this](Platform::SocialClient::NameAnswer answer) {
         if (!screen_) {
             answer(std::nullopt);

@@ -233,7 +233,7 @@ void PlayFabManager::SaveData(std::function<void()> onDoneAction) {
         uploadWithCompletion_ = id;
     }
     lastSaveTime = DataManager::Instance ? DataManager::Instance->ticks : 0;
-    lastSaveTick_ = ticksSeen_;
+    lastSaveSecond_ = secondsCounted_;
     fullUploadsStarted_++;
     client_->UpdateUserData(CloudCopy(), [this, id](const Platform::AccountResult& result) {
         if (!result.ok) {
@@ -330,8 +330,10 @@ void PlayFabManager::UnsubscribePeriodicUpload() {
     tickToken_ = 0;
 }
 
-void PlayFabManager::OnTimeTick(int) {
-    ++ticksSeen_;
+void PlayFabManager::OnTimeTick(int ticks) {
+    // A count below the last one comes from a ticker started anew by a later pass.
+    secondsCounted_ += ticks >= lastTickCount_ ? ticks - lastTickCount_ : ticks;
+    lastTickCount_ = ticks;
     ConnectionChecker* checker = ConnectionChecker::Instance.get();
     // Another overriding check (the start-up chain's) stops ours without an answer; left waiting,
     // the periodic upload would never come again in this run.
@@ -339,7 +341,7 @@ void PlayFabManager::OnTimeTick(int) {
         checkingConnectionForDataSave = false;
         dataSaveCheck_ = 0;
     }
-    if (ticksSeen_ - lastSaveTick_ < dataSaveIntervalInSeconds || checkingConnectionForDataSave) return;
+    if (secondsCounted_ - lastSaveSecond_ < dataSaveIntervalInSeconds || checkingConnectionForDataSave) return;
     if (playFabId.empty() || !client_->IsClientLoggedIn()) return;
     if (checker == nullptr) return;
     checkingConnectionForDataSave = true;

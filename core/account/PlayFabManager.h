@@ -78,10 +78,12 @@ private:
 
     std::unique_ptr<Platform::AccountClient> client_;
     int tickToken_ = 0;
-    // One-second ticks seen since this manager was made; the ticker's own count restarts at every
-    // pass of the start-up chain, this one never does.
-    std::int64_t ticksSeen_ = 0;
-    std::int64_t lastSaveTick_ = 0;
+    // Seconds of the record's tick count since this manager was made, the seconds that a resume
+    // adds included. The ticker's own count restarts at every pass of the start-up chain; this
+    // one goes on.
+    std::int64_t secondsCounted_ = 0;
+    int lastTickCount_ = 0;
+    std::int64_t lastSaveSecond_ = 0;
     // The connection check a periodic upload waits for.
     std::uint64_t dataSaveCheck_ = 0;
     std::uint64_t nextUploadId_ = 1;

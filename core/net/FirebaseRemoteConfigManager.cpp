@@ -27,6 +27,8 @@ void FirebaseRemoteConfigManager::Awake() {
     if (!Instance) Instance = Engine::Ref<FirebaseRemoteConfigManager>(this);
 }
 
+void FirebaseRemoteConfigManager::Start() { Init(); }
+
 Platform::RemoteConfigClient& FirebaseRemoteConfigManager::Service() {
     if (!service_) service_ = std::make_shared<Platform::RemoteConfigClient>(ServiceAddress::BaseUrl());
     return *service_;
@@ -101,10 +103,18 @@ Engine::Routine FirebaseRemoteConfigManager::ActivateRoutine() {
 
 void FirebaseRemoteConfigManager::HandOut() {
     auto& service = Service();
+    HandOut([&service](BaseConfig& section) { return service.GetValue(section.Key()); });
+}
+
+void FirebaseRemoteConfigManager::HandOutDefaults() {
+    HandOut([](BaseConfig& section) { return section.GetDefaultString(); });
+}
+
+void FirebaseRemoteConfigManager::HandOut(const std::function<std::string(BaseConfig&)>& textOf) {
     for (const auto& ref : baseConfigList) {
         auto* section = ref.get();
         if (section == nullptr) continue;
-        const std::string text = service.GetValue(section->Key());
+        const std::string text = textOf(*section);
         // One section that throws must not keep the later ones (the update gate among them) from
         // their texts.
         try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,17 +35,25 @@ public:
     void SetService(std::shared_ptr<Platform::RemoteConfigClient> service) { service_ = std::move(service); }
     Platform::RemoteConfigClient& Service();
 
+    // Every section's built-in default, handed out as a fetched text would be: for a start-up that
+    // cannot wait any longer for the service.
+    void HandOutDefaults();
+
     // Adds every section of the game to this object, with its id, key and built-in default, and
     // lists them in hand-out order.
     void AddGameSections();
 
 protected:
     void Awake() override;
+    // Nothing here has native dependencies to confirm first, so the services' start-up is this
+    // object's own start: the update gate then waits only as long as the configuration takes.
+    void Start() override;
 
 private:
     void OnFetchDone(Platform::RemoteConfigFetchOutcome outcome);
     Engine::Routine ActivateRoutine();
     void HandOut();
+    void HandOut(const std::function<std::string(BaseConfig&)>& textOf);
 
     std::shared_ptr<Platform::RemoteConfigClient> service_;
 };

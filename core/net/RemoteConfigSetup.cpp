@@ -1,5 +1,7 @@
 #include <string_view>
 
+#include "core/AssetLocator.h"
+#include "core/RevaroPlayerData.h"
 #include "core/RoomData.h"
 #include "core/Utility.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
@@ -39,11 +41,6 @@ constexpr std::string_view kEpicRushDefault =
     R"("eventDurationInDays":2,"eventGapInDays":5,"isRepeatable":true},)"
     R"("rewards":[{"requiredPoints":50,"rewardData":{"typeOfReward":0,"amountOfReward":500,"inventoryRewardId":0,"roomId":0}},)"
     R"({"requiredPoints":150,"rewardData":{"typeOfReward":1,"amountOfReward":10,"inventoryRewardId":0,"roomId":0}}]})";
-constexpr std::string_view kDefaultPlayerDefault =
-    R"({"deviceId":"","coins":500,"gems":10,"aimAssists":3,"aimAssistsUsed":0,"jackpotTickets":0,)"
-    R"("previousXpLevel":1,"xpLevel":1,"currentxp":0,"totalxp":0,"totalGames":0,"noAdsPurchased":false,)"
-    R"("welcomePurchased":false,"totalWin":0,"currentWinStreak":0,"bestWinStreak":0,"inventoryData":"",)"
-    R"("adEquipmentRewardStats":""})";
 constexpr std::string_view kFirstModeDefault = R"({"firstVeriviGame":0,"forceFirstMatch":true})";
 constexpr std::string_view kForceUpdateDefault = R"({"isSystemEnable":false,"latestVersion":32,"minimumRequiredVersion":32})";
 constexpr std::string_view kIapOffersDefault = R"({"noOfGamesToShowNoAdsOffer":5,"noOfGamesToShowWelcomeOffer":3})";
@@ -65,6 +62,8 @@ void FirebaseRemoteConfigManager::AddGameSections() {
     // The room table's default is the table the game ships with.
     std::string roomDefault;
     if (auto shipped = RoomData::LoadFromAssets()) roomDefault = Utility::SerializeObject(*shipped);
+    // So is a new player's record.
+    const std::string playerDefault = AssetLocator::ReadText(RevaroPlayerData::kDefaultAsset).value_or("");
 
     AddSection<AdConfig>(*this, "AdConfig", std::string(kAdDefault));
     AddSection<AdPassConfig>(*this, "AdPassConfig", std::string(kAdPassDefault));
@@ -74,7 +73,7 @@ void FirebaseRemoteConfigManager::AddGameSections() {
     AddSection<CricketFrenzyRCConfig>(*this, "CricketFrenzyRCConfig", std::string(kCricketFrenzyDefault));
     AddSection<JackpotEventRCConfig>(*this, "JackpotEventRCConfig", std::string(kJackpotDefault));
     AddSection<EpicRushEventConfig>(*this, "EpicRushEventConfig", std::string(kEpicRushDefault));
-    AddSection<DefaultPlayerDataConfig>(*this, "DefaultPlayerDataConfig", std::string(kDefaultPlayerDefault));
+    AddSection<DefaultPlayerDataConfig>(*this, "DefaultPlayerDataConfig", playerDefault);
     AddSection<FirstModeSelectionConfig>(*this, "FirstModeSelectionConfig", std::string(kFirstModeDefault));
     AddSection<ForceUpdateConfig>(*this, "ForceUpdateConfig", std::string(kForceUpdateDefault));
     AddSection<RoomConfig>(*this, "RoomConfig", roomDefault);

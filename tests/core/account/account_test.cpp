@@ -376,6 +376,20 @@ TEST(AccountPeriodicUpload, ComesAt180TicksAfterAFullUploadEvenWhenTheTickerRest
     EXPECT_EQ(phone.playFab->fullUploadsStarted(), 4);
 }
 
+TEST(AccountPeriodicUpload, TheSecondsAResumeAddsToTheTickCountBringItForward) {
+    Phone phone;
+    ASSERT_TRUE(phone.server.Started());
+    Engine::LogCapture log;
+    ASSERT_TRUE(phone.GuestLogIn());
+    ASSERT_TRUE(phone.UploadsSettled(log, 1));
+    for (int t = 1; t <= 10; ++t) EventManager::RaiseOnTimeTick(t);
+    EXPECT_FALSE(phone.playFab->checkingConnectionForDataSave);
+    // Back from 175 s in the background: the next tick carries the larger count.
+    EventManager::RaiseOnTimeTick(10 + 175 + 1);
+    EXPECT_TRUE(phone.playFab->checkingConnectionForDataSave);
+    ASSERT_TRUE(phone.Wait([&] { return phone.playFab->fullUploadsStarted() == 2; }));
+}
+
 TEST(AccountPeriodicUpload, AFailedCheckLeavesTheNextTickFreeToTryAgain) {
     Phone phone;
     ASSERT_TRUE(phone.server.Started());

@@ -83,7 +83,8 @@ TEST(FirebaseRemoteConfigManager, FetchHandsEverySectionItsServerTextOnce) {
     EXPECT_EQ(manager->baseConfigList[0]->Key(), "adconfig");
     manager->SetService(std::make_shared<Platform::RemoteConfigClient>(server.BaseUrl()));
 
-    manager->Init();
+    // Its own start begins the first attempt.
+    app.Step(1);
     EXPECT_FALSE(manager->isRemoteDataLoaded);
     ASSERT_TRUE(NetTest::StepUntilReal(app, [&] { return manager->isRemoteDataLoaded; }));
     EXPECT_TRUE(manager->isRemoteDataFetched);
@@ -135,7 +136,6 @@ TEST(FirebaseRemoteConfigManager, MalformedSectionsKeepTheirDefaultAndTheOthersS
     auto* manager = Engine::GameObject::Create("RemoteConfig")->AddComponent<FirebaseRemoteConfigManager>();
     manager->AddGameSections();
     manager->SetService(std::make_shared<Platform::RemoteConfigClient>(server.BaseUrl()));
-    manager->Init();
     ASSERT_TRUE(NetTest::StepUntilReal(app, [&] { return manager->isRemoteDataLoaded; }));
 
     // The built-in defaults: the update gate asks for nothing, the waits are the game's own.
@@ -164,7 +164,6 @@ TEST(FirebaseRemoteConfigManager, WithoutNetworkNothingIsHandedOutUntilAFetchSuc
     manager->AddGameSections();
     manager->SetService(std::make_shared<Platform::RemoteConfigClient>("http://127.0.0.1:" + std::to_string(port),
                                                                    std::chrono::milliseconds(2000)));
-    manager->Init();
     ASSERT_TRUE(NetTest::StepUntilReal(app, [&] { return log.Contains("Fetch failed for unknown reason"); }));
     NetTest::StepFor(app, 0.2);
     EXPECT_TRUE(log.Contains("Fetch encountered an error."));

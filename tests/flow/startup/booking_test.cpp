@@ -76,7 +76,9 @@ struct Booking {
     }
     ~Booking() {
         NeighbourCalls::onCall.Clear();
+        TaskEventHandler::onProgress.Clear();
         TaskEventHandler::onProgressReset.Clear();
+        Kovra::Plugins::Analytics::AnalyticsManager::onReport.Clear();
     }
     void Select(int roomId) { data->currentSelectedRoom(*RoomManager::Instance->GetRoomModel(roomId)); }
 };

@@ -118,13 +118,18 @@ TEST(ConnectionWatch, KeepsItsSpacingWhileAnAnswerIsSlowAndNeverRunsTwoChecks) {
     EXPECT_TRUE(Online());
 }
 
-TEST(ConnectionWatch, AfterAReconnectThreeFailuresInARowAreNeededAgain) {
-    StartupPhone phone(ReturningGuest);
+// A returning guest at home whose checks then fail until the watch marks the phone offline.
+void LoseTheNetworkAtHome(StartupPhone& phone) {
     ASSERT_TRUE(phone.server.Started());
     phone.Launch();
     ASSERT_TRUE(phone.Wait(HomeShown));
     StartupPhone::PointChecksAtNobody();
     ASSERT_TRUE(phone.Wait([] { return !Online(); }));
+}
+
+TEST(ConnectionWatch, AfterAReconnectThreeFailuresInARowAreNeededAgain) {
+    StartupPhone phone(ReturningGuest);
+    ASSERT_NO_FATAL_FAILURE(LoseTheNetworkAtHome(phone));
     ASSERT_TRUE(NoInternetConnectionView::Instance->IsShown());
 
     // Retry runs a whole pass that begins with a connection check.
@@ -141,6 +146,25 @@ TEST(ConnectionWatch, AfterAReconnectThreeFailuresInARowAreNeededAgain) {
     EXPECT_TRUE(Online());
     ASSERT_TRUE(phone.Wait([] { return !Online(); }));
     EXPECT_EQ(UserHandler::Instance->connectionRetryCount, 3);
+}
+
+TEST(ConnectionWatch, TheOfflineViewsConnectWithTheNetworkBackReachesHomeOnline) {
+    StartupPhone phone(ReturningGuest);
+    ASSERT_NO_FATAL_FAILURE(LoseTheNetworkAtHome(phone));
+    NoInternetConnectionView::Instance->OnOfflineButtonClicked();
+    ASSERT_TRUE(OfflineView::Instance->IsShown());
+
+    phone.PointAtServer();
+    OfflineView::Instance->OnConnectButtonClicked();
+    EXPECT_FALSE(GameManager::Instance->isOfflineGame);
+    EXPECT_EQ(StartupPhone::Bar(), 10);
+    ASSERT_TRUE(phone.Wait(HomeShown));
+    EXPECT_FALSE(OfflineView::Instance->IsShown());
+    EXPECT_TRUE(Online());
+    // Back online, the watch asks again.
+    const float lastCheck = UserHandler::Instance->lastConnectionCheckedTime;
+    phone.app->StepSeconds(4.0);
+    EXPECT_GT(UserHandler::Instance->lastConnectionCheckedTime, lastCheck);
 }
 
 // The watch without a network: what keeps it silent.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/player/AimAssistManager.h"
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/RevaroPlayerData.h"
@@ -14,13 +15,16 @@
 #include "core/account/GameEntryView.h"
 #include "core/account/PlayFabManager.h"
 #include "core/account/SocialLoginScreen.h"
+#include "core/assets/CommonUIManager.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "flow/ForceUpdateManager.h"
 #include "flow/GameManager.h"
 #include "flow/UIManager.h"
 #include "flow/UserHandler.h"
 #include "menus/PopupManager.h"
+#include "menus/PopupSingleButton.h"
 #include "menus/TermsAndConditionPopup.h"
 #include "online/PunNetwork.h"
 #include "platform/accounts/AccountClient.h"
@@ -69,7 +73,7 @@ TEST(StartupChain, FirstLaunchRunsTermsGateGuestLogInAndEveryInitialisationInOrd
 
     TermsAndConditionPopup::Instance->OnAcceptButtonClicked();
     EXPECT_EQ(PlayerPrefs::GetInt("TermsAndConditionAccepted"), 1);
-    // The gate waits for remote configuration, which the watch's first good check starts.
+    // The gate waits for remote configuration, which the services started with the scene.
     ASSERT_TRUE(phone.Wait([] { return EntryShown(); }));
     EXPECT_TRUE(ForceUpdateManager::Instance->remoteConfigDataReceived);
     GameEntryView::Instance->OnPlayAsGuestButtonClicked();
@@ -116,15 +120,24 @@ TEST(StartupChain, FirstLaunchRunsTermsGateGuestLogInAndEveryInitialisationInOrd
     EXPECT_FALSE(UIManager::Instance->noMoreAdsView->GetComponent<BaseView>()->IsShown());
 
     // The new guest account got the phone's defaults.
-    Platform::AccountClient other(phone.server.BaseUrl());
-    std::optional<Platform::AccountDataResult> cloud;
-    other.LoginWithCustomID(DeviceIdentity::DeviceUniqueIdentifier(), false, [&](const auto& login) {
-        ASSERT_TRUE(login.ok);
-        other.GetUserData([&](const Platform::AccountDataResult& r) { cloud = r; });
-    });
-    ASSERT_TRUE(phone.Wait([&] { return cloud.has_value(); }));
-    ASSERT_TRUE(cloud->ok);
-    EXPECT_EQ(cloud->data.at("RevaroPlayerData"), DataManager::Instance->RevaroPlayerDataText());
+    const auto cloud = phone.GuestCloudCopy();
+    ASSERT_TRUE(cloud.has_value());
+    EXPECT_EQ(cloud->at("RevaroPlayerData"), DataManager::Instance->RevaroPlayerDataText());
+}
+
+// The clock of the game and of the network run at the same pace here, as on a phone: a gate that
+// opened only with the connection watch's first check (3 s of game time) would show here.
+TEST(StartupChain, AFirstLaunchShowsHomeWithinASecondOfGameTimeAfterTheTermsWithTheMenuMusicPlaying) {
+    StartupPhone phone([] { PlayerPrefs::SetInt(Constants::LOGIN_KEY, 1); });
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    ASSERT_TRUE(TermsAndConditionPopup::Instance->IsShown());
+    TermsAndConditionPopup::Instance->OnAcceptButtonClicked();
+    const float accepted = Engine::Time::time();
+    ASSERT_TRUE(phone.WaitInRealTime(HomeShown, 10.0));
+    EXPECT_LT(Engine::Time::time() - accepted, 1.0f);
+    EXPECT_TRUE(FirebaseRemoteConfigManager::Instance->isRemoteDataLoaded);
+    EXPECT_TRUE(phone.Sounding("M_MAIN_MENU", Engine::AudioBusId::Music));
 }
 
 TEST(StartupChain, ReinstallTakesTheCloudCopyIntoTheRecordsBeforeTheChainGoesOn) {
@@ -296,5 +309,98 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"FriendsMatch", MatchMode::FRIENDLY_MATCH, 4, false},
                       PanelCase{"FirstBookedMatch", MatchMode::NORMAL, 1, false}),
     [](const ::testing::TestParamInfo<PanelCase>& p) { return std::string(p.param.name); });
+
+TEST(StartupChain, ASocialLogInAfterAMatchAndBackAsksThroughTheSameScreenAndLogsIn) {
+    StartupPhone phone(StartupTest::ReturningGuest);
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    ASSERT_TRUE(phone.Wait(HomeShown));
+    GameManager::Instance->LoadScene("Gameplay_2D", {}, false);
+    ASSERT_TRUE(phone.Wait([&] { return phone.log.Contains("Scene Loaded Gameplay_2D"); }));
+    ReturnToTheMenus(phone);
+    ASSERT_TRUE(phone.Wait(HomeShown));
+
+    bool done = false;
+    FacebookManager::Instance()->Login([&] { done = true; });
+    SocialLoginScreen* screen = FacebookManager::Instance()->LoginScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(phone.Wait([&] { return screen->IsShown(); }));
+    screen->nameField->setText("Asha");
+    screen->Submit();
+    ASSERT_TRUE(phone.Wait([&] { return done; }));
+    EXPECT_FALSE(phone.log.Contains("Login Failed"));
+    EXPECT_EQ(PlayerPrefs::GetInt(Constants::LOGIN_KEY), 2);
+}
+
+// The configuration service is down for the whole first launch; the accounts are up.
+TEST(StartupChain, WithoutConfigurationTheGatesTimeOutStartsAPlayableAuthoredRecordAndUploadsIt) {
+    StartupPhone phone([] { PlayerPrefs::SetInt(Constants::LOGIN_KEY, 1); });
+    ASSERT_TRUE(phone.server.Started());
+    phone.afterMenuBuilt = [] { StartupPhone::PointConfigurationAtNobody(); };
+    phone.Launch();
+    TermsAndConditionPopup::Instance->OnAcceptButtonClicked();
+    const float accepted = Engine::Time::realtimeSinceStartup();
+    ASSERT_TRUE(phone.Wait(HomeShown, 30.0));
+    EXPECT_GE(Engine::Time::realtimeSinceStartup() - accepted, ForceUpdateManager::Instance->remoteConfigWaitSeconds - 0.1f);
+    EXPECT_FALSE(FirebaseRemoteConfigManager::Instance->isRemoteDataFetched);
+
+    const auto authored = RevaroPlayerData::LoadDefaultFromAssets();
+    ASSERT_TRUE(authored.has_value());
+    ASSERT_GT(authored->coins, 0);
+    ASSERT_GT(authored->gems, 0);
+    ASSERT_GT(authored->aimAssists, 0);
+    const RevaroPlayerData& record = DataManager::Instance->revaroPlayerData;
+    EXPECT_EQ(record.coins, authored->coins);
+    EXPECT_EQ(record.gems, authored->gems);
+    EXPECT_EQ(record.aimAssists, authored->aimAssists);
+    // Nothing bought yet: the next aim assist costs the authored first price.
+    EXPECT_EQ(DataManager::Instance->LastAimAssistCost(), AimAssistDataModel::Authored().baseAimAssistCost);
+
+    // What the new account holds is that record, never an empty one.
+    const auto cloud = phone.GuestCloudCopy();
+    ASSERT_TRUE(cloud.has_value());
+    const auto uploaded = Engine::JsonUtility::FromJson<RevaroPlayerData>(cloud->at("RevaroPlayerData"));
+    ASSERT_TRUE(uploaded.has_value());
+    EXPECT_EQ(uploaded->coins, authored->coins);
+    EXPECT_EQ(uploaded->gems, authored->gems);
+    EXPECT_EQ(uploaded->aimAssists, authored->aimAssists);
+}
+
+// A failed log-in leaves its screen and its message open; the player goes on to play offline.
+TEST(StartupChain, NothingTheMenusLeftOpenStaysOverTheMatchScene) {
+    StartupPhone phone([] { PlayFabManager::serviceUrl = "http://127.0.0.1:1"; });
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    TermsAndConditionPopup::Instance->OnAcceptButtonClicked();
+    ASSERT_TRUE(phone.Wait([] { return EntryShown(); }));
+    GameEntryView::Instance->OnPlayAsGuestButtonClicked();
+    PopupSingleButton* message = PopupManager::Instance->popupSingleButton.get();
+    ASSERT_TRUE(phone.Wait([&] { return message->IsShown(); }));
+    ASSERT_EQ(message->titleText->text, "Login Failed!");
+
+    GameManager::Instance->StartOfflineGame();
+    ASSERT_TRUE(phone.Wait([&] { return phone.log.Contains("Scene Loaded Gameplay_2D"); }));
+    phone.app->Step(2);
+    EXPECT_FALSE(EntryShown());
+    EXPECT_FALSE(message->IsShown());
+}
+
+TEST(StartupChain, TheSocialButtonShowsTheBufferingViewUntilTheLogInIsDone) {
+    StartupPhone phone([] { TermsAndConditionPopup::TermsAndConditionAccepted(1); });
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    ASSERT_TRUE(phone.Wait([] { return EntryShown(); }));
+    const Engine::Ref<Engine::GameObject> buffering = CommonUIManager::Instance->bufferingView;
+    ASSERT_TRUE(buffering);
+    EXPECT_FALSE(buffering->activeSelf());
+    GameEntryView::Instance->OnLoginWithFacebookButtonClicked();
+    EXPECT_TRUE(buffering->activeInHierarchy());
+    SocialLoginScreen* screen = FacebookManager::Instance()->LoginScreen();
+    ASSERT_TRUE(phone.Wait([&] { return screen->IsShown(); }));
+    screen->nameField->setText("Ravi");
+    screen->Submit();
+    ASSERT_TRUE(phone.Wait(HomeShown));
+    EXPECT_FALSE(buffering->activeSelf());
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/net/FirebaseRemoteConfigManager.h"
 #include "core/net/RemoteConfigSections.h"
+#include "core/net/ServiceAddress.h"
 #include "engine/object/GameObject.h"
 #include "flow/ForceUpdateManager.h"
 #include "menus/ForceUpdateView.h"
@@ -77,6 +78,8 @@ TEST(UpdateGateWithoutConfiguration, GoesOnWithTheBuiltInDataAfterItsWait) {
 
 TEST(UpdateGateWithoutConfiguration, TakesTheSectionsOwnDefaultWhenThereIsOne) {
     Testing::TestApp app;
+    // No configuration service answers: the manager starts its fetch as it wakes.
+    ServiceAddress::SetHost("127.0.0.1:1");
     auto* config = Engine::GameObject::Create("Config")->AddComponent<FirebaseRemoteConfigManager>();
     config->AddGameSections();
     // A build whose built-in update data asks for a newer build.

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -14,10 +18,14 @@
 #include "core/NeighbourCalls.h"
 #include "core/RevaroPlayerData.h"
 #include "core/Utility.h"
+#include "core/account/DeviceIdentity.h"
 #include "core/account/FacebookManager.h"
 #include "core/account/PlayFabManager.h"
 #include "core/net/ConnectionChecker.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
+#include "core/net/ServiceAddress.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -28,6 +36,7 @@
 #include "menus/LoadingPercentage.h"
 #include "menus/TermsAndConditionPopup.h"
 #include "online/PunNetwork.h"
+#include "platform/accounts/AccountClient.h"
 #include "platform/remoteconfig/RemoteConfigClient.h"
 #include "scenes/StartupObjects.h"
 #include "tests/server/process/ServerProcess.h"
@@ -50,8 +59,12 @@ struct StartupPhone {
     VeriviTest::TempDir dir;
     VeriviTest::ServerProcess server{dir.Path() / "server"};
     std::unique_ptr<Testing::TestApp> app;
+    // What the phone's speaker was asked to play.
+    Engine::NullAudioBackend* speaker = nullptr;
     Engine::LogCapture log;
     std::vector<Step> journal;
+    // Runs each time the menu scene has been built, before any of it starts.
+    std::function<void()> afterMenuBuilt;
     // Runs at every journal entry, to look at the records at that moment.
     std::function<void(const std::string&)> onJournal;
     int captureToken = 0;
@@ -63,18 +76,27 @@ struct StartupPhone {
     explicit StartupPhone(std::function<void()> beforeLaunch = {}, std::string serviceBase = {})
         : base(serviceBase.empty() ? server.BaseUrl() : std::move(serviceBase)) {
         using namespace Kovra::Verivi;
+        // As --server does for the game: the services start talking as soon as the scene starts.
+        ServiceAddress::SetHost(base.substr(base.find("://") + 3));
         PlayFabManager::serviceUrl = base;
         FacebookManager::serviceUrl = base;
         Utility::SocialPictureEndpoint() = base + "/social";
+
         // Every phone of a test is a fresh launch of the process.
         DDOL::objs().clear();
         UnClaimedRewardManager::unClaimedRewardDataList.clear();
         PunNetwork::isJoining = false;
         PunNetwork::isCreateOrJoinGame = false;
         app = std::make_unique<Testing::TestApp>();
+        auto backend = std::make_unique<Engine::NullAudioBackend>();
+        speaker = backend.get();
+        app->app().AddSystem(std::make_unique<Engine::AudioSystem>(std::move(backend)));
         Engine::PlayerPrefs::DeleteAll();
         if (beforeLaunch) beforeLaunch();
-        Engine::SceneManager::Register("UI", 0, [] { Scenes::CreateMenuScene(); });
+        Engine::SceneManager::Register("UI", 0, [this] {
+            Scenes::CreateMenuScene();
+            if (afterMenuBuilt) afterMenuBuilt();
+        });
         Engine::SceneManager::Register("Gameplay_2D", 1, [] {});
         callToken = NeighbourCalls::onCall.Add([this](const std::string& call) { Record(call); });
         captureToken = Engine::Debug::AddCapture([this](Engine::LogType, std::string_view line) {
@@ -99,23 +121,38 @@ struct StartupPhone {
         auto* bar = Kovra::Verivi::LoadingPercentage::Instance.get();
         return bar != nullptr && bar->IsShown() ? bar->TargetProgress() : -1;
     }
+    // Whether the speaker is sounding the clip of that name on that bus now.
+    bool Sounding(const std::string& clip, Engine::AudioBusId bus) const {
+        for (const auto& call : speaker->calls()) {
+            if (call.op == Engine::AudioCall::Op::Play && call.clip == clip && call.bus == bus &&
+                speaker->IsPlaying(call.voice)) {
+                return true;
+            }
+        }
+        return false;
+    }
     std::vector<std::string> Journaled() const {
         std::vector<std::string> names;
         for (const auto& step : journal) names.push_back(step.what);
         return names;
     }
 
-    // Loads the menu scene and points the network clients at this phone's server.
+    // Loads the menu scene; its network clients talk to this phone's server.
     void Launch() {
         Engine::SceneManager::LoadSceneAsync("UI");
-        app->Step(1);
-        PointAtServer();
-        app->Step(1);
+        app->Step(2);
     }
     void PointAtServer() {
-        using namespace Kovra::Verivi;
-        ConnectionChecker::Instance->checkConnectionUrl = base + "/status.json";
-        FirebaseRemoteConfigManager::Instance->SetService(std::make_shared<Platform::RemoteConfigClient>(base));
+        Kovra::Verivi::ConnectionChecker::Instance->checkConnectionUrl = base + "/status.json";
+    }
+    // A configuration service nobody answers at: every fetch fails at once.
+    // Found by its object: right after the scene is built nothing of it has woken yet.
+    static void PointConfigurationAtNobody() {
+        Engine::GameObject* services = Engine::GameObject::Find("Services");
+        ASSERT_NE(services, nullptr);
+        auto* config = services->GetComponent<Kovra::Verivi::FirebaseRemoteConfigManager>();
+        ASSERT_NE(config, nullptr);
+        config->SetService(std::make_shared<Platform::RemoteConfigClient>("http://127.0.0.1:1"));
     }
     // A status file nobody answers at: every check fails at once.
     static void PointChecksAtNobody() {
@@ -134,6 +171,23 @@ struct StartupPhone {
             std::this_thread::sleep_until(start + std::chrono::duration<double>(frame / 60.0));
         }
         return true;
+    }
+
+    // The cloud copy of this phone's guest account, read by another client; nothing when the
+    // account cannot be read.
+    std::optional<std::map<std::string, std::string>> GuestCloudCopy() {
+        Platform::AccountClient other(server.BaseUrl());
+        std::optional<Platform::AccountDataResult> cloud;
+        other.LoginWithCustomID(Kovra::Verivi::DeviceIdentity::DeviceUniqueIdentifier(), false,
+                                [&](const Platform::AccountLoginResult& login) {
+                                    if (!login.ok) {
+                                        cloud = Platform::AccountDataResult{};
+                                        return;
+                                    }
+                                    other.GetUserData([&](const Platform::AccountDataResult& r) { cloud = r; });
+                                });
+        if (!Wait([&] { return cloud.has_value(); }) || !cloud->ok) return std::nullopt;
+        return cloud->data;
     }
 
     // Frames of 1/60 s until `done` holds or `seconds` of wall time pass: answers come from sockets.
