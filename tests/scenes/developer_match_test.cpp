@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "board/match/PlayerTeam.h"
+#include "board/player/BasePlayer.h"
+#include "board/player/Striker.h"
+#include "board/player/Trajectory.h"
+#include "board/table/Coin.h"
+#include "board/table/Verivi.h"
+#include "core/CricketCoinType.h"
+#include "core/RoomManager.h"
+#include "core/RoomModel.h"
+#include "core/VeriviGame.h"
+#include "engine/render/SpriteRenderer.h"
+#include "inventory/records/StrikerAndPucksManager.h"
+#include "rules/BaseGameMode.h"
+#include "rules/CricketStyleVeriviGame.h"
+#include "rules/CricketVeriviGame.h"
+#include "rules/FreeStyleVeriviGame.h"
+#include "scenes/DeveloperMatch.h"
+#include "tests/support/OnePhoneMatch.h"
+#include "tests/support/TestApp.h"
+
+namespace {
+
+using namespace Kovra::Verivi;
+using Testing::OnePhoneMatch;
+
+// A developer launch of one variant in the real match scene, headless: the launch makes its own
+// room records and sets the match up from the table's first room, as a room match is set up.
+struct DeveloperLaunch {
+    std::unique_ptr<Testing::TestApp> app = std::make_unique<Testing::TestApp>();
+    std::unique_ptr<OnePhoneMatch> match = std::make_unique<OnePhoneMatch>(*app);
+
+    explicit DeveloperLaunch(const std::string& request) {
+        std::optional<std::string> refused;
+        app->StepWith([&] { refused = Scenes::StartDeveloperMatch(request); });
+        EXPECT_FALSE(refused) << *refused;
+    }
+    ~DeveloperLaunch() {
+        match.reset();
+        app.reset();
+    }
+    static const RoomModel& FirstRoom() { return *RoomManager::Instance->GetRoomModel(0); }
+    static const StrikerData& Catalogue() { return StrikerAndPucksManager::Instance->strikerData; }
+};
+
+int RackedOfType(CoinType type) {
+    const auto& racked = Verivi::Instance->coinInUseList;
+    return static_cast<int>(std::count_if(racked.begin(), racked.end(), [type](const auto& c) { return c->type == type; }));
+}
+
+struct Case {
+    const char* variant;
+    bool practiceBuild;  // the free-style players are set up without a profile, so no striker stats
+};
+
+class EveryVariant : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EveryVariant, RacksItsCoinsAndGivesTheCataloguesTurnAndAimLength) {
+    DeveloperLaunch launch(GetParam().variant);
+    ASSERT_TRUE(launch.match->WaitForAim()) << "the first turn never opened";
+    BaseGameMode* mode = launch.match->mode();
+    ASSERT_NE(mode, nullptr);
+    const StrikerData& catalogue = DeveloperLaunch::Catalogue();
+    // The standard striker at level 1 takes the low end of every range.
+    const float turn = GetParam().practiceBuild ? catalogue.defaultTime : catalogue.timeRange.x;
+    const float aim = GetParam().practiceBuild ? catalogue.defaultAimLength : catalogue.aimLengthRange.x;
+    ASSERT_GT(turn, 0.0f);
+    ASSERT_GT(aim, 0.0f);
+    EXPECT_FLOAT_EQ(mode->TOTAL_TURN_TIME, turn);
+    for (BasePlayer* player : mode->players) {
+        ASSERT_NE(player->striker, nullptr);
+        EXPECT_FLOAT_EQ(player->team->totalPlayerTime, turn);
+        EXPECT_FLOAT_EQ(player->striker->trajectory->dottedLineTransformSpriteRenderer->size().y, aim);
+    }
+    // The turn runs on: half the turn later the same player still aims.
+    BasePlayer* opener = launch.match->current();
+    launch.app->StepSeconds(turn / 2.0f);
+    EXPECT_EQ(launch.match->current(), opener);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeveloperMatch, EveryVariant,
+                         ::testing::Values(Case{"BLACK_AND_WHITE", false}, Case{"DISC_POOL", false},
+                                           Case{"FREE_STYLE", true}, Case{"CRICKET", false},
+                                           Case{"CRICKET_STYLE", false}),
+                         [](const auto& named) { return std::string(named.param.variant); });
+
+TEST(DeveloperMatch, CricketRacksTheRoomsCoinsAndPlaysItsBallsAndWickets) {
+    DeveloperLaunch launch("CRICKET");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    const RoomModel& room = DeveloperLaunch::FirstRoom();
+    auto* cricket = static_cast<CricketVeriviGame*>(launch.match->manager().cricketVeriviGame);
+    ASSERT_EQ(launch.match->manager().currentVeriviGame, cricket);
+    ASSERT_GT(room.GetWickets(), 0);
+    EXPECT_EQ(cricket->wickets, room.GetWickets());
+    EXPECT_EQ(launch.match->manager().shotsCount, room.shots);
+    const auto& racked = Verivi::Instance->coinInUseList;
+    ASSERT_EQ(racked.size(), room.cricketCoinTypes.size());
+    for (std::size_t k = 0; k < racked.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(racked[k]->cricketType, room.cricketCoinTypes[k]);
+    }
+    EXPECT_EQ(RackedOfType(CoinType::B), room.GetWickets());
+}
+
+TEST(DeveloperMatch, CricketStyleRacesToTheRoomsTarget) {
+    DeveloperLaunch launch("CRICKET_STYLE");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    const RoomModel& room = DeveloperLaunch::FirstRoom();
+    auto* race = static_cast<CricketStyleVeriviGame*>(launch.match->manager().cricketStyleVeriviGame);
+    EXPECT_EQ(launch.match->manager().coinCount, room.pucks);
+    EXPECT_GT(race->totalPoints, 0) << "a target of 0 ends the match at its first turn";
+    EXPECT_EQ(static_cast<int>(Verivi::Instance->coinInUseList.size()), 2 * room.pucks + 1);
+}
+
+TEST(DeveloperMatch, FreeStylePlaysTheRoomsFreeStyleRackToItsTarget) {
+    DeveloperLaunch launch("FREE_STYLE");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    const RoomModel& room = DeveloperLaunch::FirstRoom();
+    auto* race = static_cast<FreeStyleVeriviGame*>(launch.match->manager().freeStyleVeriviGame);
+    EXPECT_EQ(launch.match->manager().coinCount, room.freeStylePucks);
+    EXPECT_GT(race->totalPoints, 0);
+    EXPECT_EQ(RackedOfType(CoinType::A), room.freeStylePucks);
+    EXPECT_EQ(RackedOfType(CoinType::B), room.freeStylePucks);
+}
+
+TEST(DeveloperMatch, NamesWhatItRefuses) {
+    EXPECT_FALSE(Scenes::DeveloperMatchRefusal("CRICKET"));
+    EXPECT_FALSE(Scenes::DeveloperMatchRefusal("CRICKET:1"));
+    const struct {
+        const char* request;
+        const char* named;
+    } refused[] = {{"SNOOKER", "'SNOOKER' is not a rule variant"}, {"CRICKET:first", "room id"},
+                   {"CRICKET:", "room id"}, {"CRICKET:1x", "room id"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.request);
+        const std::optional<std::string> why = Scenes::DeveloperMatchRefusal(r.request);
+        ASSERT_TRUE(why);
+        EXPECT_NE(why->find(r.named), std::string::npos) << *why;
+    }
+}
+
+TEST(DeveloperMatch, ARoomTheTableDoesNotHoldStartsNothing) {
+    Testing::TestApp app;
+    OnePhoneMatch match(app);
+    const std::optional<std::string> why = Scenes::StartDeveloperMatch("CRICKET:99");
+    ASSERT_TRUE(why);
+    EXPECT_NE(why->find("no room 99"), std::string::npos) << *why;
+    app.StepSeconds(2.0);
+    EXPECT_EQ(match.mode(), nullptr);
+}
+
+TEST(DeveloperMatch, ANamedRoomSetsTheMatchUp) {
+    DeveloperLaunch launch("CRICKET:1");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    const RoomModel& room = *RoomManager::Instance->GetRoomModel(1);
+    EXPECT_EQ(Verivi::Instance->coinInUseList.size(), room.cricketCoinTypes.size());
+    EXPECT_EQ(static_cast<CricketVeriviGame*>(launch.match->manager().cricketVeriviGame)->wickets, room.GetWickets());
+}
+
+}  // namespace
