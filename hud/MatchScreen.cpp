@@ -232,8 +232,11 @@ MatchScreen CreateMatchScreen() {
     made.screen->cricketScore = LabelView<CricketScoreView>("CricketScore", screenRoot, {1000, 80}, {0, 700}, 48, {1, 0.95f, 0.6f, 1});
     made.screen->cricketMessage = LabelView<CricketRoleView>("CricketMessage", screenRoot, {1000, 200}, {0, 360}, 64, {0.6f, 0.9f, 1, 1});
     made.ui->cricketTargetAnimation = LabelView<TargetBannerView>("CricketTarget", screenRoot, {1000, 220}, {0, 360}, 64, {1, 0.8f, 0.3f, 1});
-    LabelView<PointValuesView>("PointValues", screenRoot, {1000, 70}, {0, 700}, 44, {1, 0.95f, 0.6f, 1});
-    LabelView<ColourPopupView>("CoinColour", screenRoot, {1000, 200}, {0, 360}, 60, {1, 1, 1, 1});
+    // Reached through their Instance, set here since the screen starts hidden.
+    PucksPointInfoPanel::Instance = Engine::Ref<PucksPointInfoPanel>(
+        LabelView<PointValuesView>("PointValues", screenRoot, {1000, 70}, {0, 700}, 44, {1, 0.95f, 0.6f, 1}));
+    CoinBlackOrWhitePopUp::Instance = Engine::Ref<CoinBlackOrWhitePopUp>(
+        LabelView<ColourPopupView>("CoinColour", screenRoot, {1000, 200}, {0, 360}, 60, {1, 1, 1, 1}));
     made.multipliers = LabelView<PocketMultiplierView>("PocketMultipliers", screenRoot, {600, 70}, {0, -620}, 48, {1, 0.85f, 0.3f, 1});
 
     made.warning = Warning(screenRoot);

@@ -10,6 +10,20 @@
 #include "board/player/Trajectory.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
+#include "board/views/CoinBlackOrWhitePopUp.h"
+#include "board/views/GameOverView.h"
+#include "menus/anim/TimeLeftAnimation.h"
+#include "board/views/CricketMessage.h"
+#include "board/views/CricketScore.h"
+#include "board/views/CricketTargetAnimation.h"
+#include "board/views/GamePlayPopupHandler.h"
+#include "board/views/GameplayUIManager.h"
+#include "board/views/HoleObjectIntroAnimation.h"
+#include "board/views/PopupGameplayMassage.h"
+#include "board/views/PucksPointInfoPanel.h"
+#include "engine/ui/Text.h"
+#include "hud/CricketScoreView.h"
+#include "hud/PopupBoxView.h"
 #include "core/CricketCoinType.h"
 #include "core/RoomManager.h"
 #include "core/RoomModel.h"
@@ -126,6 +140,61 @@ TEST(DeveloperMatch, FreeStylePlaysTheRoomsFreeStyleRackToItsTarget) {
     EXPECT_GT(race->totalPoints, 0);
     EXPECT_EQ(RackedOfType(CoinType::A), room.freeStylePucks);
     EXPECT_EQ(RackedOfType(CoinType::B), room.freeStylePucks);
+}
+
+// Every view the rules and the board call in a one-phone match, as the scene built the screen.
+TEST(DeveloperMatch, TheSceneBuiltScreenHasEveryViewTheRulesCall) {
+    DeveloperLaunch launch("CRICKET");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    const GameplayUIManager* ui = GameplayUIManager::Instance.get();
+    ASSERT_NE(ui, nullptr);
+    const GameplayView* screen = ui->gameplayView.get();
+    ASSERT_NE(screen, nullptr);
+    const struct {
+        const char* field;
+        bool set;
+    } fields[] = {
+        {"strikerPowerView", bool(screen->strikerPowerView)},
+        {"messagePopup", bool(screen->messagePopup)},
+        {"messageAtTurnStart", bool(screen->messageAtTurnStart)},
+        {"panelInGameMessageView", bool(screen->panelInGameMessageView)},
+        {"objPopupBox", bool(screen->objPopupBox)},
+        {"cricketScore", bool(screen->cricketScore)},
+        {"cricketMessage", bool(screen->cricketMessage)},
+        {"timeLeftAnimation", bool(screen->timeLeftAnimation)},
+        {"goWaitingForPlayer", bool(screen->goWaitingForPlayer)},
+        {"two side panels", screen->playerTeamViews.size() == 2 && screen->playerTeamViews[0] && screen->playerTeamViews[1]},
+        {"gameOverView", bool(ui->gameOverView)},
+        {"cricketTargetAnimation", bool(ui->cricketTargetAnimation)},
+        {"GamePlayPopupHandler", bool(GamePlayPopupHandler::Instance)},
+        {"PucksPointInfoPanel", bool(PucksPointInfoPanel::Instance)},
+        {"CoinBlackOrWhitePopUp", bool(CoinBlackOrWhitePopUp::Instance)},
+        {"board's pocket multipliers", Verivi::Instance && Verivi::Instance->holeObjectIntroAnimation},
+    };
+    for (const auto& f : fields) EXPECT_TRUE(f.set) << f.field << " is not made by the scene";
+}
+
+// The drawn forms show the text the rules give them: the short message for its 2 s, the scoreboard
+// from the first ball on.
+TEST(DeveloperMatch, TheShortMessageAndTheScoreboardShowTheirText) {
+    DeveloperLaunch launch("CRICKET");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    auto* box = static_cast<PopupBoxView*>(GameplayUIManager::Instance->gameplayView->objPopupBox.get());
+    launch.app->StepWith([box] { box->ShowView("Failed to cover !"); });
+    ASSERT_TRUE(box->label.text->gameObject()->activeInHierarchy());
+    EXPECT_EQ(box->label.text->text, "Failed to cover !");
+    launch.app->StepSeconds(PopupBoxView::SHOW_TIME + 0.2);
+    EXPECT_FALSE(box->label.text->gameObject()->activeSelf());
+
+    auto* scoreboard = static_cast<CricketScoreView*>(GameplayUIManager::Instance->gameplayView->cricketScore.get());
+    ASSERT_TRUE(scoreboard->isShown) << "the cricket rules show the scoreboard at the start";
+    launch.app->StepWith([scoreboard] {
+        scoreboard->UpdateScore(9, 1, 2);
+        scoreboard->UpdateLastSixBalls("4");
+        scoreboard->UpdateLastSixBalls("W");
+    });
+    EXPECT_TRUE(scoreboard->label.text->gameObject()->activeInHierarchy());
+    EXPECT_EQ(scoreboard->label.text->text, "9/1   Balls 2    4 W");
 }
 
 TEST(DeveloperMatch, NamesWhatItRefuses) {
