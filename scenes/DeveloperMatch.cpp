@@ -76,6 +76,18 @@ std::string NotAVariant(std::string_view name) {
     return why;
 }
 
+std::string NotARoomId(std::string_view request) {
+    std::string why = "'";
+    why.append(request).append("' does not end in a room id (VARIANT:ID)");
+    return why;
+}
+
+std::string NoSuchRoom(int roomId) {
+    std::string why = "the room table has no room ";
+    why.append(std::to_string(roomId));
+    return why;
+}
+
 std::string NotBuiltIn(std::string_view name) {
     std::string why = "this build has no ";
     why.append(name).append(" rules");
@@ -86,7 +98,7 @@ std::string NotBuiltIn(std::string_view name) {
 
 std::optional<std::string> DeveloperMatchRefusal(std::string_view request) {
     const Request parsed = Parse(request);
-    if (!parsed.roomReadable) return "'" + std::string(request) + "' does not end in a room id (VARIANT:ID)";
+    if (!parsed.roomReadable) return NotARoomId(request);
     const std::optional<VeriviGame> variant = VariantNamed(parsed.variant);
     if (!variant) return NotAVariant(parsed.variant);
     for (const VariantRow& row : BuiltInVariants())
@@ -102,7 +114,7 @@ std::optional<std::string> StartDeveloperMatch(std::string_view request) {
     BaseVeriviGame* rules = VariantField(*game, variant);
     if (rules == nullptr) return NotBuiltIn(parsed.variant);
     const RoomModel* room = MatchRecords()->GetRoomModel(parsed.roomId.value_or(0));
-    if (room == nullptr) return "the room table has no room " + std::to_string(parsed.roomId.value_or(0));
+    if (room == nullptr) return NoSuchRoom(parsed.roomId.value_or(0));
 
     // As the offline menus set a same-phone match up: no connection checks meanwhile.
     game->isOfflineGame = true;
