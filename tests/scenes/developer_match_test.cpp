@@ -142,6 +142,22 @@ TEST(DeveloperMatch, FreeStylePlaysTheRoomsFreeStyleRackToItsTarget) {
     EXPECT_EQ(RackedOfType(CoinType::B), room.freeStylePucks);
 }
 
+// Disc pool has no rule for the king, so a king on its board would drop and be credited to nobody.
+TEST(DeveloperMatch, DiscPoolRacksBothColoursAndNoKing) {
+    DeveloperLaunch launch("DISC_POOL");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    const int pucks = launch.match->manager().coinCount;
+    EXPECT_EQ(pucks, DeveloperLaunch::FirstRoom().GetPucks(VeriviGame::DISC_POOL));
+    EXPECT_EQ(RackedOfType(CoinType::A), pucks);
+    EXPECT_EQ(RackedOfType(CoinType::B), pucks);
+    EXPECT_EQ(RackedOfType(CoinType::KING), 0);
+    const Coin* king = Verivi::Instance->coinKing.get();
+    ASSERT_NE(king, nullptr);
+    EXPECT_FALSE(king->isActive);
+    const auto& onBoard = Verivi::Instance->coins;
+    EXPECT_EQ(std::find(onBoard.begin(), onBoard.end(), king), onBoard.end());
+}
+
 // Every view the rules and the board call in a one-phone match, as the scene built the screen.
 TEST(DeveloperMatch, TheSceneBuiltScreenHasEveryViewTheRulesCall) {
     DeveloperLaunch launch("CRICKET");
