@@ -94,6 +94,8 @@ public:
     virtual void ResetData();
     virtual void ShowTurnChangeAnimation() {}
     virtual void PlayAgain();
+    // Whether PlayAgain starts another match of this kind; the game-over screen offers it only then.
+    virtual bool OffersRematch() const { return true; }
     virtual void StartSecondInnings();
     virtual void HomeFromGamePauseView();
     virtual void HomeFromGameOverView();

@@ -21,8 +21,11 @@
 #include "board/views/HoleObjectIntroAnimation.h"
 #include "board/views/PopupGameplayMassage.h"
 #include "board/views/PucksPointInfoPanel.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "hud/CricketScoreView.h"
+#include "hud/GameOverScreenView.h"
 #include "hud/PopupBoxView.h"
 #include "core/CricketCoinType.h"
 #include "core/RoomManager.h"
@@ -156,6 +159,26 @@ TEST(DeveloperMatch, DiscPoolRacksBothColoursAndNoKing) {
     EXPECT_FALSE(king->isActive);
     const auto& onBoard = Verivi::Instance->coins;
     EXPECT_EQ(std::find(onBoard.begin(), onBoard.end(), king), onBoard.end());
+}
+
+// A rematch button that empties the match and starts nothing must not be offered.
+TEST(DeveloperMatch, TheGameOverScreenOffersPlayAgainOnlyWhereOnePhoneHasARematch) {
+    const struct {
+        const char* variant;
+        bool rematch;
+    } rows[] = {{"BLACK_AND_WHITE", true}, {"DISC_POOL", false}, {"FREE_STYLE", true},
+                {"CRICKET", true},         {"CRICKET_STYLE", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.variant);
+        DeveloperLaunch launch(row.variant);
+        ASSERT_TRUE(launch.match->WaitForAim());
+        BaseGameMode* mode = launch.match->mode();
+        launch.app->StepWith([mode] { mode->EndGame(mode->teams[0]); });
+        auto* screen = static_cast<GameOverScreenView*>(GameplayUIManager::Instance->gameOverView.get());
+        ASSERT_TRUE(launch.app->StepUntil([screen] { return screen->gameObject()->activeInHierarchy(); }, 600));
+        EXPECT_TRUE(screen->homeButton->gameObject()->activeInHierarchy());
+        EXPECT_EQ(screen->playAgainButton->gameObject()->activeInHierarchy(), row.rematch);
+    }
 }
 
 // Every view the rules and the board call in a one-phone match, as the scene built the screen.
