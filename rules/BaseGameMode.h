@@ -149,6 +149,8 @@ public:
     void OnTimeOver();
     // Seconds left of the running turn.
     float RemainingSeconds() const { return (1.0f - i) * TOTAL_TURN_TIME; }
+    // False once the shot is released (or the turn ran out) until the next turn's timer starts.
+    bool IsTimerRunning() const { return timerCo.IsRunning(); }
 
 protected:
     void OnEnable() override;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "board/match/PlayerTeam.h"
+#include "board/player/ActionHandler.h"
 #include "board/player/BasePlayer.h"
+#include "board/player/StrikerAimAction.h"
 #include "board/player/Striker.h"
 #include "board/player/Trajectory.h"
 #include "board/table/Coin.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "hud/CricketScoreView.h"
 #include "hud/GameOverScreenView.h"
+#include "hud/TurnWarningView.h"
 #include "hud/PopupBoxView.h"
 #include "core/CricketCoinType.h"
 #include "core/RoomManager.h"
@@ -179,6 +182,37 @@ TEST(DeveloperMatch, TheGameOverScreenOffersPlayAgainOnlyWhereOnePhoneHasARematc
         EXPECT_TRUE(screen->homeButton->gameObject()->activeInHierarchy());
         EXPECT_EQ(screen->playAgainButton->gameObject()->activeInHierarchy(), row.rematch);
     }
+}
+
+// A shot released with the warning on: the seconds it was released with stay on show while the
+// coins roll, and the next turn's timer takes the warning away.
+TEST(DeveloperMatch, AShotInTheLastSecondsKeepsItsSecondsOnTheWarningWhileTheCoinsRoll) {
+    DeveloperLaunch launch("BLACK_AND_WHITE");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    BaseGameMode* mode = launch.match->mode();
+    auto* warning = static_cast<TurnWarningView*>(GameplayUIManager::Instance->gameplayView->timeLeftAnimation.get());
+    ASSERT_NE(warning, nullptr);
+    ASSERT_TRUE(launch.app->StepUntil([mode] { return mode->RemainingSeconds() < 5.8f; }, 60 * 60));
+    launch.app->Step();
+    ASSERT_TRUE(warning->gameObject()->activeInHierarchy());
+    ASSERT_EQ(warning->secondsText->text, "6");
+
+    BasePlayer* shooter = launch.match->current();
+    ActionHandler* handler = shooter->actionHandler.get();
+    const Engine::Vector3 spot = shooter->striker->transform()->position();
+    launch.app->StepWith([&] {
+        shooter->striker->trajectory->SetCurrentMousePos(spot + spot);  // pulled back from the centre: at the rack
+        handler->strikerAimAction->OnShoot(0.8f);
+    });
+    ASSERT_EQ(handler->currentAction.get(), handler->strikerPowerAction.get()) << "the shot was not released";
+    EXPECT_FALSE(mode->IsTimerRunning());
+    launch.app->StepSeconds(1.0);
+    ASSERT_EQ(launch.match->current(), shooter) << "the shot ended before the coins were seen rolling";
+    EXPECT_EQ(warning->secondsText->text, "6");
+
+    ASSERT_TRUE(launch.app->StepUntil([&] { return mode->IsTimerRunning(); }, 60 * 20)) << "no next turn";
+    launch.app->Step(2);
+    EXPECT_FALSE(warning->gameObject()->activeInHierarchy());
 }
 
 // Every view the rules and the board call in a one-phone match, as the scene built the screen.
