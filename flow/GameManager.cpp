@@ -27,6 +27,7 @@
 #include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
+#include "rules/MatchSetUp.h"
 #include "rules/OfflineAIGameMode.h"
 #include "services/AnalyticsManager.h"
 
@@ -279,16 +280,12 @@ void GameManager::SetFriendlyMatchData(VeriviGame veriviGame, int roomId) {
     matchMode = MatchMode::FRIENDLY_MATCH;
     SetOnlineGameType(veriviGame);
     const RoomManager* rooms = RoomManager::Instance.get();
-    if (const RoomModel* room = rooms != nullptr ? rooms->GetRoomModel(roomId) : nullptr) {
-        CurrentSelectedRoom(*room);
-        coinCount = room->GetPucks();
-        CricketCoinTypes(room->cricketCoinTypes);
-        shotsCount = room->shots;
+    const RoomModel* room = rooms != nullptr ? rooms->GetRoomModel(roomId) : nullptr;
+    if (room != nullptr && currentVeriviGame != nullptr) {
+        MatchSetUp::ForRoom(*currentVeriviGame, *room);
     } else {
         Logger::LogError("GameManager: no room with id " + std::to_string(roomId) + " for the friend's match");
     }
-    if (veriviGame == VeriviGame::FREE_STYLE) ModeSelect(freeStyleVeriviGame);
-    if (veriviGame == VeriviGame::CRICKET_STYLE) ModeSelect(cricketStyleVeriviGame);
     if (FindingOpponentAnimationFx* matchmaking = FindingOpponentAnimationFx::Instance.get()) {
         matchmaking->ShowView();
         if (matchmaking->buttonBack) matchmaking->buttonBack->interactable = false;

@@ -3,6 +3,8 @@
 #include "board/match/PlayerTeam.h"
 #include "core/DataManager.h"
 #include "core/IGameManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "rules/BaseGameMode.h"
 
@@ -15,6 +17,8 @@ void GameOverScreenView::ShowView(PlayerTeam* winner) {
     const BaseGameMode* mode = BaseGameMode::Running();
     const bool local = IGameManager::Instance && IGameManager::Instance->IsLocalGame();
     const bool meWon = mode != nullptr && winner != nullptr && mode->myTeam == winner;
+    // A button that empties the match and starts nothing must not be offered.
+    if (playAgainButton) playAgainButton->gameObject()->SetActive(mode != nullptr && mode->OffersRematch());
     if (resultText) resultText->text = local ? (winner != nullptr ? winner->FirstPlayerName() : std::string()) + " Wins" : (meWon ? "You Win" : "You Lose");
     gameObject()->SetActive(true);
 }

@@ -11,11 +11,18 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "hud/CentreMessageView.h"
+#include "hud/ColourPopupView.h"
+#include "hud/CricketRoleView.h"
+#include "hud/CricketScoreView.h"
 #include "hud/GameOverScreenView.h"
 #include "hud/InGameBannerView.h"
 #include "hud/MatchScreenView.h"
 #include "hud/PlacementSliderView.h"
+#include "hud/PocketMultiplierView.h"
+#include "hud/PointValuesView.h"
+#include "hud/PopupBoxView.h"
 #include "hud/SidePanelView.h"
+#include "hud/TargetBannerView.h"
 #include "hud/TurnStartMessageView.h"
 #include "hud/TurnWarningView.h"
 #include "hud/WaitingPopupView.h"
@@ -173,6 +180,16 @@ GameOverScreenView* GameOver(Engine::Transform* parent) {
     return view;
 }
 
+// A view whose whole drawn form is one label of the text it is given, hidden until then.
+template <class View>
+View* LabelView(const char* name, Engine::Transform* parent, Vector2 size, Vector2 at, int fontSize, Color color) {
+    RectTransform* root = Node(name, parent, size, at);
+    auto* view = root->gameObject()->AddComponent<View>();
+    view->label.text = Label("Text", root, size, {0, 0}, fontSize, color);
+    view->label.text->gameObject()->SetActive(false);
+    return view;
+}
+
 }  // namespace
 
 MatchScreen CreateMatchScreen() {
@@ -210,6 +227,17 @@ MatchScreen CreateMatchScreen() {
     banner->titleText->gameObject()->SetActive(false);
     banner->bodyText->gameObject()->SetActive(false);
     made.screen->panelInGameMessageView = Engine::Ref<PanelInGameMessageView>(banner);
+
+    made.screen->objPopupBox = LabelView<PopupBoxView>("PopupBox", screenRoot, {1000, 120}, {0, 140}, 56, {1, 1, 1, 1});
+    made.screen->cricketScore = LabelView<CricketScoreView>("CricketScore", screenRoot, {1000, 80}, {0, 700}, 48, {1, 0.95f, 0.6f, 1});
+    made.screen->cricketMessage = LabelView<CricketRoleView>("CricketMessage", screenRoot, {1000, 200}, {0, 360}, 64, {0.6f, 0.9f, 1, 1});
+    made.ui->cricketTargetAnimation = LabelView<TargetBannerView>("CricketTarget", screenRoot, {1000, 220}, {0, 360}, 64, {1, 0.8f, 0.3f, 1});
+    // Reached through their Instance, set here since the screen starts hidden.
+    PucksPointInfoPanel::Instance = Engine::Ref<PucksPointInfoPanel>(
+        LabelView<PointValuesView>("PointValues", screenRoot, {1000, 70}, {0, 700}, 44, {1, 0.95f, 0.6f, 1}));
+    CoinBlackOrWhitePopUp::Instance = Engine::Ref<CoinBlackOrWhitePopUp>(
+        LabelView<ColourPopupView>("CoinColour", screenRoot, {1000, 200}, {0, 360}, 60, {1, 1, 1, 1}));
+    made.multipliers = LabelView<PocketMultiplierView>("PocketMultipliers", screenRoot, {600, 70}, {0, -620}, 48, {1, 0.85f, 0.3f, 1});
 
     made.warning = Warning(screenRoot);
     made.screen->timeLeftAnimation = Engine::Ref<TimeLeftAnimation>(made.warning);

@@ -17,9 +17,11 @@ void TurnWarningView::Update() {
         if (edge) edge->color = {0.9f, 0.05f, 0.05f, alpha};
     }
     if (!secondsText) return;
+    // A released shot stops the timer, which then counts its turn as spent; the seconds it was
+    // released with stay on show while the coins roll instead of a 0 that never ran out.
     const BaseGameMode* mode = BaseGameMode::Running();
-    const float left = mode != nullptr ? mode->RemainingSeconds() : remainingTime;
-    secondsText->text = std::to_string(static_cast<int>(std::ceil(std::max(left, 0.0f))));
+    if (mode != nullptr && mode->IsTimerRunning()) remainingTime = mode->RemainingSeconds();
+    secondsText->text = std::to_string(static_cast<int>(std::ceil(std::max(remainingTime, 0.0f))));
 }
 
 }  // namespace Kovra::Verivi

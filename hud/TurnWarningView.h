@@ -15,7 +15,8 @@ class Image;
 namespace Kovra::Verivi {
 
 // The turn-time warning: a red frame round the screen that blinks twice a second, with the whole
-// seconds left of the running turn in the middle of the screen's top.
+// seconds left of the running turn in the middle of the screen's top (those it was released with, once
+// the shot is played).
 class TurnWarningView : public TimeLeftAnimation {
 public:
     static constexpr float BLINKS_PER_SECOND = 2.0f;

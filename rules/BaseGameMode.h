@@ -94,6 +94,8 @@ public:
     virtual void ResetData();
     virtual void ShowTurnChangeAnimation() {}
     virtual void PlayAgain();
+    // Whether PlayAgain starts another match of this kind; the game-over screen offers it only then.
+    virtual bool OffersRematch() const { return true; }
     virtual void StartSecondInnings();
     virtual void HomeFromGamePauseView();
     virtual void HomeFromGameOverView();
@@ -147,6 +149,8 @@ public:
     void OnTimeOver();
     // Seconds left of the running turn.
     float RemainingSeconds() const { return (1.0f - i) * TOTAL_TURN_TIME; }
+    // False once the shot is released (or the turn ran out) until the next turn's timer starts.
+    bool IsTimerRunning() const { return timerCo.IsRunning(); }
 
 protected:
     void OnEnable() override;

@@ -55,8 +55,8 @@ PlayEffectWithDelay* HighlightEffect(const PlayerTeam* team) {
 
 BaseVeriviGame* BaseVeriviGame::Running() { return dynamic_cast<BaseVeriviGame*>(IMatchHost::Variant()); }
 
-BaseVeriviGame::BaseVeriviGame() {
-    for (int count : {5, 7, 9}) coinCountInfo.push_back({count, ShippedCoinPositions::ForCoinCount(count)});
+BaseVeriviGame::BaseVeriviGame(VeriviGame variant) : veriviGame(variant) {
+    for (int count : {5, 7, 9}) coinCountInfo.push_back({count, ShippedCoinPositions::ForVariant(variant, count)});
 }
 
 bool BaseVeriviGame::IsKingCoverDone() {

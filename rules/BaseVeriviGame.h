@@ -40,7 +40,7 @@ class PlayerTeam;
 class BaseVeriviGame : public IMatchVariant {
 public:
     // The shipped layouts for every puck count the rooms use.
-    BaseVeriviGame();
+    BaseVeriviGame() : BaseVeriviGame(VeriviGame::BLACK_AND_WHITE) {}
     ~BaseVeriviGame() override = default;
     BaseVeriviGame(const BaseVeriviGame&) = delete;
     BaseVeriviGame& operator=(const BaseVeriviGame&) = delete;
@@ -125,6 +125,9 @@ public:
     bool CheckForOutsideCoins() const { return !shotInfo.outsideCoins.empty(); }
 
 protected:
+    // The variant's own type and the layouts it racks from (disc pool's hold no king).
+    explicit BaseVeriviGame(VeriviGame variant);
+
     // The verdict both colour races give a shot once the base turn-end steps ran: whether the turn
     // passes, then either the striker foul (`strikerFoul`, with its extra wait) or, after
     // `beforeCredit`, the shooter's own coins credited to it; the other colour's coins go to their

@@ -14,7 +14,7 @@ class PlayerTeam;
 class DiscPoolVeriviGame : public BaseVeriviGame {
 public:
 
-    DiscPoolVeriviGame() { veriviGame = VeriviGame::DISC_POOL; }
+    DiscPoolVeriviGame() : BaseVeriviGame(VeriviGame::DISC_POOL) {}
 
     // The snapshot being restored.
     RejoinGameData discPoolVeriviGameRejoinData;

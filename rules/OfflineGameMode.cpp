@@ -146,18 +146,27 @@ void OfflineGameMode::ResetData() {
     StopTimer();
 }
 
+bool OfflineGameMode::OffersRematch() const {
+    const BaseVeriviGame* game = BaseVeriviGame::Running();
+    if (game == nullptr) return false;
+    switch (game->veriviGame) {
+        case VeriviGame::BLACK_AND_WHITE:
+        case VeriviGame::CRICKET:
+        case VeriviGame::FREE_STYLE: return true;
+        default: return false;
+    }
+}
+
 void OfflineGameMode::PlayAgain() {
     attemptType = AttemptType::PLAY_AGAIN;
     ++noOfGames;
     OnBackToHome();
     IGameManager* manager = IGameManager::Instance.get();
-    if (manager == nullptr || BaseVeriviGame::Running() == nullptr) return;
-    switch (BaseVeriviGame::Running()->veriviGame) {
-        case VeriviGame::BLACK_AND_WHITE:
-        case VeriviGame::CRICKET: manager->StartOfflineGame(); break;
-        case VeriviGame::FREE_STYLE: manager->StartOfflineFreeStyleGame(manager->coinCount); break;
-        default: break;  // disc pool and cricket style have no rematch on one phone
-    }
+    if (manager == nullptr || !OffersRematch()) return;
+    if (BaseVeriviGame::Running()->veriviGame == VeriviGame::FREE_STYLE)
+        manager->StartOfflineFreeStyleGame(manager->coinCount);
+    else
+        manager->StartOfflineGame();
 }
 
 }  // namespace Kovra::Verivi

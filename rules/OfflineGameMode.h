@@ -24,6 +24,8 @@ public:
     void SetCameraInitialRotation() override;
     void ResetData() override;
     void PlayAgain() override;
+    // Black and white, cricket and free style restart on one phone; disc pool and cricket style do not.
+    bool OffersRematch() const override;
 
     // The profile of a seat in a colour match, with the side's puck picture set.
     static PlayerProfile GetMyPlayerProfileData(int index);

@@ -2,6 +2,8 @@
 
 #include "board/player/MatchPlayers.h"
 #include "board/table/BoardPrefabs.h"
+#include "board/table/Verivi.h"
+#include "hud/PocketMultiplierView.h"
 #include "hud/MatchScreen.h"
 #include "scenes/PersistentObjects.h"
 
@@ -10,8 +12,9 @@ namespace Scenes {
 void BuildMatchScene() {
     CreatePersistentObjects();
     Prefabs::CreateMatchServices();
-    Prefabs::CreateMatchScreen();
-    Prefabs::CreateBoard();
+    const Prefabs::MatchScreen screen = Prefabs::CreateMatchScreen();
+    Kovra::Verivi::Verivi* board = Prefabs::CreateBoard();
+    if (board != nullptr) board->holeObjectIntroAnimation = Engine::Ref<Kovra::Verivi::HoleObjectIntroAnimation>(screen.multipliers);
     Prefabs::CreateMatchPlayers();
 }
 

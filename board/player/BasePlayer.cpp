@@ -372,19 +372,26 @@ float BasePlayer::StatInRange(int value, Range range) { return range.x + (range.
 void BasePlayer::ApplyStrikerStats(const StrikerStats& stats) {
     if (!StrikerAndPucksManager::Instance) return;
     const StrikerData& data = StrikerAndPucksManager::Instance->strikerData;
-    for (const StateValue& stat : stats.stateValues) {
-        switch (stat.stateType) {
-            case StateType::POWER:
-                if (striker != nullptr) striker->upperPowerLimit = StatInRange(stat.value, data.powerRange);
-                break;
-            case StateType::AIM_LENGTH:
-                if (striker != nullptr && striker->trajectory)
-                    striker->trajectory->InitTrajectory(StatInRange(stat.value, data.aimLengthRange));
-                break;
-            case StateType::TIME_OF_SHOT:
-                if (team != nullptr) team->totalPlayerTime = StatInRange(stat.value, data.timeRange);
-                break;
+    const auto listed = [&stats](StateType type) -> const StateValue* {
+        for (const StateValue& stat : stats.stateValues)
+            if (stat.stateType == type) return &stat;
+        return nullptr;
+    };
+    // A stat the striker does not list keeps what a new striker and a new side start with.
+    if (striker != nullptr) {
+        if (const StateValue* power = listed(StateType::POWER))
+            striker->upperPowerLimit = StatInRange(power->value, data.powerRange);
+        else
+            striker->SetStrikerPowerValues();
+        if (striker->trajectory) {
+            const StateValue* aim = listed(StateType::AIM_LENGTH);
+            striker->trajectory->InitTrajectory(aim != nullptr ? StatInRange(aim->value, data.aimLengthRange)
+                                                               : data.defaultAimLength);
         }
+    }
+    if (team != nullptr) {
+        const StateValue* time = listed(StateType::TIME_OF_SHOT);
+        team->totalPlayerTime = time != nullptr ? StatInRange(time->value, data.timeRange) : data.defaultTime;
     }
 }
 

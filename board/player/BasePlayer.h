@@ -91,7 +91,9 @@ public:
     // Where a stat value sits in its range: 1 is the low end, 10 the high end, real steps between.
     static float StatRatio(int value);
     static float StatInRange(int value, Range range);
-    // Power limit, aim-line length and the side's turn time from the stats.
+    // Power limit, aim-line length and the side's turn time from the stats, each through the
+    // catalogue's range; a stat the striker does not list takes the physics power limit, the
+    // catalogue's default aim length or its default turn time.
     void ApplyStrikerStats(const StrikerStats& stats);
 
     void RemapReferences(const Engine::CloneContext& ctx) override;

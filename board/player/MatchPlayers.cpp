@@ -1,5 +1,6 @@
 #include "board/player/MatchPlayers.h"
 
+#include <utility>
 #include <vector>
 
 #include "board/player/ActionHandler.h"
@@ -8,6 +9,7 @@
 #include "board/player/PlayerPrefab.h"
 #include "board/player/Striker.h"
 #include "board/player/StrikerAimAction.h"
+#include "board/player/StrikerCatalogue.h"
 #include "board/player/StrikerPowerAction.h"
 #include "board/player/StrikerPrefab.h"
 #include "board/table/BoardPrefabs.h"
@@ -24,18 +26,6 @@ namespace {
 using namespace Kovra::Verivi;
 using Engine::GameObject;
 
-StrikerData StandardCatalogue() {
-    StrikerInfo striker;
-    striker.itemId = 0;
-    striker.rarityType = RarityType::STANDARD;
-    striker.initialStats.stateValues = {{StateType::TIME_OF_SHOT, 1}};
-    striker.finalStats = striker.initialStats;
-    StrikerData data;
-    data.strikerInfos = {striker};
-    data.timeRange = {kStandardTurnTime, kStandardTurnTime + 10.0f};
-    return data;
-}
-
 // A person's player as the player manager keeps it: the shell with its handler and three actions.
 GameObject* PersonTemplate(Engine::Transform* parent) {
     GameObject* go = GameObject::Create("OfflinePlayer", parent);
@@ -51,8 +41,11 @@ void CreateMatchServices() {
     Engine::ConstructionScope scope;
     if (!SoundManager::Instance)
         GameObject::Create("SoundManager")->AddComponent<SoundManager>()->soundDatas = SoundLibrary::BuildSoundTable();
-    if (!StrikerAndPucksManager::Instance)
-        GameObject::Create("StrikerAndPucksManager")->AddComponent<StrikerAndPucksManager>()->strikerData = StandardCatalogue();
+    if (!StrikerAndPucksManager::Instance) {
+        auto* catalogue = GameObject::Create("StrikerAndPucksManager")->AddComponent<StrikerAndPucksManager>();
+        // Without the authored table (logged) every turn would run out at once; the match is still made.
+        if (auto data = StrikerCatalogue::LoadFromAssets()) catalogue->strikerData = std::move(*data);
+    }
 }
 
 PlayerManager* CreateMatchPlayers() {

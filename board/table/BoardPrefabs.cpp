@@ -232,8 +232,9 @@ void FillNumberFaces(AssetManager& assets, Engine::ArtKit* art) {
 void FillAssets(AssetManager& assets, Engine::ArtKit* art) {
     assets.veriviBoards = {BoardFace(art, "board:face", false)};
     assets.cricketBoards = {BoardFace(art, "board:cricket", true)};
-    assets.puckSprites = {Disc(art, "coin:white", {0.96f, 0.93f, 0.86f, 1}, {0.75f, 0.7f, 0.6f, 1}),
-                          Disc(art, "coin:black", {0.1f, 0.09f, 0.09f, 1}, {0.3f, 0.3f, 0.3f, 1})};
+    // By a side's puck picture index: the modes give the white side 1 and the black side 0.
+    assets.puckSprites = {Disc(art, "coin:black", {0.1f, 0.09f, 0.09f, 1}, {0.3f, 0.3f, 0.3f, 1}),
+                          Disc(art, "coin:white", {0.96f, 0.93f, 0.86f, 1}, {0.75f, 0.7f, 0.6f, 1})};
     assets.goldenPuck = Disc(art, "coin:golden", {0.93f, 0.72f, 0.16f, 1}, {0.7f, 0.5f, 0.08f, 1});
     FillNumberFaces(assets, art);
 }
@@ -301,7 +302,7 @@ Verivi* CreateBoard() {
         sr->setSortingLayerName("Coins");
         const Engine::Color kingRed{0.82f, 0.1f, 0.12f, 1};
         sr->setSprite(coin->type == CoinType::KING ? Disc(art, "coin:king", kingRed, {0.55f, 0.05f, 0.05f, 1})
-                                                   : assets->puckSprites[coin->type == CoinType::A ? 0 : 1]);
+                                                   : assets->puckSprites[coin->type == CoinType::A ? 1 : 0]);
         coin->mySpriteRenderer = sr;
         coin->goVisual2D = visual;
         GameObject* numberObject = Child("Number", go->transform());

@@ -17,7 +17,7 @@ std::string AppUsage() {
     std::string usage =
         "usage: verivi [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--server HOST[:PORT]] [--size WxH]"
 #ifdef VERIVI_DEVELOPER
-        " [--dev-match VARIANT]"
+        " [--dev-match VARIANT[:ROOM_ID]]"
 #endif
         "\n"
         "  --headless         run without a window, renderer or audio device\n"
@@ -27,7 +27,8 @@ std::string AppUsage() {
         "  --server HOST[:PORT]  the verivi-server to talk to (default 127.0.0.1:7350)\n"
         "  --size WxH         window size in pixels (default 540x960)\n";
 #ifdef VERIVI_DEVELOPER
-    usage += "  --dev-match VARIANT  start a two-player match of a rule variant on one phone (like CRICKET)\n";
+    usage += "  --dev-match VARIANT[:ROOM_ID]  start a two-player match of a rule variant on one phone, set up\n"
+             "                     from room ROOM_ID (default: the room table's first room); like CRICKET or CRICKET:1\n";
 #endif
     return usage;
 }

@@ -15,6 +15,12 @@ enum class RarityType { STANDARD = 0, RARE = 1, EPIC = 2 };
 struct Range {
     float x = 0.0f;
     float y = 0.0f;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("x", x);
+        v("y", y);
+    }
 };
 
 enum class StateType { POWER = 0, AIM_LENGTH = 1, TIME_OF_SHOT = 2 };
@@ -22,11 +28,22 @@ enum class StateType { POWER = 0, AIM_LENGTH = 1, TIME_OF_SHOT = 2 };
 struct StateValue {
     StateType stateType = StateType::POWER;
     int value = 0;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("stateType", stateType);
+        v("value", value);
+    }
 };
 
 // A striker's stats in the order POWER, AIM_LENGTH, TIME_OF_SHOT.
 struct StrikerStats {
     std::vector<StateValue> stateValues;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("stateValues", stateValues);
+    }
 
     // Among the stats below the limit at the same position, the one with the smallest value (the
     // first on a tie); nullptr when every stat has reached its limit.
@@ -45,6 +62,14 @@ struct StrikerInfo {
     RarityType rarityType = RarityType::STANDARD;
     StrikerStats initialStats{};
     StrikerStats finalStats{};
+
+    template <class V>
+    void Reflect(V& v) {
+        v("itemId", itemId);
+        v("rarityType", rarityType);
+        v("initialStats", initialStats);
+        v("finalStats", finalStats);
+    }
 };
 
 struct StrikerData {
@@ -55,6 +80,16 @@ struct StrikerData {
     Range powerRange;
     Range aimLengthRange;
     Range timeRange;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("strikerInfos", strikerInfos);
+        v("defaultAimLength", defaultAimLength);
+        v("defaultTime", defaultTime);
+        v("powerRange", powerRange);
+        v("aimLengthRange", aimLengthRange);
+        v("timeRange", timeRange);
+    }
 };
 
 // One puck set of the catalogue.

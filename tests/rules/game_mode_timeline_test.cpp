@@ -113,7 +113,7 @@ TEST_F(Timeline, TheWinnerShowsAfterOneAndAHalfSecondsAndTheGameOverScreenFourSe
 TEST_F(Timeline, ATwentySecondTurnWarnsAtTenVibratesFiveTimesAndEndsWhenItRunsOut) {
     StartAndOpen();
     BaseGameMode& mode = *h.mode();
-    ASSERT_FLOAT_EQ(mode.TOTAL_TURN_TIME, MatchHarness::kTurnTime);
+    ASSERT_FLOAT_EQ(mode.TOTAL_TURN_TIME, MatchHarness::TurnTime());
     BasePlayer* first = h.current();
     const double game0 = GameNow();
 
@@ -178,7 +178,7 @@ TEST_F(Timeline, TheRemainingPartOfTheTurnStaysBetweenNoneAndAll) {
     h.app().StepSeconds(3.0);
     mode.AddTime(1000.0f);
     EXPECT_FLOAT_EQ(mode.i, 0.0f);
-    EXPECT_FLOAT_EQ(mode.RemainingSeconds(), MatchHarness::kTurnTime);
+    EXPECT_FLOAT_EQ(mode.RemainingSeconds(), MatchHarness::TurnTime());
     h.app().Step();
     EXPECT_LE(h.screen().remaingTurnTime, 1.0f);
     EXPECT_GT(h.screen().remaingTurnTime, 0.99f);
@@ -204,7 +204,7 @@ TEST_F(Timeline, APausedTurnKeepsItsTimeAndGoesOnAfterThePause) {
     EXPECT_EQ(game.turnEnds, 0);
     mode.PauseTurn(false);
     h.app().StepSeconds(1.0);
-    EXPECT_NEAR(mode.RemainingSeconds(), (1.0f - spent) * MatchHarness::kTurnTime - 1.0f, kSlack);
+    EXPECT_NEAR(mode.RemainingSeconds(), (1.0f - spent) * MatchHarness::TurnTime() - 1.0f, kSlack);
 }
 
 struct ResumedTurn {

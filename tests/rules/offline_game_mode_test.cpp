@@ -49,7 +49,7 @@ TEST(OfflineGameMode, BuildsTwoLocalSeatsWithTheirNamesProfilesAndPanels) {
         EXPECT_EQ(side->playerProfiles[0].strikerLevel, 1);
         EXPECT_EQ(side->playerProfiles[0].puckIndex, side->coinIndex);
         EXPECT_EQ(side->view, &h.panel(static_cast<int>(k)));
-        EXPECT_FLOAT_EQ(side->totalPlayerTime, MatchHarness::kTurnTime);
+        EXPECT_FLOAT_EQ(side->totalPlayerTime, MatchHarness::TurnTime());
     }
     EXPECT_EQ(mode.frontPlayer.get(), mode.players[0]);
     EXPECT_EQ(mode.backPlayer.get(), mode.players[1]);

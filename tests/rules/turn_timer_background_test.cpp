@@ -53,7 +53,7 @@ TEST_P(Background, TimeAwayCountsOnlyInMatchesThatLookOnline) {
     MatchHarness h;
     BaseGameMode* mode = &h.offlineMode();
     PlayerTeam side;
-    side.totalPlayerTime = MatchHarness::kTurnTime;
+    side.totalPlayerTime = MatchHarness::TurnTime();
     ColourRaceGame game;
     if (c.online) {
         // A realtime room's mode is what makes a match look online.

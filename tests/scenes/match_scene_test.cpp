@@ -19,6 +19,7 @@
 #include "hud/PlacementSliderView.h"
 #include "hud/SidePanelView.h"
 #include "hud/TurnWarningView.h"
+#include "inventory/records/StrikerAndPucksManager.h"
 #include "rules/OfflineGameMode.h"
 #include "tests/rules/ColourRaceGame.h"
 #include "tests/support/OnePhoneMatch.h"
@@ -88,14 +89,14 @@ TEST_F(MatchScene, TheSceneSeatsTwoPeopleWithTheirPanelsAndTheStandardTurnTime) 
         EXPECT_EQ(side->view, Panel(k));
         EXPECT_EQ(Panel(k)->nameText->text, k == 0 ? "Player 1" : "Player 2");
         EXPECT_EQ(Panel(k)->countText->text, "0");
-        EXPECT_FLOAT_EQ(side->totalPlayerTime, Prefabs::kStandardTurnTime);
+        EXPECT_FLOAT_EQ(side->totalPlayerTime, StrikerAndPucksManager::Instance->strikerData.timeRange.x);
         ASSERT_NE(mode->players[static_cast<std::size_t>(k)]->striker, nullptr);
     }
     // Only the opening side shows its turn time, and the bar drains with the turn.
     EXPECT_TRUE(Panel(0)->turnBar->activeSelf());
     EXPECT_FALSE(Panel(1)->turnBar->activeSelf());
     app->StepSeconds(5.0);
-    EXPECT_NEAR(Panel(0)->turnFill->fillAmount(), 1.0f - 5.0f / Prefabs::kStandardTurnTime, 0.05f);
+    EXPECT_NEAR(Panel(0)->turnFill->fillAmount(), 1.0f - 5.0f / StrikerAndPucksManager::Instance->strikerData.timeRange.x, 0.05f);
 }
 
 TEST_F(MatchScene, TheTurnTimeBarTurnsRedAndTheWarningCountsTheLastSeconds) {

@@ -7,6 +7,7 @@
 
 #include "board/player/MatchPlayers.h"
 #include "engine/math/Vector3.h"
+#include "inventory/records/StrikerAndPucksManager.h"
 #include "tests/support/TestApp.h"
 
 namespace Engine {
@@ -55,7 +56,13 @@ namespace Testing {
 // game's own live for the whole run.
 class MatchHarness {
 public:
-    static constexpr float kTurnTime = Prefabs::kStandardTurnTime;  // the catalogue's turn length
+    // The turn length of the authored standard striker at level 1 (the low end of the catalogue's
+    // time range); read once the harness made the match services.
+    static float TurnTime() {
+        return Kovra::Verivi::StrikerAndPucksManager::Instance
+                   ? Kovra::Verivi::StrikerAndPucksManager::Instance->strikerData.timeRange.x
+                   : 0.0f;
+    }
 
     struct Drop {
         int coinId = 0;

@@ -8,7 +8,11 @@
 #include <string>
 
 #include "board/match/PlayerTeam.h"
+#include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
+#include "board/table/Coin.h"
+#include "board/table/Verivi.h"
+#include "board/table/VeriviHole.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Text.h"
@@ -203,6 +207,40 @@ TEST_F(MatchInWindow, TheGameOverScreenShowsItsButtonsAndPlayAgainOpensTheRematc
     EXPECT_TRUE(IsWood(At(rematch, Testing::OnePhoneMatch::Screen({0, 2.6f, 0}))));
     // The rematch opens with the same seat.
     ExpectLit(rematch, 0);
+}
+
+// Both colours given back to the board by the striker-foul penalty, each read where it landed.
+TEST_F(MatchInWindow, ACoinGivenBackForAFoulIsDrawnInItsOwnColour) {
+    match = std::make_unique<Testing::OnePhoneMatch>(*app);
+    match->Launch();
+    ASSERT_TRUE(match->WaitForAim());
+    for (const CoinType colour : {CoinType::A, CoinType::B}) {
+        const bool white = colour == CoinType::A;
+        SCOPED_TRACE(white ? "white" : "black");
+        const auto& players = match->mode()->players;
+        const auto owner = std::find_if(players.begin(), players.end(),
+                                        [colour](const BasePlayer* p) { return p->team->coinType == colour; });
+        ASSERT_NE(owner, players.end());
+        const auto& onBoard = Verivi::Instance->coins;
+        const auto found = std::find_if(onBoard.begin(), onBoard.end(), [colour](const auto& c) { return c->type == colour; });
+        ASSERT_NE(found, onBoard.end());
+        Coin* coin = found->get();
+        // Dropped into a pocket and credited, then paid back for a foul.
+        coin->transform()->setPosition(Verivi::Instance->holes[0]->colliderPositionOfVeriviHole);
+        ASSERT_TRUE(app->StepUntil([coin] { return !coin->isActive; }, 120)) << "the pocket never took the coin";
+        app->StepWith([&] { (*owner)->AddCoin(coin); });
+        app->StepWith([&] { (*owner)->Due(); });
+        ASSERT_TRUE(coin->isActive) << "the penalty did not give the coin back";
+        app->Step(3);
+        const Engine::Image shot = Shot(white ? "match_window_returned_white.png" : "match_window_returned_black.png");
+        const Color32 c = At(shot, Testing::OnePhoneMatch::Screen(coin->transform()->position()));
+        const int luma = (c.r * 77 + c.g * 150 + c.b * 29) >> 8;
+        if (white) {
+            EXPECT_GT(luma, 200) << "a white coin drawn " << Describe(c);
+        } else {
+            EXPECT_LT(luma, 60) << "a black coin drawn " << Describe(c);
+        }
+    }
 }
 
 }  // namespace
