@@ -13,7 +13,7 @@
 #include "platform/rooms/wire/WireKind.h"
 #include "platform/rooms/wire/WireReader.h"
 #include "platform/rooms/wire/WireWriter.h"
-#include "server/rooms/RateLimit.h"
+#include "server/rooms/TokenBucket.h"
 #include "server/rooms/Room.h"
 #include "server/rooms/RoomClock.h"
 
@@ -50,8 +50,8 @@ private:
         std::string nickname;
         std::string userId;
         Room* room = nullptr;
-        RateLimit joinsByName{5, 2000};
-        RateLimit calls{120, 10};
+        TokenBucket joinsByName{5, 2000};
+        TokenBucket calls{120, 10};
     };
 
     void OnConnect(ENetPeer* peer);

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/core/startup/support/StartupPhone.h"
+#include "tests/flow/startup/support/StartupPhone.h"
 
 // The game's start-up, headless and paced in real time so that its checks run as on a phone,
 // against a server of the test's own that answers one crafted way: the game stays up, goes on

@@ -1,10 +1,10 @@
-#include "server/rooms/RateLimit.h"
+#include "server/rooms/TokenBucket.h"
 
 #include <algorithm>
 
 namespace VeriviServer {
 
-bool RateLimit::Take(std::int64_t nowMs) {
+bool TokenBucket::Take(std::int64_t nowMs) {
     if (!started_) {
         started_ = true;
         last_ = nowMs;

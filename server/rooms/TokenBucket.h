@@ -5,9 +5,9 @@
 namespace VeriviServer {
 
 // A token bucket: up to `burst` actions at once, then one more every `refillMs`.
-class RateLimit {
+class TokenBucket {
 public:
-    RateLimit(int burst, std::int64_t refillMs) : burst_(burst), refillMs_(refillMs), tokens_(burst) {}
+    TokenBucket(int burst, std::int64_t refillMs) : burst_(burst), refillMs_(refillMs), tokens_(burst) {}
 
     // Takes one token at time `nowMs`; false when none is left.
     bool Take(std::int64_t nowMs);
