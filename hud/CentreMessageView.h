@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/object/Ref.h"
-#include "menus/anim/MessageFadeInOut.h"
+#include "board/views/MessageFadeInOut.h"
 
 namespace Engine {
 class Text;

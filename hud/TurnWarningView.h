@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "menus/anim/TimeLeftAnimation.h"
+#include "board/views/TimeLeftAnimation.h"
 
 namespace Engine {
 class Text;

@@ -12,7 +12,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "menus/anim/MessageFadeInOut.h"
+#include "board/views/MessageFadeInOut.h"
 
 namespace Engine {
 class Animator;

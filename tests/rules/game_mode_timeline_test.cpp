@@ -13,7 +13,7 @@
 #include "board/views/PlayerTeamView.h"
 #include "engine/time/Time.h"
 #include "flow/GameManager.h"
-#include "menus/anim/TimeLeftAnimation.h"
+#include "board/views/TimeLeftAnimation.h"
 #include "rules/OfflineGameMode.h"
 #include "tests/rules/ColourRaceGame.h"
 #include "tests/support/MatchHarness.h"

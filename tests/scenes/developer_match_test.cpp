@@ -14,7 +14,7 @@
 #include "board/table/Verivi.h"
 #include "board/views/CoinBlackOrWhitePopUp.h"
 #include "board/views/GameOverView.h"
-#include "menus/anim/TimeLeftAnimation.h"
+#include "board/views/TimeLeftAnimation.h"
 #include "board/views/CricketMessage.h"
 #include "board/views/CricketScore.h"
 #include "board/views/CricketTargetAnimation.h"
