@@ -2,23 +2,17 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
 
 namespace Kovra::Verivi {
 
-// Base of the screens: showing activates what the view shows, hiding deactivates it. The view's
-// component stays on an object that is always active, so its routines and buttons outlive a hide.
+// Base of every screen and popup: a view is shown exactly while its own object is active, so a
+// hide also ends the view's routines. Callers go through the virtual operations, so an override
+// (an animated popup) is honoured everywhere.
 class BaseView : public Engine::Component {
 public:
-    // What shows and hides; the view's own object when none is set.
-    Engine::Ref<Engine::GameObject> panel;
-
-    virtual void ShowView() { Shown()->SetActive(true); }
-    virtual void HideView() { Shown()->SetActive(false); }
-    bool IsShown() const { return Shown()->activeInHierarchy(); }
-
-private:
-    Engine::GameObject* Shown() const { return panel ? panel.get() : gameObject(); }
+    virtual void ShowView() { gameObject()->SetActive(true); }
+    virtual void HideView() { gameObject()->SetActive(false); }
+    bool IsShown() const { return gameObject()->activeInHierarchy(); }
 };
 
 }  // namespace Kovra::Verivi

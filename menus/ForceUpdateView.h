@@ -27,9 +27,6 @@ public:
 
     static ForceUpdateView* Create();
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     std::function<void()> onClose_;

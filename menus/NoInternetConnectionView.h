@@ -22,9 +22,6 @@ public:
 
     static NoInternetConnectionView* Create();
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     std::function<void()> actionRetry_;

@@ -20,10 +20,6 @@ public:
     void OnConnectButtonClicked();
 
     static OfflineView* Create();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Kovra::Verivi

@@ -25,9 +25,6 @@ public:
 
     static TermsAndConditionPopup* Create();
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     std::function<void()> onAccepted_;
