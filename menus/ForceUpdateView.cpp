@@ -21,6 +21,12 @@ ForceUpdateView* ForceUpdateView::Create() {
     return view;
 }
 
+void ForceUpdateView::Awake() { Instance = Engine::Ref<ForceUpdateView>(this); }
+
+void ForceUpdateView::OnDestroy() {
+    if (Instance.get() == this) Instance = {};
+}
+
 void ForceUpdateView::ShowView() {
     onClose_ = nullptr;
     if (closeButton) closeButton->gameObject()->SetActive(false);

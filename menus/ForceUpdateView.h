@@ -27,6 +27,9 @@ public:
 
     static ForceUpdateView* Create();
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::function<void()> onClose_;

@@ -21,6 +21,12 @@ NoInternetConnectionView* NoInternetConnectionView::Create() {
     return view;
 }
 
+void NoInternetConnectionView::Awake() { Instance = Engine::Ref<NoInternetConnectionView>(this); }
+
+void NoInternetConnectionView::OnDestroy() {
+    if (Instance.get() == this) Instance = {};
+}
+
 void NoInternetConnectionView::ShowView(std::function<void()> actionRetry, std::function<void()> actionOffline) {
     actionRetry_ = std::move(actionRetry);
     actionOffline_ = std::move(actionOffline);

@@ -22,6 +22,9 @@ public:
 
     static NoInternetConnectionView* Create();
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::function<void()> actionRetry_;

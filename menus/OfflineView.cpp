@@ -30,6 +30,12 @@ OfflineView* OfflineView::Create() {
     return view;
 }
 
+void OfflineView::Awake() { Instance = Engine::Ref<OfflineView>(this); }
+
+void OfflineView::OnDestroy() {
+    if (Instance.get() == this) Instance = {};
+}
+
 void OfflineView::OnPassAndPlayButtonClicked() {
     if (GameManager* manager = PrepareOfflineMatch()) manager->StartOfflineGame();
 }

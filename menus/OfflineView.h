@@ -20,6 +20,10 @@ public:
     void OnConnectButtonClicked();
 
     static OfflineView* Create();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Kovra::Verivi

@@ -24,6 +24,12 @@ TermsAndConditionPopup* TermsAndConditionPopup::Create() {
     return view;
 }
 
+void TermsAndConditionPopup::Awake() { Instance = Engine::Ref<TermsAndConditionPopup>(this); }
+
+void TermsAndConditionPopup::OnDestroy() {
+    if (Instance.get() == this) Instance = {};
+}
+
 void TermsAndConditionPopup::ShowView(std::function<void()> onAccepted) {
     if (TermsAndConditionAccepted() == 1) {
         if (onAccepted) onAccepted();

@@ -25,6 +25,9 @@ public:
 
     static TermsAndConditionPopup* Create();
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::function<void()> onAccepted_;
