@@ -1,6 +1,7 @@
 #include "menus/anim/ObjectShakeAnimation.h"
 
 #include "engine/math/Random.h"
+#include "menus/anim/LocalPosition.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
 
@@ -23,7 +24,7 @@ void ObjectShakeAnimation::ApplyOffset(float t) {
     // Cosmetic draws: how often something shakes must never shift the draws that shape play.
     const Engine::Vector3 r = Engine::Random::Cosmetic().InsideUnitSphere();
     newPos = {defPos.x + r.x * k, defPos.y + r.y * k, 0.0f};
-    if (shakeObject) shakeObject->setLocalPosition(newPos);
+    if (shakeObject) Kovra::Verivi::SetLocalPosition(*shakeObject, newPos);
 }
 
 Engine::Routine ObjectShakeAnimation::ShakeRoutine() {

@@ -5,6 +5,7 @@
 #include "engine/object/Transform.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
+#include "menus/anim/LocalPosition.h"
 
 void TimedObjectFloatAnimation::Start() { FetchlocalPositions(); }
 
@@ -13,7 +14,7 @@ void TimedObjectFloatAnimation::FetchlocalPositions() {
     DrawTarget(0.0f);
     const float step = moveSpeed * Engine::Time::deltaTime();
     sqrDistanceThreshold = step * step;
-    transform()->setLocalPosition(objectPos);
+    Kovra::Verivi::SetLocalPosition(*transform(), objectPos);
 }
 
 float TimedObjectFloatAnimation::GetValue(float x, float y, float t) const {
@@ -28,7 +29,7 @@ void TimedObjectFloatAnimation::DrawTarget(float t) {
 }
 
 void TimedObjectFloatAnimation::StartAnimation(float speed, float travelSpeed) {
-    transform()->setLocalPosition(objectPos);
+    Kovra::Verivi::SetLocalPosition(*transform(), objectPos);
     StopAllCoroutines();
     StartCoroutine(Wander(speed, travelSpeed));
 }
@@ -36,7 +37,7 @@ void TimedObjectFloatAnimation::StartAnimation(float speed, float travelSpeed) {
 void TimedObjectFloatAnimation::StartAnimation() { StartAnimation(time, moveSpeed); }
 
 void TimedObjectFloatAnimation::StopAnimation() {
-    transform()->setLocalPosition(objectPos);
+    Kovra::Verivi::SetLocalPosition(*transform(), objectPos);
     StopAllCoroutines();
 }
 
@@ -46,10 +47,10 @@ Engine::Routine TimedObjectFloatAnimation::Wander(float duration, float travelSp
         t += Engine::Time::deltaTime() / duration;
         const Engine::Vector3 toTarget = targetlocalPosition - transform()->localPosition();
         if (Engine::Vector3::Dot(toTarget, toTarget) <= sqrDistanceThreshold) DrawTarget(t);
-        transform()->setLocalPosition(
-            Engine::Vector3::MoveTowards(transform()->localPosition(), targetlocalPosition, travelSpeed * Engine::Time::deltaTime()));
+        Kovra::Verivi::SetLocalPosition(*transform(), Engine::Vector3::MoveTowards(transform()->localPosition(), targetlocalPosition,
+                                                                        travelSpeed * Engine::Time::deltaTime()));
         co_await Engine::NextFrame{};
     }
-    transform()->setLocalPosition(objectPos);
+    Kovra::Verivi::SetLocalPosition(*transform(), objectPos);
     co_await Engine::NextFrame{};
 }
