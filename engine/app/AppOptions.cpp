@@ -17,7 +17,7 @@ std::string AppUsage() {
     std::string usage =
         "usage: verivi [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--server HOST[:PORT]] [--size WxH]"
 #ifdef VERIVI_DEVELOPER
-        " [--dev-match VARIANT]"
+        " [--dev-match VARIANT] [--dev-scene NAME]"
 #endif
         "\n"
         "  --headless         run without a window, renderer or audio device\n"
@@ -28,6 +28,7 @@ std::string AppUsage() {
         "  --size WxH         window size in pixels (default 540x960)\n";
 #ifdef VERIVI_DEVELOPER
     usage += "  --dev-match VARIANT  start a two-player match of a rule variant on one phone (like CRICKET)\n";
+    usage += "  --dev-scene NAME     load a developer scene instead of the menus (like AnimationKit)\n";
 #endif
     return usage;
 }
@@ -73,6 +74,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         } else if (a == "--dev-match") {
             if (!value(v)) return std::nullopt;
             o.devMatch = v;
+        } else if (a == "--dev-scene") {
+            if (!value(o.devScene)) return std::nullopt;
 #endif
         } else {
             error = "unknown option '" + a + "'";

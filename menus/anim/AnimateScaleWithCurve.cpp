@@ -1,6 +1,7 @@
 #include "menus/anim/AnimateScaleWithCurve.h"
 
 #include "engine/time/Time.h"
+#include "menus/anim/PassProgress.h"
 
 void AnimateScaleWithCurve::Awake() { me = transform(); }
 
@@ -19,30 +20,16 @@ void AnimateScaleWithCurve::Reset() {
 void AnimateScaleWithCurve::SetProfile(int profileIndex) {
     if (profileIndex < 0 || profileIndex >= static_cast<int>(scaleAnimationProfiles.size())) return;
     const auto& profile = scaleAnimationProfiles[static_cast<std::size_t>(profileIndex)];
-    if (!profile) return;
-    startSize = profile->startSize;
-    endSize = profile->endSize;
-    speed = profile->speed;
-    animationCurve = profile->animationCurve;
-    useLoop = profile->useLoop;
-    onDisableSize = profile->onDisableSize;
-    disableScriptAfterAnimation = profile->disableScriptAfterAnimation;
+    if (profile) static_cast<ScaleAnimationProfiles&>(*this) = *profile;
 }
 
 void AnimateScaleWithCurve::Update() {
     if (stop) return;
-    i += Engine::Time::unscaledDeltaTime() * speed;
-    if (i < 1.0f) {
+    if (PassProgress::Advance(i, Engine::Time::unscaledDeltaTime() * speed)) {
         if (me) me->setLocalScale(startSize + (endSize - startSize) * animationCurve.Evaluate(i));
         return;
     }
-    i = 0.0f;
-    if (useLoop) return;
-    if (disableScriptAfterAnimation) {
-        setEnabled(false);
-    } else {
-        stop = true;
-    }
+    if (!useLoop) PassProgress::EndWithoutLoop(*this, disableScriptAfterAnimation, stop);
 }
 
 void AnimateScaleWithCurve::OnDisable() { Reset(); }

@@ -11,16 +11,10 @@
 #include "menus/anim/ScaleAnimationProfiles.h"
 
 // A scale pulse driven by the frame update while the component is enabled, on real time so that
-// it keeps beating while the game is paused. `speed` is a rate: passes per second.
-class AnimateScaleWithCurve : public Engine::Component {
+// it keeps beating while the game is paused. `speed` is a rate: passes per second. Its first seven
+// fields are those of a preset, which SetProfile copies in whole.
+class AnimateScaleWithCurve : public Engine::Component, public ScaleAnimationProfiles {
 public:
-    Engine::Vector3 startSize;
-    Engine::Vector3 endSize;
-    float speed = 1.0f;
-    Engine::AnimationCurve animationCurve;
-    bool useLoop = false;
-    Engine::Vector3 onDisableSize = Engine::Vector3::one();
-    bool disableScriptAfterAnimation = true;
     // An empty entry is a preset not authored; SetProfile ignores it.
     std::vector<std::optional<ScaleAnimationProfiles>> scaleAnimationProfiles;
     Engine::Ref<Engine::Transform> me;

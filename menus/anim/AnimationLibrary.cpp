@@ -14,23 +14,10 @@ namespace Kovra::Verivi {
 
 namespace {
 
-struct KeyRecord {
-    float time = 0.0f;
-    float value = 0.0f;
-    float inTangent = 0.0f;
-    float outTangent = 0.0f;
-    template <class V>
-    void Reflect(V& v) {
-        v("time", time);
-        v("value", value);
-        v("inTangent", inTangent);
-        v("outTangent", outTangent);
-    }
-};
-
+// A curve's keys, each [time, value, in tangent, out tangent].
 struct CurveRecord {
     std::string name;
-    std::vector<KeyRecord> keys;
+    std::vector<std::vector<float>> keys;
     template <class V>
     void Reflect(V& v) {
         v("name", name);
@@ -49,20 +36,11 @@ struct ColorKeyRecord {
     }
 };
 
-struct AlphaKeyRecord {
-    float alpha = 1.0f;
-    float time = 0.0f;
-    template <class V>
-    void Reflect(V& v) {
-        v("alpha", alpha);
-        v("time", time);
-    }
-};
-
+// A gradient's colour keys, and its alpha keys, each [alpha, time].
 struct GradientRecord {
     std::string name;
     std::vector<ColorKeyRecord> colors;
-    std::vector<AlphaKeyRecord> alphas;
+    std::vector<std::vector<float>> alphas;
     template <class V>
     void Reflect(V& v) {
         v("name", name);
@@ -94,6 +72,16 @@ std::optional<Engine::Color> ParseHexColor(std::string_view text) {
     return Engine::Color{((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, 1.0f};
 }
 
+std::optional<Engine::AnimationCurve> ToCurve(const CurveRecord& record) {
+    std::vector<Engine::Keyframe> keys;
+    for (const auto& k : record.keys) {
+        if (k.size() != 4) return std::nullopt;
+        keys.push_back({k[0], k[1], k[2], k[3]});
+    }
+    if (keys.empty()) return std::nullopt;
+    return Engine::AnimationCurve(std::move(keys));
+}
+
 std::optional<Engine::Gradient> ToGradient(const GradientRecord& record) {
     std::vector<Engine::GradientColorKey> colors;
     for (const ColorKeyRecord& key : record.colors) {
@@ -102,7 +90,10 @@ std::optional<Engine::Gradient> ToGradient(const GradientRecord& record) {
         colors.push_back({*color, key.time});
     }
     std::vector<Engine::GradientAlphaKey> alphas;
-    for (const AlphaKeyRecord& key : record.alphas) alphas.push_back({key.alpha, key.time});
+    for (const auto& key : record.alphas) {
+        if (key.size() != 2) return std::nullopt;
+        alphas.push_back({key[0], key[1]});
+    }
     Engine::Gradient gradient;
     if (colors.empty() || alphas.empty()) return std::nullopt;
     gradient.SetKeys(std::move(colors), std::move(alphas));
@@ -119,9 +110,11 @@ Library Load() {
         return library;
     }
     for (const CurveRecord& curve : record->curves) {
-        std::vector<Engine::Keyframe> keys;
-        for (const KeyRecord& k : curve.keys) keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
-        library.curves.insert_or_assign(curve.name, Engine::AnimationCurve(std::move(keys)));
+        if (auto made = ToCurve(curve)) {
+            library.curves.insert_or_assign(curve.name, *made);
+        } else {
+            Logger::LogError("AnimationLibrary: curve '" + curve.name + "' needs keys of [time, value, in, out]");
+        }
     }
     for (const GradientRecord& gradient : record->gradients) {
         if (auto made = ToGradient(gradient)) {

@@ -9,7 +9,8 @@ namespace Kovra::Verivi {
 
 // The authored curves and gradients that animations share by name ("linear", "smoothstep",
 // "easeOutBack", …), read once from the assets. Components hold their own copies, so changing
-// one component never changes another.
+// one component never changes another. In the asset a curve's keys are [time, value, in tangent,
+// out tangent]; a gradient has colour keys {"color": "#RRGGBB", "time"} and alpha keys [alpha, time].
 class AnimationLibrary {
 public:
     static constexpr std::string_view ASSET_PATH = "ui/animation.json";

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
+#include "menus/anim/PassProgress.h"
 
 void ColorLerpWithCurve::OnEnable() {
     myImage = GetComponent<Engine::UI::Image>();
@@ -20,8 +21,7 @@ void ColorLerpWithCurve::Reset() {
 }
 
 void ColorLerpWithCurve::Update() {
-    i += Engine::Time::deltaTime() * speed;
-    if (i < 1.0f) {
+    if (PassProgress::Advance(i, Engine::Time::deltaTime() * speed)) {
         SetColorOnPos(i);
         return;
     }

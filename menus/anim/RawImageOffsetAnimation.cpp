@@ -1,6 +1,7 @@
 #include "menus/anim/RawImageOffsetAnimation.h"
 
 #include "engine/time/Time.h"
+#include "menus/anim/PassProgress.h"
 
 void RawImageOffsetAnimation::Awake() {
     if (!rawImage) rawImage = GetComponent<Engine::RawImage>();
@@ -27,18 +28,12 @@ void RawImageOffsetAnimation::ApplyRect(float value) {
 
 void RawImageOffsetAnimation::Update() {
     if (stop) return;
-    i += Engine::Time::deltaTime() * speed;
-    if (i < 1.0f) {
+    if (PassProgress::Advance(i, Engine::Time::deltaTime() * speed)) {
         ApplyRect(i);
         return;
     }
-    i = 0.0f;
     if (useLoop) return;
-    if (disableScriptAfterAnimation) {
-        setEnabled(false);
-    } else {
-        stop = true;
-    }
+    PassProgress::EndWithoutLoop(*this, disableScriptAfterAnimation, stop);
     afterAnimaton.Raise();
 }
 

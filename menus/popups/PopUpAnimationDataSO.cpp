@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/AssetLocator.h"
 #include "core/Logger.h"
@@ -12,37 +13,12 @@ namespace Kovra::Verivi {
 
 namespace {
 
-struct Vector2Record {
-    float x = 0.0f;
-    float y = 0.0f;
-    template <class V>
-    void Reflect(V& v) {
-        v("x", x);
-        v("y", y);
-    }
-    Engine::Vector2 value() const { return {x, y}; }
-};
-
-struct Vector3Record {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    template <class V>
-    void Reflect(V& v) {
-        v("x", x);
-        v("y", y);
-        v("z", z);
-    }
-    Engine::Vector3 value() const { return {x, y, z}; }
-};
-
-// The authored form: vectors as objects, curves and the gradient by their names in the library.
+// The authored form: vectors as arrays, curves and the gradient by their names in the library.
 struct AssetRecord {
-    Vector2Record interval, speed;
-    Vector3Record startScale, endScale;
+    std::vector<float> interval, speed, startScale, endScale;
     std::string xInCurve, yInCurve, xOutCurve, yOutCurve, bgColor;
-    Vector2Record bgSpeed;
-    Vector2Record canvasAlpha{0.0f, 1.0f};
+    std::vector<float> bgSpeed;
+    std::vector<float> canvasAlpha{0.0f, 1.0f};
     float canvasAlphaFadeSpeed = 2.0f;
     template <class V>
     void Reflect(V& v) {
@@ -61,6 +37,18 @@ struct AssetRecord {
     }
 };
 
+bool ToVector(const std::vector<float>& values, Engine::Vector2& out) {
+    if (values.size() != 2) return false;
+    out = {values[0], values[1]};
+    return true;
+}
+
+bool ToVector(const std::vector<float>& values, Engine::Vector3& out) {
+    if (values.size() != 3) return false;
+    out = {values[0], values[1], values[2]};
+    return true;
+}
+
 std::shared_ptr<PopUpAnimationDataSO> Read(const std::string& path) {
     const auto text = AssetLocator::ReadText(path);
     if (!text) return nullptr;
@@ -70,17 +58,17 @@ std::shared_ptr<PopUpAnimationDataSO> Read(const std::string& path) {
         return nullptr;
     }
     auto asset = std::make_shared<PopUpAnimationDataSO>();
-    asset->interval = record->interval.value();
-    asset->speed = record->speed.value();
-    asset->startScale = record->startScale.value();
-    asset->endScale = record->endScale.value();
+    if (!ToVector(record->interval, asset->interval) || !ToVector(record->speed, asset->speed) ||
+        !ToVector(record->startScale, asset->startScale) || !ToVector(record->endScale, asset->endScale) ||
+        !ToVector(record->bgSpeed, asset->bgSpeed) || !ToVector(record->canvasAlpha, asset->canvasAlpha)) {
+        Logger::LogError("PopUpAnimationDataSO: " + path + " needs [x, y] timings and alphas and [x, y, z] scales");
+        return nullptr;
+    }
     asset->xInCurve = AnimationLibrary::Curve(record->xInCurve);
     asset->yInCurve = AnimationLibrary::Curve(record->yInCurve);
     asset->xOutCurve = AnimationLibrary::Curve(record->xOutCurve);
     asset->yOutCurve = AnimationLibrary::Curve(record->yOutCurve);
     asset->bgColor = AnimationLibrary::Gradient(record->bgColor);
-    asset->bgSpeed = record->bgSpeed.value();
-    asset->canvasAlpha = record->canvasAlpha.value();
     asset->canvasAlphaFadeSpeed = record->canvasAlphaFadeSpeed;
     return asset;
 }
