@@ -95,13 +95,19 @@ void BuildKit(Engine::Transform* canvas) {
     }
 }
 
+// kit: with the components (1) or their 300 images alone (0), so the components' own share shows;
+// drawn: with the headless presentation recording the canvas's draws (1) or without drawing (0).
 void BM_FrameWith300KitComponents(benchmark::State& state) {
     Testing::TestApp run;
-    Engine::InstallPresentation(run.app());
+    if (state.range(1) != 0) Engine::InstallPresentation(run.app());
     Engine::InstallInterface(run.app());
     auto* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
     canvas->AddComponent<Engine::Canvas>();
-    BuildKit(canvas->transform());
+    if (state.range(0) != 0) {
+        BuildKit(canvas->transform());
+    } else {
+        for (int k = 0; k < 5 * kEachKind; ++k) Cell(canvas->transform(), k);
+    }
     run.Step(10);
     for (auto _ : state) run.Step(1);
     state.SetItemsProcessed(state.iterations());
@@ -109,4 +115,4 @@ void BM_FrameWith300KitComponents(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FrameWith300KitComponents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWith300KitComponents)->ArgsProduct({{1, 0}, {1, 0}})->ArgNames({"kit", "drawn"})->Unit(benchmark::kMicrosecond);
