@@ -10,6 +10,7 @@
 #include "menus/NoMoreAdsView.h"
 #include "menus/OfflineView.h"
 #include "menus/ProcessView.h"
+#include "menus/SharedOverlays.h"
 #include "tests/menus/support/KitFixture.h"
 
 namespace {
@@ -119,6 +120,36 @@ TEST(MenuPopups, WakeWithTheirSceneHiddenAndShowTheirWholeObject) {
     offline->ShowView();
     offline->OnConnectButtonClicked();
     EXPECT_FALSE(offline->gameObject()->activeSelf());
+}
+
+// The overlays every scene shares: built awake and hidden, over every popup when shown.
+TEST(SharedOverlays, StayHiddenUntilShownAndThenCoverThePopups) {
+    KitTest::Kit kit;
+    BufferingView* busy = nullptr;
+    ProcessView* process = nullptr;
+    {
+        Engine::ConstructionScope scene;
+        busy = SharedOverlays::CreateBufferingView();
+        process = SharedOverlays::CreateProcessView();
+    }
+    kit.Frames(2);
+    EXPECT_FALSE(busy->IsShown());
+    EXPECT_FALSE(process->IsShown());
+
+    busy->ShowView();
+    Engine::Transform* spinner = busy->transform()->Find("Spinner");
+    ASSERT_NE(spinner, nullptr);
+    const float before = spinner->localEulerAngles().z;
+    kit.Frames(10);
+    EXPECT_NE(spinner->localEulerAngles().z, before);
+    EXPECT_GT(busy->GetComponent<Engine::Canvas>()->sortingOrder, 90);
+    busy->HideView();
+    EXPECT_FALSE(busy->IsShown());
+
+    static_cast<BaseView*>(process)->ShowView();
+    EXPECT_TRUE(process->IsShown());
+    EXPECT_EQ(process->textMessage->text, "Processing...");
+    EXPECT_GT(process->GetComponent<Engine::Canvas>()->sortingOrder, 90);
 }
 
 }  // namespace

@@ -22,12 +22,25 @@ RectTransform* Node(const char* name, Engine::Transform* parent, Engine::Vector2
     return rt;
 }
 
-TEST(UiDrawing, HierarchyOrderGroupAlphaAndMasks) {
+// A headless run that draws, with a canvas to draw on.
+struct DrawnCanvas {
+    DrawnCanvas() {
+        Engine::InstallPresentation(app.app());
+        Engine::InstallInterface(app.app());
+        canvasRoot = GameObject::Create<RectTransform>("Canvas");
+        canvasRoot->AddComponent<Engine::Canvas>();
+    }
+    Engine::HeadlessRenderer& recorded() const {
+        return static_cast<Engine::HeadlessRenderer&>(Engine::RenderSystem::Current()->renderer());
+    }
     Testing::TestApp app;
-    Engine::InstallPresentation(app.app());
-    Engine::InstallInterface(app.app());
-    auto* canvasRoot = GameObject::Create<RectTransform>("Canvas");
-    canvasRoot->AddComponent<Engine::Canvas>();
+    GameObject* canvasRoot = nullptr;
+};
+
+TEST(UiDrawing, HierarchyOrderGroupAlphaAndMasks) {
+    DrawnCanvas drawn;
+    Testing::TestApp& app = drawn.app;
+    GameObject* canvasRoot = drawn.canvasRoot;
     RectTransform* back = Node("back", canvasRoot->transform(), {1080, 1920});
     back->gameObject()->AddComponent<Engine::UI::Image>();
     RectTransform* view = Node("view", canvasRoot->transform(), {400, 400});
@@ -39,7 +52,7 @@ TEST(UiDrawing, HierarchyOrderGroupAlphaAndMasks) {
     label->gameObject()->AddComponent<Engine::Text>()->text = "<color=#00FF00>Play</color> now";
     app.Step();
 
-    auto& rec = static_cast<Engine::HeadlessRenderer&>(Engine::RenderSystem::Current()->renderer());
+    auto& rec = drawn.recorded();
     const Engine::DrawRecord* b = rec.Find("back");
     const Engine::DrawRecord* i = rec.Find("item");
     ASSERT_NE(b, nullptr);
@@ -62,11 +75,9 @@ TEST(UiDrawing, HierarchyOrderGroupAlphaAndMasks) {
 // A shared material's grey-scale amount lays a grey copy over every image drawn with it: the
 // texture's grey twin, or for a flat image its colour's grey.
 TEST(UiDrawing, GreyScaleAmountOfASharedMaterialGreysEveryImageWithIt) {
-    Testing::TestApp app;
-    Engine::InstallPresentation(app.app());
-    Engine::InstallInterface(app.app());
-    auto* canvasRoot = GameObject::Create<RectTransform>("Canvas");
-    canvasRoot->AddComponent<Engine::Canvas>();
+    DrawnCanvas drawn;
+    Testing::TestApp& app = drawn.app;
+    GameObject* canvasRoot = drawn.canvasRoot;
     auto material = std::make_shared<Engine::Material>("grey");
     auto* flat = Node("flat", canvasRoot->transform(), {200, 200}, {-300, 0})->gameObject()->AddComponent<Engine::UI::Image>();
     flat->color = {1, 0, 0, 1};
@@ -75,7 +86,7 @@ TEST(UiDrawing, GreyScaleAmountOfASharedMaterialGreysEveryImageWithIt) {
     auto texture = Engine::RenderSystem::Current()->art().Get("test:tile", 8, 8, [](Engine::Image&) {}, true);
     pictured->sprite = Engine::Sprite::Create(texture, {0.5f, 0.5f}, 8);
     pictured->material = material;
-    auto& rec = static_cast<Engine::HeadlessRenderer&>(Engine::RenderSystem::Current()->renderer());
+    auto& rec = drawn.recorded();
     auto draws = [&](const char* label) {
         std::vector<Engine::DrawRecord> out;
         for (const auto& d : rec.lastFrame()) {

@@ -225,8 +225,8 @@ float ScaleOf(const ButtonSwitchAnimation* s, int k) {
     return s->_buttons[static_cast<std::size_t>(k)]->transform()->localScale().x;
 }
 
-TEST(ButtonSwitchAnimation, WithNoShownButtonNothingStarts) {
-    Kit kit;
+TEST_P(GameTimeHelpers, WithNoShownButtonNothingStarts) {
+    Kit kit(GetParam());
     ButtonSwitchAnimation* switcher = Switcher(kit, 0);
     kit.Frames(200);
     EXPECT_EQ(switcher->RunningRoutineCount(), 0u);
@@ -361,17 +361,15 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<1>(p.param).name) + (std::get<0>(p.param) == 1.0f ? "Normal" : "Half");
     });
 
-INSTANTIATE_TEST_SUITE_P(Clocks, SlowMotion, ::testing::Values(1.0f, 0.5f), ScaleName);
-
 void LoadAScene(Kit& kit) {
     Engine::SceneManager::Register("SlowMoNextScene", 90, [] {});
     Engine::SceneManager::LoadSceneAsync("SlowMoNextScene");
     kit.Frames(2);
 }
 
-TEST(SlowMo, ASceneLoadUndoesTheScaleSlowMotionLeftButKeepsAnotherHold) {
+TEST_P(SlowMotion, ASceneLoadUndoesTheScaleSlowMotionLeftButKeepsAnotherHold) {
     {
-        Kit kit;
+        Kit kit(GetParam());
         SlowMo* slow = MakeSlowMo(kit);
         slow->StartAnimation(0.0f);
         kit.Frames(60);
@@ -380,7 +378,7 @@ TEST(SlowMo, ASceneLoadUndoesTheScaleSlowMotionLeftButKeepsAnotherHold) {
         EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
     }
     {
-        Kit kit;
+        Kit kit(GetParam());
         SlowMo* slow = MakeSlowMo(kit);
         slow->StartAnimation(0.0f);
         kit.Frames(60);
@@ -390,5 +388,7 @@ TEST(SlowMo, ASceneLoadUndoesTheScaleSlowMotionLeftButKeepsAnotherHold) {
         EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Clocks, SlowMotion, ::testing::Values(1.0f, 0.5f), ScaleName);
 
 }  // namespace

@@ -60,10 +60,8 @@ TEST_P(AtScale, ALoopingPulseAtSpeedTwoMakesAboutTwoPassesPerRealSecond) {
     EXPECT_TRUE(pulse->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Clocks, AtScale, ::testing::Values(1.0f, 0.5f, 0.0f), ScaleName);
-
-TEST(AnimateScaleWithCurve, WithNeitherLoopNorDisableItPlaysOnePassAndNeverAgain) {
-    Kit kit;
+TEST_P(AtScale, WithNeitherLoopNorDisableAPulsePlaysOnePassAndNeverAgain) {
+    Kit kit(GetParam());
     AnimateScaleWithCurve* pulse = Pulse(kit);
     pulse->disableScriptAfterAnimation = false;
     kit.Frames(70);
@@ -76,6 +74,8 @@ TEST(AnimateScaleWithCurve, WithNeitherLoopNorDisableItPlaysOnePassAndNeverAgain
     kit.Frames(30);
     EXPECT_EQ(pulse->transform()->localScale(), pulse->startSize);
 }
+
+INSTANTIATE_TEST_SUITE_P(Clocks, AtScale, ::testing::Values(1.0f, 0.5f, 0.0f), ScaleName);
 
 TEST(AnimateScaleWithCurve, APassThatDisablesOrAStopShowsTheDisabledSize) {
     Kit kit;
@@ -150,10 +150,8 @@ TEST_P(AtRunningScale, AShownCardReturnsToFullSizeAfterTheShowDelay) {
     EXPECT_NEAR(kit.GameNow() - start, ScaleWithCurve::SHOW_CARD_DELAY, KitTest::kFrame * GetParam() + 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clocks, AtRunningScale, ::testing::Values(1.0f, 0.5f), ScaleName);
-
-TEST(ScaleWithCurve, StopFreezesTheScaleAndAReversePassCallsBackOnlyOnAShownCard) {
-    Kit kit;
+TEST_P(AtRunningScale, StopFreezesTheScaleAndAReversePassCallsBackOnlyOnAShownCard) {
+    Kit kit(GetParam());
     ScaleWithCurve* card = Card(kit);
     card->StartAnimation();
     kit.Frames(10);
@@ -162,24 +160,29 @@ TEST(ScaleWithCurve, StopFreezesTheScaleAndAReversePassCallsBackOnlyOnAShownCard
     kit.Frames(20);
     EXPECT_EQ(card->transform()->localScale(), frozen);
 
+    // 0.5 s back to 0, then the 0.5 s rest, of game time.
+    const auto gameSeconds = [&](double seconds) {
+        const double from = kit.GameNow();
+        kit.RealSecondsUntil([&] { return kit.GameNow() - from >= seconds; });
+    };
     int calls = 0;
     card->StartReversAnimation([&] { ++calls; });
-    kit.Frames(90);  // 0.5 s back to 0, then the 0.5 s rest
+    gameSeconds(1.2);
     EXPECT_EQ(calls, 1);
     EXPECT_LE(card->transform()->localScale().x, 0.0f);
 
     card->gameObject()->SetActive(false);
     card->StartReversAnimation([&] { ++calls; });
     card->gameObject()->SetActive(true);
-    kit.Frames(90);
+    gameSeconds(1.2);
     EXPECT_EQ(calls, 1);
 
     // A hide in the middle of a reverse pass cuts it: its callback never runs.
     card->StartReversAnimation([&] { ++calls; });
-    kit.Frames(10);
+    gameSeconds(0.2);
     card->gameObject()->SetActive(false);
     card->gameObject()->SetActive(true);
-    kit.Frames(90);
+    gameSeconds(1.2);
     EXPECT_EQ(calls, 1);
 }
 
@@ -377,5 +380,7 @@ TEST_P(AtRunningScale, DotRowsStartAWaveAndEachDotKeepsPulsing) {
     EXPECT_FLOAT_EQ(peak, 1.0f);
     EXPECT_EQ(restarts, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Clocks, AtRunningScale, ::testing::Values(1.0f, 0.5f), ScaleName);
 
 }  // namespace

@@ -239,8 +239,10 @@ TEST_P(SlideTimeline, TheStartDelayFollowsTheGameClockAndTheSlideTheRealOne) {
 
 INSTANTIATE_TEST_SUITE_P(Clocks, SlideTimeline, ::testing::Values(1.0f, 0.5f), ScaleName);
 
-TEST(PopUpAnimation, OnePanelFlagForAllOfThem) {
-    Kit kit;
+class SlidingPanels : public ::testing::TestWithParam<float> {};
+
+TEST_P(SlidingPanels, OnePanelFlagForAllOfThem) {
+    Kit kit(GetParam());
     PopUpAnimation* pause = SlidingPanel(kit, "Pause");
     PopUpAnimation* chat = SlidingPanel(kit, "Chat");
     int closes = 0;
@@ -258,8 +260,8 @@ TEST(PopUpAnimation, OnePanelFlagForAllOfThem) {
     EXPECT_EQ(closes, 1);
 }
 
-TEST(PopUpAnimation, TheBackKeyClosesItOnlyWhenItMayAndASecondShowDoesNothing) {
-    Kit kit;
+TEST_P(SlidingPanels, TheBackKeyClosesItOnlyWhenItMayAndASecondShowDoesNothing) {
+    Kit kit(GetParam());
     PopUpAnimation* panel = SlidingPanel(kit);
     panel->startDelay = 0.0f;
     panel->canBeBack = false;
@@ -281,6 +283,8 @@ TEST(PopUpAnimation, TheBackKeyClosesItOnlyWhenItMayAndASecondShowDoesNothing) {
     kit.Frames(40);
     EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(Clocks, SlidingPanels, ::testing::Values(1.0f, 0.5f, 0.0f), ScaleName);
 
 TEST(PopUpAnimation, ADirectActivationSlidesInToo) {
     Kit kit;
