@@ -12,6 +12,9 @@
 #include "engine/ui/InterfaceSystems.h"
 #include "scenes/DeveloperMatch.h"
 #include "scenes/GameScenes.h"
+#ifdef VERIVI_DEVELOPER
+#include "menus/showcase/AnimationKitScene.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -32,6 +35,11 @@ int main(int argc, char** argv) {
     }
 #ifdef VERIVI_DEVELOPER
     // Refused before a window opens.
+    if (!options->devScene.empty() && options->devScene != Kovra::Verivi::Showcase::SCENE_NAME) {
+        std::fprintf(stderr, "verivi: --dev-scene: no developer scene is named '%s' (there is %s)\n", options->devScene.c_str(),
+                     Kovra::Verivi::Showcase::SCENE_NAME);
+        return 2;
+    }
     if (!options->devMatch.empty()) {
         if (auto refused = Scenes::DeveloperMatchRefusal(options->devMatch)) {
             std::fprintf(stderr, "verivi: --dev-match: %s\n", refused->c_str());
@@ -46,6 +54,12 @@ int main(int argc, char** argv) {
     app.AddSystem(std::make_unique<Engine::AnimationSystem>());
     Scenes::RegisterAll();
 #ifdef VERIVI_DEVELOPER
+    Engine::SceneManager::Register(Kovra::Verivi::Showcase::SCENE_NAME, Kovra::Verivi::Showcase::BUILD_INDEX,
+                                   Kovra::Verivi::Showcase::BuildAnimationKitScene);
+    if (!options->devScene.empty()) {
+        Engine::SceneManager::LoadSceneAsync(options->devScene);
+        return app.Run();
+    }
     if (!options->devMatch.empty()) {
         if (auto refused = Scenes::StartDeveloperMatch(options->devMatch)) {
             std::fprintf(stderr, "verivi: --dev-match: %s\n", refused->c_str());

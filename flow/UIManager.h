@@ -4,7 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "inventory/records/StrikerAndPucksManager.h"
-#include "menus/BaseView.h"
+#include "menus/view/BaseView.h"
 #include "progression/AdPassInstanceHandler.h"
 
 namespace Kovra::Verivi {

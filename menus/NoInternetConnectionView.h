@@ -4,7 +4,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/ui/Selectable.h"
-#include "menus/BaseView.h"
+#include "menus/view/BaseView.h"
 
 namespace Kovra::Verivi {
 

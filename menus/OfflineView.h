@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/object/Ref.h"
-#include "menus/BaseView.h"
+#include "menus/view/BaseView.h"
 
 namespace Kovra::Verivi {
 

@@ -7,7 +7,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineCore.h"
-#include "menus/BaseView.h"
+#include "menus/view/BaseView.h"
 #include "menus/PopupSingleButton.h"
 
 namespace Kovra::Verivi {

@@ -5,7 +5,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
-#include "menus/BaseView.h"
+#include "menus/view/BaseView.h"
 
 namespace Kovra::Verivi {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "menus/BaseView.h"
+#include "menus/view/BaseView.h"
 
 namespace Kovra::Verivi {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/object/Ref.h"
-#include "menus/BaseView.h"
+#include "menus/view/BaseView.h"
 
 namespace Kovra::Verivi {
 

@@ -26,6 +26,9 @@ struct AppOptions {
     // Developer builds only: the rule variant's name of a two-player match on one phone to start
     // instead of the menus; empty for the normal start. The game checks the name, not this layer.
     std::string devMatch;
+    // Developer builds only: a developer scene to load instead of the menus; empty for the normal
+    // start. The game checks the name, not this layer.
+    std::string devScene;
 };
 
 // Reads the command line; on a bad argument returns nothing and sets `error`.

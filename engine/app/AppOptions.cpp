@@ -17,7 +17,7 @@ std::string AppUsage() {
     std::string usage =
         "usage: verivi [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--server HOST[:PORT]] [--size WxH]"
 #ifdef VERIVI_DEVELOPER
-        " [--dev-match VARIANT[:ROOM_ID]]"
+        " [--dev-match VARIANT[:ROOM_ID]] [--dev-scene NAME]"
 #endif
         "\n"
         "  --headless         run without a window, renderer or audio device\n"
@@ -29,6 +29,7 @@ std::string AppUsage() {
 #ifdef VERIVI_DEVELOPER
     usage += "  --dev-match VARIANT[:ROOM_ID]  start a two-player match of a rule variant on one phone, set up\n"
              "                     from room ROOM_ID (default: the room table's first room); like CRICKET or CRICKET:1\n";
+    usage += "  --dev-scene NAME     load a developer scene instead of the menus (like AnimationKit)\n";
 #endif
     return usage;
 }
@@ -74,6 +75,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         } else if (a == "--dev-match") {
             if (!value(v)) return std::nullopt;
             o.devMatch = v;
+        } else if (a == "--dev-scene") {
+            if (!value(o.devScene)) return std::nullopt;
 #endif
         } else {
             error = "unknown option '" + a + "'";

@@ -48,6 +48,8 @@ float Hash(int x, int y, unsigned seed) {
 }
 }  // namespace
 
+void BlendPixel(Image& img, int x, int y, Color color, float coverage) { Blend(img, x, y, color, coverage); }
+
 void FillCircle(Image& img, float cx, float cy, float radius, Color color) {
     ForBox(img, cx - radius - 1, cy - radius - 1, cx + radius + 1, cy + radius + 1, [&](int x, int y, float px, float py) {
         const float d = std::hypot(px - cx, py - cy) - radius;

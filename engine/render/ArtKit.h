@@ -14,6 +14,8 @@ namespace Engine {
 // Pixel painting for art made by code: shapes with anti-aliased edges, composed with
 // source-over blending. Coordinates are pixels from the image's top-left corner.
 namespace Paint {
+// Source-over of `color` into one pixel with a coverage of 0..1; pixels outside are left alone.
+void BlendPixel(Image& img, int x, int y, Color color, float coverage);
 void FillCircle(Image& img, float cx, float cy, float radius, Color color);
 void Ring(Image& img, float cx, float cy, float radius, float thickness, Color color);
 // An arc of a ring from `startDeg` sweeping `sweepDeg` counter-clockwise (0° points right).

@@ -74,6 +74,19 @@ void Graphic::Draw(Renderer& renderer, Color tint, const UIRect* clip) const {
     tag.kind = DrawKind::Image;
     tag.label = name();
     renderer.DrawGeometry(MainTexture(), vertices, indices, tag);
+    const float grey = material ? Mathf::Clamp01(material->GetFloat("_GrayscaleAmount", 0.0f)) : 0.0f;
+    if (grey <= 0.0f) return;
+    // Without shaders the grey is a second pass over the first, which mixes the two by the amount.
+    const Texture* texture = MainTexture();
+    if (texture != nullptr && texture->grey() == nullptr) return;
+    for (Vertex& v : vertices) {
+        if (texture == nullptr) {
+            const float luma = 0.299f * v.color.r + 0.587f * v.color.g + 0.114f * v.color.b;
+            v.color = {luma, luma, luma, v.color.a};
+        }
+        v.color.a *= grey;
+    }
+    renderer.DrawGeometry(texture != nullptr ? texture->grey() : nullptr, vertices, indices, tag);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,6 +25,9 @@ public:
     bool raycastTarget = true;
     // Multiplies the colour when drawn; a selectable's press and disabled feedback sets it.
     Color transitionTint = Color::white();
+    // Shared by every graphic drawn with it, so one write changes them all; may be empty. Its
+    // "_GrayscaleAmount" (0..1) lays the texture's grey twin, or the colour's grey, over the drawing.
+    MaterialPtr material;
 
     RectTransform* rectTransform() const { return ComponentType::Cast<RectTransform>(transform()); }
     // Whether a screen point falls on this graphic, inside every clipping mask above it.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <memory>
 #include <sstream>
@@ -22,6 +20,7 @@
 #include "tests/support/OnePhoneMatch.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/WindowRun.h"
 
 namespace {
 
@@ -45,36 +44,22 @@ bool IsGroove(Color32 c) { return c.r > 110 && c.r < 170 && c.g > 65 && c.g < 12
 class MatchInWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        const char* driver = SDL_GetCurrentVideoDriver();
-        ASSERT_STREQ(driver != nullptr ? driver : "none", "x11") << "run the window tests under an X server (xvfb-run)";
-        auto window = Engine::SdlRenderer::CreateWindow("verivi match window test", 540, 960, 1080, 1920);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        window->setKeepFrames(true);
-        Engine::AppOptions options = Testing::TestApp::Headless();
-        options.headless = false;
-        app = std::make_unique<Testing::TestApp>(options);
-        render = static_cast<Engine::RenderSystem*>(app->app().AddSystem(std::make_unique<Engine::RenderSystem>(std::move(window))));
+        ASSERT_EQ(window.Open("verivi match window test"), "");
+        app = window.app.get();
         input = std::make_unique<Testing::ScriptedInput>();
     }
     void TearDown() override {
         input.reset();
         match.reset();
-        app.reset();
+        window.app.reset();
     }
 
     Engine::Image Shot(const char* file) {
-        Engine::Image image;
-        EXPECT_TRUE(render->renderer().ReadPixels(image));
-        EXPECT_TRUE(Engine::SavePng(image, file));
+        Engine::Image image = window.Shot(file);
+        EXPECT_FALSE(image.empty()) << "no screenshot for " << file;
         return image;
     }
-    // The screenshot's pixel under a point of the input's screen (1080 × 1920, origin bottom-left).
-    static Color32 At(const Engine::Image& image, Vector2 screen) {
-        const int x = std::clamp(static_cast<int>(screen.x * image.width / 1080.0f), 0, image.width - 1);
-        const int y = std::clamp(static_cast<int>((1920.0f - screen.y) * image.height / 1920.0f), 0, image.height - 1);
-        return image.at(x, y);
-    }
+    static Color32 At(const Engine::Image& image, Vector2 screen) { return Testing::WindowRun::At(image, screen); }
     SidePanelView* Panel(int index) const {
         auto* screen = static_cast<MatchScreenView*>(GameplayUIManager::Instance->gameplayView.get());
         return static_cast<SidePanelView*>(screen->playerTeamViews[static_cast<std::size_t>(index)].get());
@@ -98,8 +83,8 @@ protected:
         }
     }
 
-    std::unique_ptr<Testing::TestApp> app;
-    Engine::RenderSystem* render = nullptr;
+    Testing::WindowRun window;
+    Testing::TestApp* app = nullptr;
     std::unique_ptr<Testing::OnePhoneMatch> match;
     std::unique_ptr<Testing::ScriptedInput> input;
 };

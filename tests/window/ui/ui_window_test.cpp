@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <memory>
 #include <string>
@@ -22,8 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestApp.h"
-
-extern char** environ;
+#include "tests/support/Xdotool.h"
 
 using namespace Engine;
 
@@ -102,30 +99,6 @@ void BuildScreen() {
     input->onEndEdit.Add([](std::string s) { Debug::Log("ui-test: end edit " + s); });
 }
 
-// Runs xdotool with fixed arguments (no shell) and returns its pid.
-pid_t StartXdotool(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>("xdotool"));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
-}
-
-// Steps frames while xdotool works, so the window keeps taking its events; returns xdotool's status.
-int RunWhile(Testing::TestApp& app, pid_t pid) {
-    int status = -1;
-    for (int frame = 0; frame < 1200; ++frame) {
-        app.Step(1, 1.0 / 60.0);
-        SDL_Delay(5);
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) break;
-    }
-    app.Step(10, 1.0 / 60.0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(UiWindow, XdotoolClicksTheButtonAndTypesIntoTheField) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -144,7 +117,7 @@ TEST(UiWindow, XdotoolClicksTheButtonAndTypesIntoTheField) {
 
     // Window pixels are half the canvas: the button's centre (540, 960) is (270, 480); the field's
     // centre (540, 460) is (270, 730).
-    const pid_t xdo = StartXdotool({"search", "--sync", "--name", kTitle,
+    const pid_t xdo = Testing::Xdotool::Start({"search", "--sync", "--name", kTitle,
                                     "windowfocus", "--sync", "%1",
                                     "mousemove", "--window", "%1", "270", "480", "click", "1",
                                     "sleep", "0.3",
@@ -152,11 +125,11 @@ TEST(UiWindow, XdotoolClicksTheButtonAndTypesIntoTheField) {
                                     "sleep", "0.3",
                                     "type", "--delay", "60", "Player7"});
     ASSERT_GT(xdo, 0) << "xdotool could not be started";
-    EXPECT_EQ(RunWhile(app, xdo), 0);
+    EXPECT_EQ(Testing::Xdotool::RunWhile(app, xdo), 0);
     // `type` takes every argument after it as text, so Return goes in a second run.
-    const pid_t enter = StartXdotool({"key", "Return"});
+    const pid_t enter = Testing::Xdotool::Start({"key", "Return"});
     ASSERT_GT(enter, 0);
-    EXPECT_EQ(RunWhile(app, enter), 0);
+    EXPECT_EQ(Testing::Xdotool::RunWhile(app, enter), 0);
 
     EXPECT_EQ(log.Count("ui-test: button clicked"), 1);
     EXPECT_TRUE(log.Contains("ui-test: end edit Player7"));

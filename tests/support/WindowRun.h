@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "tests/support/TestApp.h"
+
+namespace Testing {
+
+// A test app in a real window, for the window tests: 540 × 960 pixels showing the 1080 × 1920
+// canvas, with screenshots of what it shows. Window tests run under an X server (xvfb-run).
+class WindowRun {
+public:
+    // Opens the window and the app; why that failed, or empty.
+    std::string Open(const char* title) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver == nullptr || std::string(driver) != "x11") return "run the window tests under an X server (xvfb-run)";
+        auto window = Engine::SdlRenderer::CreateWindow(title, 540, 960, 1080, 1920);
+        if (window == nullptr) return SDL_GetError();
+        window->setKeepFrames(true);
+        Engine::AppOptions options = TestApp::Headless();
+        options.headless = false;
+        app = std::make_unique<TestApp>(options);
+        render = static_cast<Engine::RenderSystem*>(app->app().AddSystem(std::make_unique<Engine::RenderSystem>(std::move(window))));
+        return {};
+    }
+
+    // The last frame shown, also written to `file`; empty when it could not be read.
+    Engine::Image Shot(const char* file) const {
+        Engine::Image image;
+        if (render->renderer().ReadPixels(image)) Engine::SavePng(image, file);
+        return image;
+    }
+
+    // The screenshot's pixel under a screen point (1080 × 1920, origin bottom-left).
+    static Engine::Color32 At(const Engine::Image& image, Engine::Vector2 screen) {
+        const int x = std::clamp(static_cast<int>(screen.x * image.width / 1080.0f), 0, image.width - 1);
+        const int y = std::clamp(static_cast<int>((1920.0f - screen.y) * image.height / 1920.0f), 0, image.height - 1);
+        return image.at(x, y);
+    }
+
+    std::unique_ptr<TestApp> app;
+    Engine::RenderSystem* render = nullptr;
+};
+
+}  // namespace Testing
