@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,12 @@ Percentiles Of(std::vector<double>& micros) {
 
 constexpr int kWritesPerFrame = 100;
 
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
 // Times every write on its own so the tail shows, not only the mean, with the end of a frame
 // (the hand-over to the writer thread) after every kWritesPerFrame writes, timed apart: frames
 // follow each other without pause, so a hand-over waits whenever the writer is still busy with
@@ -57,12 +64,15 @@ void MeasureWrites(benchmark::State& state, Write write) {
         return;
     }
     std::vector<double> writes;
+    std::vector<double> writesCpu;
     std::vector<double> frameEnds;
     int i = 0;
     for (auto _ : state) {
+        const double cpuStart = ThreadCpuMicros();
         auto start = std::chrono::steady_clock::now();
         write(i++);
         auto end = std::chrono::steady_clock::now();
+        writesCpu.push_back(ThreadCpuMicros() - cpuStart);
         writes.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         if (i % kWritesPerFrame == 0) {
             start = std::chrono::steady_clock::now();
@@ -76,6 +86,11 @@ void MeasureWrites(benchmark::State& state, Write write) {
     state.counters["p50_us"] = w.p50;
     state.counters["p99_us"] = w.p99;
     state.counters["max_us"] = w.max;
+    // The main thread's own processor time per write, which leaves out the time it waited for a
+    // processor on a busy machine (the wall-clock figures above count that too).
+    const Percentiles c = Of(writesCpu);
+    state.counters["cpu_p99_us"] = c.p99;
+    state.counters["cpu_max_us"] = c.max;
     if (!frameEnds.empty()) {
         const Percentiles f = Of(frameEnds);
         state.counters["frame_end_p99_us"] = f.p99;

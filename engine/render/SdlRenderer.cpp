@@ -42,6 +42,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindow(const char* title, int wi
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // SDL's software renderer presents through a window surface, and SDL makes that surface with
+    // an OpenGL renderer unless told not to: on a machine without a GPU that loads the software
+    // GL stack (LLVM, tens of MB and a thread per core) for nothing. Asked for the software
+    // renderer, the window gets the plain framebuffer.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver != nullptr && SDL_strcasecmp(driver, "software") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_Window* w = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w == nullptr) {
