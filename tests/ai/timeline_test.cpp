@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 #include <string>
 
@@ -21,6 +22,13 @@ int Batches(const AimBot& bot) {
     return std::accumulate(b.begin(), b.end(), 0);
 }
 
+std::unique_ptr<BotSearchBoard> SparseMidGame() {
+    const auto& fixture = FixtureNamed("sparse_mid_game");
+    auto board = std::make_unique<BotSearchBoard>(fixture.variant);
+    fixture.setUp(*board);
+    return board;
+}
+
 double GameTime() { return Engine::TimeKeeper::Current().frameGameTime(); }
 
 int Queries(const AimBot& bot) { return bot.stats().castAll + bot.stats().cast + bot.stats().overlap; }
@@ -30,9 +38,8 @@ int Queries(const AimBot& bot) { return bot.stats().castAll + bot.stats().cast +
 // every frame builds one batch, except the frame the rebound touches' routine closes on and the
 // frame of completion: so blocked pairs and kinds without records cost no frame.
 TEST(SearchTimeline, NothingBeforeTheDelayThenOneBatchPerFrame) {
-    const auto& fixture = FixtureNamed("sparse_mid_game");
-    BotSearchBoard b(fixture.variant);
-    fixture.setUp(b);
+    const auto board = SparseMidGame();
+    BotSearchBoard& b = *board;
     AimBot& bot = b.aimBot();
     int callbacks = 0;
     const double start = GameTime();
@@ -72,10 +79,9 @@ TEST(SearchTimeline, NothingBeforeTheDelayThenOneBatchPerFrame) {
 // A search started while another runs stops it: the first callback never comes, the second comes
 // once, and the list is exactly what the second search finds alone.
 TEST(SearchTimeline, ASecondSearchMidSearchRaisesOnlyTheNewCallbackOnceOnTheNewListAlone) {
-    const auto& sparse = FixtureNamed("sparse_mid_game");
     const auto& queen = FixtureNamed("queen_only");
-    BotSearchBoard b(sparse.variant);
-    sparse.setUp(b);
+    const auto board = SparseMidGame();
+    BotSearchBoard& b = *board;
     AimBot& bot = b.aimBot();
     int first = 0;
     int second = 0;
@@ -103,9 +109,8 @@ TEST(SearchTimeline, ASecondSearchMidSearchRaisesOnlyTheNewCallbackOnceOnTheNewL
 }
 
 TEST(SearchTimeline, ASearchWhoseBotPlayerGoesAwayEndsWithoutItsCallback) {
-    const auto& fixture = FixtureNamed("sparse_mid_game");
-    BotSearchBoard b(fixture.variant);
-    fixture.setUp(b);
+    const auto board = SparseMidGame();
+    BotSearchBoard& b = *board;
     AimBot& bot = b.aimBot();
     int callbacks = 0;
     bot.StartCalculation([&] { ++callbacks; }, 1.0f);
