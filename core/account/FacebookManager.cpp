@@ -1,6 +1,5 @@
 #include "core/account/FacebookManager.h"
 
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/Constants.h"
