@@ -22,10 +22,6 @@
 
 namespace Kovra::Verivi {
 
-namespace {
-IMatchVariant* CurrentGame() { return IMatchHost::Variant(); }
-}  // namespace
-
 BotAimAction* AIPlayer::AimAction() const {
     return actionHandler ? dynamic_cast<BotAimAction*>(actionHandler->strikerAimAction.get()) : nullptr;
 }
@@ -62,7 +58,7 @@ void AIPlayer::OnTurnResume(float time) {
 }
 
 void AIPlayer::CheckForTurn(float time) {
-    IMatchVariant* game = CurrentGame();
+    IMatchVariant* game = IMatchHost::Variant();
     if (game != nullptr && game->CurrentShot().isTurnPlayed) {
         TurnOver();
         return;
@@ -108,7 +104,7 @@ void AIPlayer::SetAndMakeShot() {
 }
 
 void AIPlayer::TurnOver() {
-    IMatchVariant* game = CurrentGame();
+    IMatchVariant* game = IMatchHost::Variant();
     if (game == nullptr) return;
     if (aiChat) {
         aiChat->CanSendMessage = true;

@@ -30,9 +30,6 @@ namespace Kovra::Verivi {
 
 namespace {
 
-IMatchVariant* CurrentGame() { return IMatchHost::Variant(); }
-IMatchMode* CurrentMode() { return IMatchHost::Mode(); }
-
 GameplayView* MatchScreen() {
     return GameplayUIManager::Instance ? GameplayUIManager::Instance->gameplayView.get() : nullptr;
 }
@@ -69,7 +66,7 @@ void BasePlayer::Init(PlayerSide* playerSide, int playerIndex, PlayerTeam* playe
 
 void BasePlayer::Init(PlayerSide* playerSide, int playerIndex, PlayerTeam* playerTeam, bool isRejoin) {
     (void)isRejoin;
-    IMatchMode* mode = CurrentMode();
+    IMatchMode* mode = IMatchHost::Mode();
     striker = (mode != nullptr && playerIndex >= 0 && playerIndex < static_cast<int>(mode->PlayerStrikers().size()))
                   ? mode->PlayerStrikers()[static_cast<std::size_t>(playerIndex)]
                   : nullptr;
@@ -105,16 +102,16 @@ void BasePlayer::TurnStart(bool firstTurn) {
             true);
     }
     ShowTurnOnPanel();
-    if (IMatchVariant* game = CurrentGame()) game->OnTurnStart();
+    if (IMatchVariant* game = IMatchHost::Variant()) game->OnTurnStart();
     AnimateCamera();
-    if (IMatchMode* mode = CurrentMode()) mode->StartTimer(0.0f, team);
+    if (IMatchMode* mode = IMatchHost::Mode()) mode->StartTimer(0.0f, team);
     if (team != nullptr) SetShining(team->coinType, true);
     if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundType::S_IMAPACT_STRIKER_PLACE);
     ShowTurnMsg();
 }
 
 void BasePlayer::ShowTurnMsg() {
-    IMatchVariant* game = CurrentGame();
+    IMatchVariant* game = IMatchHost::Variant();
     if (game == nullptr || game->VariantType() != VeriviGame::CRICKET || team == nullptr) return;
     GameplayView* screen = MatchScreen();
     if (screen == nullptr || !screen->messagePopup) return;
@@ -144,7 +141,7 @@ void BasePlayer::ResumeTurnShell() {
     }
     ActivateInitialAction();
     ShowTurnOnPanel();
-    if (IMatchVariant* game = CurrentGame()) game->OnTurnResume();
+    if (IMatchVariant* game = IMatchHost::Variant()) game->OnTurnResume();
     AnimateCamera();
 }
 
@@ -156,10 +153,10 @@ void BasePlayer::ShowTurnOnPanel() {
 
 void BasePlayer::OnTurnResume(float time) {
     ResumeTurnShell();
-    IMatchVariant* game = CurrentGame();
+    IMatchVariant* game = IMatchHost::Variant();
     if (game != nullptr && game->CurrentShot().isTurnPlayed) {
         TurnOver();
-    } else if (IMatchMode* mode = CurrentMode()) {
+    } else if (IMatchMode* mode = IMatchHost::Mode()) {
         mode->ResumeTimer(time, team);
     }
     if (team != nullptr) SetShining(team->coinType, true);
@@ -167,12 +164,12 @@ void BasePlayer::OnTurnResume(float time) {
 }
 
 void BasePlayer::TurnOver() {
-    if (CurrentMode() == nullptr) return;
+    if (IMatchHost::Mode() == nullptr) return;
     isFirstTurn = false;
     if (team != nullptr && team->myCoins != nullptr) team->myCoins->Highlight(false);
     if (actionHandler) actionHandler->ActivateAction(actionHandler->nullAction.get());
     if (team != nullptr && team->view != nullptr) team->view->SetTurnEnd();
-    if (IMatchVariant* game = CurrentGame()) game->OnTurnEnd();
+    if (IMatchVariant* game = IMatchHost::Variant()) game->OnTurnEnd();
     isMyTurn = false;
     if (team != nullptr) {
         team->isMyTeamTurn = false;
@@ -334,7 +331,7 @@ void BasePlayer::DuePointBased() {
         }
         if (it != team->coins.end()) {
             Coin* coin = *it;
-            IMatchVariant* game = CurrentGame();
+            IMatchVariant* game = IMatchHost::Variant();
             points = (game != nullptr && game->VariantType() == VeriviGame::FREE_STYLE) ? game->GetPuckPoints(coin->type)
                                                                                       : coin->points;
             team->coins.erase(it);

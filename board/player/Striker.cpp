@@ -42,12 +42,8 @@ using Engine::Color;
 using Engine::Mathf;
 using Engine::Vector3;
 
-IMatchVariant* RunningGame() {
-    return IMatchHost::Variant();
-}
-
 bool TurnChanges() {
-    IMatchVariant* game = RunningGame();
+    IMatchVariant* game = IMatchHost::Variant();
     return game != nullptr && game->NextTurn().isChangeTurn;
 }
 

@@ -29,8 +29,6 @@ StrikerPowerView* SliderView() {
     return GameplayUIManager::Instance->gameplayView->strikerPowerView.get();
 }
 
-IMatchMode* RunningMode() { return IMatchHost::Mode(); }
-
 }  // namespace
 
 bool StrikerAimAction::CanActive() { return false; }
@@ -80,7 +78,7 @@ void StrikerAimAction::InputManager_onPointerDown() {
 }
 
 void StrikerAimAction::InputManager_onPointerUp() {
-    IMatchMode* mode = RunningMode();
+    IMatchMode* mode = IMatchHost::Mode();
     if (!isPointerDown || mode == nullptr) return;
     isPointerDown = false;
     Trajectory* line = LineOf(*this);
@@ -102,7 +100,7 @@ void StrikerAimAction::InputManager_onPointerUp() {
 }
 
 void StrikerAimAction::OnShoot(float power) {
-    IMatchMode* mode = RunningMode();
+    IMatchMode* mode = IMatchHost::Mode();
     if (mode == nullptr) return;
     Trajectory* line = LineOf(*this);
     if (line != nullptr) line->DisableTrajactory();

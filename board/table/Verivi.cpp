@@ -26,10 +26,8 @@ namespace Kovra::Verivi {
 
 namespace {
 
-IMatchVariant* CurrentGame() { return IMatchHost::Variant(); }
-
 bool IsCurrent(VeriviGame variant) {
-    const IMatchVariant* game = CurrentGame();
+    const IMatchVariant* game = IMatchHost::Variant();
     return game != nullptr && game->VariantType() == variant;
 }
 
@@ -51,7 +49,7 @@ void Verivi::SetCoinRotation(int rotation) {
 }
 
 void Verivi::SetCoinPosition() {
-    IMatchVariant* game = CurrentGame();
+    IMatchVariant* game = IMatchHost::Variant();
     coinPosition = game != nullptr ? game->GetCoinPosition() : nullptr;
 }
 
@@ -257,7 +255,7 @@ void Verivi::SetVeriviGameDataCricket(const VeriviGameData& data) {
 
 ShotPositionData Verivi::GetShotPositionData() const {
     ShotPositionData data;
-    if (IMatchVariant* game = CurrentGame()) data.isStrikerPocketed = game->CurrentShot().isStrikerPocketed;
+    if (IMatchVariant* game = IMatchHost::Variant()) data.isStrikerPocketed = game->CurrentShot().isStrikerPocketed;
     for (std::size_t i = 0; i < coinInUseList.size(); ++i) {
         const Coin* coin = coinInUseList[i].get();
         data.puckPositionDatas.emplace_back(static_cast<int>(i), coin->transform()->position(), coin->isActive);
@@ -362,7 +360,7 @@ void Verivi::SetShining(CoinType type, bool status) {
     const auto set = [status](const Engine::Ref<Engine::GameObject>& effect) {
         if (effect) effect->SetActive(status);
     };
-    if (CurrentGame() != nullptr && IsCurrent(VeriviGame::FREE_STYLE)) {
+    if (IMatchHost::Variant() != nullptr && IsCurrent(VeriviGame::FREE_STYLE)) {
         set(aPucksShining);
         set(bPucksShining);
         return;

@@ -30,12 +30,9 @@ namespace {
 
 using kovra::Verivi2D::Physics::PhysicsBody;
 
-IMatchVariant* CurrentGame() { return IMatchHost::Variant(); }
-IMatchMode* CurrentMode() { return IMatchHost::Mode(); }
-
 // A match is running: a rule variant, a game mode and a current player.
 bool InMatch() {
-    return CurrentGame() != nullptr && CurrentMode() != nullptr && CurrentMode()->CurrentPlayer() != nullptr;
+    return IMatchHost::Variant() != nullptr && IMatchHost::Mode() != nullptr && IMatchHost::Mode()->CurrentPlayer() != nullptr;
 }
 
 int MaskOfLayer(int layer) {
@@ -72,7 +69,7 @@ void VeriviHole::CheckForPocket() {
             if (coin == nullptr) continue;
             coin->multiplier = _currentMultiplier;
             if (!InMatch()) continue;
-            CurrentGame()->PlayPocketSFX(*coin);
+            IMatchHost::Variant()->PlayPocketSFX(*coin);
             PlayPocketEffect(*coin);
             coinPocketingCoroutine = StartCoroutine(PocketingCoroutine(Engine::Ref<Coin>(coin)));
         } else if (mask == maskStriker) {
@@ -106,7 +103,7 @@ void VeriviHole::OnAimAssist(bool state) {
 
 void VeriviHole::PlayWrongDrop() {
     Play(wrongPocketEffect);
-    IMatchMode* mode = CurrentMode();
+    IMatchMode* mode = IMatchHost::Mode();
     if (mode != nullptr && mode->IsMyTurn()) {
         if (PocketFeedbacksBoardCam::Instance) PocketFeedbacksBoardCam::Instance->PlayDueFeedback();
         Vibrator::Vibrate(250);
@@ -114,8 +111,8 @@ void VeriviHole::PlayWrongDrop() {
 }
 
 void VeriviHole::PlayPocketEffect(Coin& coin) {
-    IMatchVariant* game = CurrentGame();
-    IMatchMode* mode = CurrentMode();
+    IMatchVariant* game = IMatchHost::Variant();
+    IMatchMode* mode = IMatchHost::Mode();
     if (game == nullptr) return;
     const PlayerTeam* own = mode != nullptr && mode->CurrentPlayer() != nullptr ? mode->CurrentPlayer()->team : nullptr;
     const bool ownColour = own != nullptr && coin.type == own->coinType;
@@ -148,7 +145,7 @@ Engine::Routine VeriviHole::PocketingCoroutine(Engine::Ref<Coin> coin) {
     ++runningCoinDrops_;
     coin->myCollider->isActive = false;
     if (Verivi* board = Verivi::Instance.get()) std::erase(board->coins, coin.get());
-    if (IMatchVariant* game = CurrentGame()) game->CurrentShot().pocketedCoins.push_back(coin->id);
+    if (IMatchVariant* game = IMatchHost::Variant()) game->CurrentShot().pocketedCoins.push_back(coin->id);
     coin->myRigidbody->ResetToDefault();
     Engine::Transform* node = coin->transform();
     StartCoroutine(TransformPosition(node, node->position(), transform()->position(), 0.1f));
@@ -156,7 +153,7 @@ Engine::Routine VeriviHole::PocketingCoroutine(Engine::Ref<Coin> coin) {
     StartCoroutine(ColorLerpCoroutine(coin->mySpriteRenderer, 0.1f));
     co_await Engine::WaitForSeconds{waitTime + 0.1f};
     if (!coin) co_return;
-    const IMatchVariant* game = CurrentGame();
+    const IMatchVariant* game = IMatchHost::Variant();
     DeactivateCoin(*coin, game != nullptr && game->VariantType() == VeriviGame::CRICKET);
 }
 
@@ -164,7 +161,7 @@ Engine::Routine VeriviHole::PocketingCoroutine(Engine::Ref<Striker> striker) {
     Vibrator::Vibrate(250);
     auto* body = striker->GetComponent<PhysicsBody>();
     if (body != nullptr) body->collider.isActive = false;
-    if (IMatchVariant* game = CurrentGame()) game->CurrentShot().isStrikerPocketed = true;
+    if (IMatchVariant* game = IMatchHost::Variant()) game->CurrentShot().isStrikerPocketed = true;
     if (body != nullptr) body->rigidbody.ResetToDefault();
     Engine::Transform* node = striker->transform();
     StartCoroutine(TransformPosition(node, node->position(), transform()->position(), 0.1f));
@@ -206,7 +203,7 @@ Engine::Routine VeriviHole::DoWaitAndHideStriker(Engine::Ref<Striker> striker) {
 }
 
 void VeriviHole::CheckForGameMode(CoinType coinType) {
-    IMatchMode* mode = CurrentMode();
+    IMatchMode* mode = IMatchHost::Mode();
     if (mode == nullptr || mode->GameModeType() != GameMode::OFFLINE_AI) return;
     BasePlayer* bot = nullptr;
     for (BasePlayer* player : mode->Players()) {

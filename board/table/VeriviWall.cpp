@@ -18,8 +18,6 @@ namespace Kovra::Verivi {
 
 namespace {
 
-IMatchVariant* CurrentGame() { return IMatchHost::Variant(); }
-
 // The striker is in play from the moment its slide-in starts, and at a turn change that slide
 // starts behind the baseline, beyond the rim. Only a striker that the physics is moving (the shot
 // gave it energy, or a coin struck it, and it has not been put at rest since) can have been carried
@@ -47,12 +45,12 @@ void VeriviWall::OnTriggerEnter2D(Engine::Collider2D* other) {
 void VeriviWall::DeactivateCoin(Coin& coin) {
     if (Verivi* board = Verivi::Instance.get()) std::erase(board->coins, &coin);
     // Bodies move only during a shot, so a record exists; without one the puck still leaves.
-    if (IMatchVariant* game = CurrentGame()) game->CurrentShot().outsideCoins.push_back(coin.id);
+    if (IMatchVariant* game = IMatchHost::Variant()) game->CurrentShot().outsideCoins.push_back(coin.id);
     coin.Deactivate();
 }
 
 void VeriviWall::HideStriker(Striker& striker) {
-    if (IMatchVariant* game = CurrentGame()) game->CurrentShot().isStrikerOutside = true;
+    if (IMatchVariant* game = IMatchHost::Variant()) game->CurrentShot().isStrikerOutside = true;
     // Hiding slides the striker back over the board; a live body there could still be struck by
     // coins that are moving and hold up the end of the shot.
     if (auto* body = striker.GetComponent<kovra::Verivi2D::Physics::PhysicsBody>()) body->collider.isActive = false;
