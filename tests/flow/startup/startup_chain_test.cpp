@@ -122,6 +122,7 @@ TEST(StartupChain, FirstLaunchRunsTermsGateGuestLogInAndEveryInitialisationInOrd
     // The new guest account got the phone's defaults.
     const auto cloud = phone.GuestCloudCopy();
     ASSERT_TRUE(cloud.has_value());
+    ASSERT_TRUE(cloud->contains("RevaroPlayerData"));
     EXPECT_EQ(cloud->at("RevaroPlayerData"), DataManager::Instance->RevaroPlayerDataText());
 }
 
@@ -359,6 +360,7 @@ TEST(StartupChain, WithoutConfigurationTheGatesTimeOutStartsAPlayableAuthoredRec
     // What the new account holds is that record, never an empty one.
     const auto cloud = phone.GuestCloudCopy();
     ASSERT_TRUE(cloud.has_value());
+    ASSERT_TRUE(cloud->contains("RevaroPlayerData"));
     const auto uploaded = Engine::JsonUtility::FromJson<RevaroPlayerData>(cloud->at("RevaroPlayerData"));
     ASSERT_TRUE(uploaded.has_value());
     EXPECT_EQ(uploaded->coins, authored->coins);

@@ -173,9 +173,11 @@ struct StartupPhone {
         return true;
     }
 
-    // The cloud copy of this phone's guest account, read by another client; nothing when the
-    // account cannot be read.
+    // The cloud copy of this phone's guest account once the phone's first upload has landed, read
+    // by another client; nothing when the upload never lands or the account cannot be read. Home
+    // shows before that upload is answered, so reading at once races it.
     std::optional<std::map<std::string, std::string>> GuestCloudCopy() {
+        if (!Wait([&] { return log.Contains("Data saved successfully"); })) return std::nullopt;
         Platform::AccountClient other(server.BaseUrl());
         std::optional<Platform::AccountDataResult> cloud;
         other.LoginWithCustomID(Kovra::Verivi::DeviceIdentity::DeviceUniqueIdentifier(), false,
