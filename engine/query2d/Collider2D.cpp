@@ -15,6 +15,9 @@ namespace {
 struct Registry {
     std::vector<Collider2D*> colliders;
     bool dirty = false;
+    // The world's hierarchy order the list was sorted under; a reparent or a sibling move
+    // changes it without touching any collider.
+    unsigned sortedUnder = 0;
 };
 
 Registry& R() {
@@ -55,12 +58,13 @@ void Collider2D::OnDisable() {
     R().dirty = true;
 }
 
-void Collider2D::MarkOrderDirty() { R().dirty = true; }
-
 const std::vector<Collider2D*>& Collider2D::All() {
     Registry& r = R();
-    if (r.dirty) {
+    if (r.colliders.empty()) return r.colliders;
+    const unsigned order = World::Current().orderVersion();
+    if (r.dirty || order != r.sortedUnder) {
         r.dirty = false;
+        r.sortedUnder = order;
         std::vector<std::tuple<int, std::vector<int>, int, Collider2D*>> keyed;
         keyed.reserve(r.colliders.size());
         for (Collider2D* c : r.colliders) {

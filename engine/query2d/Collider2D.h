@@ -36,10 +36,9 @@ public:
     // play and coming back is a new pair even between two evaluations.
     std::uint32_t playCount() const { return playCount_; }
 
-    // Every collider in play, in hierarchy order.
+    // Every collider in play, in hierarchy order; sorted again only after the set or the
+    // world's hierarchy changed.
     static const std::vector<Collider2D*>& All();
-    // Asks for the hierarchy order to be worked out again before the next use.
-    static void MarkOrderDirty();
 
 protected:
     void OnEnable() override;

@@ -207,4 +207,28 @@ TEST(Query2D, TriggerPairForgottenWhenASideLeavesPlay) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+// Both phones must see one sequence: triggers report in hierarchy order, and a sibling move
+// between two evaluations, which enables and disables nothing, reorders what follows.
+TEST(Query2D, TriggersReportInHierarchyOrderAfterASiblingMove) {
+    Testing::TestApp app;
+    app.app().AddSystem(std::make_unique<Engine::TriggerSystem>());
+    std::vector<std::string> log;
+    auto* first = Box("first", {0, 0}, {1, 1}, 0, true);
+    auto* second = Box("second", {3, 0}, {1, 1}, 0, true);
+    for (Collider2D* c : {static_cast<Collider2D*>(first), static_cast<Collider2D*>(second)}) {
+        c->gameObject()->AddComponent<TriggerLog>()->log = &log;
+    }
+    auto* ball = Circle("ball", {1.5f, 0}, 1.2f);
+    app.Step(1, 0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"first enter ball", "second enter ball"}));
+    EXPECT_EQ(Physics2D::OverlapCircleAll({1.5f, 0}, 1.2f).front()->gameObject()->name(), "first");
+
+    second->transform()->SetAsFirstSibling();
+    log.clear();
+    ball->transform()->setPosition({50, 0, 0});
+    app.Step(1, 0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"second exit ball", "first exit ball"}));
+    EXPECT_EQ(Physics2D::OverlapCircleAll({1.5f, 0}, 1.2f).front()->gameObject()->name(), "second");
+}
+
 }  // namespace
