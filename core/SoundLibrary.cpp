@@ -1,5 +1,14 @@
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/SoundManager.h"
 #include "engine/audio/Synth.h"
@@ -158,27 +167,58 @@ bool IsMusic(SoundType t) {
     return (t >= ST::M_DEFEAT && t <= ST::M_VICTORY) || t == ST::HOTPLATE_MUSIC;
 }
 
-}  // namespace
-
-Engine::SoundEvent SoundLibrary::EventFor(SoundType soundType) {
+// The event of a type around its clip.
+Engine::SoundEvent EventAround(SoundType soundType, Engine::AudioClipPtr clip) {
     Engine::SoundEvent event;
     const bool music = IsMusic(soundType);
     event.path = std::string(music ? "event:/Music/" : "event:/SFX/") + std::string(ToString(soundType));
-    event.clip = ClipFor(soundType);
+    event.clip = std::move(clip);
     event.bus = music ? Engine::kMusicBusPath : Engine::kSfxBusPath;
     event.loop = music;
     event.fadeOut = music ? 1.0f : 0.1f;
     return event;
 }
 
+// Every type's clip, synthesised on a few threads at once: one after another they held the first
+// frame of the game for about a second. Each clip depends on its type alone, so the table is the
+// same however the work is shared.
+std::vector<Engine::AudioClipPtr> SynthesiseAll() {
+    std::vector<Engine::AudioClipPtr> clips(kSoundTypeCount);
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int i = next++; i < kSoundTypeCount; i = next++) clips[i] = ClipFor(static_cast<SoundType>(i));
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned helpers = std::min(cores, 8u) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    try {
+        for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to be had: this one does the rest.
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+#if defined(__GLIBC__)
+    // The helpers' scratch buffers are freed, but their allocator arenas would keep the pages.
+    malloc_trim(0);
+#endif
+    return clips;
+}
+
+}  // namespace
+
+Engine::SoundEvent SoundLibrary::EventFor(SoundType soundType) { return EventAround(soundType, ClipFor(soundType)); }
+
 std::vector<SoundData> SoundLibrary::BuildSoundTable() {
     // Made once per run: the music loops take a moment to synthesise.
     static const std::vector<SoundData> table = [] {
+        std::vector<Engine::AudioClipPtr> clips = SynthesiseAll();
         std::vector<SoundData> rows;
         for (int i = 0; i < kSoundTypeCount; ++i) {
             SoundData row;
             row.soundType = static_cast<SoundType>(i);
-            row.eventReference = EventFor(row.soundType);
+            row.eventReference = EventAround(row.soundType, std::move(clips[i]));
             rows.push_back(std::move(row));
         }
         return rows;

@@ -67,6 +67,9 @@ TEST(SoundTable, EveryTypeHasASoundOfItsOwn) {
         const bool music = std::string(ToString(row.soundType)).starts_with("M_") || row.soundType == SoundType::HOTPLATE_MUSIC;
         EXPECT_EQ(row.eventReference.bus, music ? Engine::kMusicBusPath : Engine::kSfxBusPath) << i;
         EXPECT_EQ(row.eventReference.loop, music) << i;
+        // The table is synthesised on several threads; each row holds its own type's sound.
+        EXPECT_EQ(row.eventReference.clip->samples, SoundLibrary::EventFor(row.soundType).clip->samples) << i;
+        EXPECT_EQ(row.eventReference.path, SoundLibrary::EventFor(row.soundType).path) << i;
     }
     EXPECT_EQ(distinct.size(), 78u);
 }
