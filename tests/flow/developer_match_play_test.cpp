@@ -18,6 +18,7 @@
 #include "hud/GameOverScreenView.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
+#include "rules/CricketVeriviGame.h"
 #include "tests/flow/support/DeveloperMatchPlay.h"
 #include "tests/rules/CricketMatchShots.h"
 
@@ -103,12 +104,19 @@ int Cricket(const DeveloperMatchPlay& play, const BaseGameMode& mode, int seat) 
     return best;
 }
 
+// How the variant names its winner.
+enum class Win {
+    AllOwnCoins,  // every coin of the side's colour credited
+    Target,       // the side's points reached the variant's target
+    Chase,        // the second innings passed the first innings' runs
+};
+
 struct Case {
     const char* variant;
     Choice choose;
     int winnerSeat;
-    bool rematch;     // the game-over screen offers Play Again
-    bool colourRace;  // won by having every coin of one's colour credited, not by points
+    bool rematch;  // the game-over screen offers Play Again
+    Win win;
 };
 
 class EveryVariantPlayed : public ::testing::TestWithParam<Case> {};
@@ -137,14 +145,24 @@ TEST_P(EveryVariantPlayed, ToItsOwnWinnerShownOnTheGameOverScreen) {
     PlayerTeam* loser = mode.teams[static_cast<std::size_t>(1 - row.winnerSeat)];
     EXPECT_EQ(DeveloperMatchPlay::gameOver()->winnerTeam, winner);
     EXPECT_EQ(GameplayUIManager::Instance->gameplayView->displayedWinner, winner);
-    if (row.colourRace) {
-        const auto own = [](const PlayerTeam& side) {
-            return std::count_if(side.coins.begin(), side.coins.end(), [&](const Coin* c) { return c->type == side.coinType; });
-        };
-        EXPECT_EQ(own(*winner), manager.coinCount) << "the winner has not every coin of its colour";
-        EXPECT_LT(own(*loser), manager.coinCount);
-    } else {
-        EXPECT_GT(winner->score, loser->score);
+    const auto own = [](const PlayerTeam& side) {
+        return std::count_if(side.coins.begin(), side.coins.end(), [&](const Coin* c) { return c->type == side.coinType; });
+    };
+    switch (row.win) {
+        case Win::AllOwnCoins:
+            EXPECT_EQ(own(*winner), manager.coinCount) << "the winner has not every coin of its colour";
+            EXPECT_LT(own(*loser), manager.coinCount);
+            break;
+        case Win::Target:
+            ASSERT_GT(variant->totalPoints, 0);
+            EXPECT_GE(winner->score, variant->totalPoints);
+            EXPECT_LT(loser->score, variant->totalPoints);
+            break;
+        case Win::Chase:
+            EXPECT_EQ(mode.inningsType, InningsType::SECOND);
+            ASSERT_GT(static_cast<CricketVeriviGame*>(variant)->target, 0);
+            EXPECT_GE(winner->score, static_cast<CricketVeriviGame*>(variant)->target);
+            break;
     }
     auto* screen = static_cast<GameOverScreenView*>(DeveloperMatchPlay::gameOver());
     EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
@@ -161,11 +179,11 @@ TEST_P(EveryVariantPlayed, ToItsOwnWinnerShownOnTheGameOverScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeveloperMatch, EveryVariantPlayed,
-                         ::testing::Values(Case{"BLACK_AND_WHITE", BlackAndWhite, 0, true, true},
-                                           Case{"DISC_POOL", DiscPool, 0, false, true},
-                                           Case{"FREE_STYLE", FreeStyle, 0, true, false},
-                                           Case{"CRICKET", Cricket, 1, true, false},
-                                           Case{"CRICKET_STYLE", CricketStyle, 0, false, false}),
+                         ::testing::Values(Case{"BLACK_AND_WHITE", BlackAndWhite, 0, true, Win::AllOwnCoins},
+                                           Case{"DISC_POOL", DiscPool, 0, false, Win::AllOwnCoins},
+                                           Case{"FREE_STYLE", FreeStyle, 0, true, Win::Target},
+                                           Case{"CRICKET", Cricket, 1, true, Win::Chase},
+                                           Case{"CRICKET_STYLE", CricketStyle, 0, false, Win::Target}),
                          [](const auto& named) { return std::string(named.param.variant); });
 
 // A cricket rematch racks the room's cricket faces again and plays its innings from the first.
