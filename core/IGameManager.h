@@ -70,6 +70,9 @@ public:
     virtual void StartOfflineAIGame() = 0;
     virtual void StartOfflineFreeStyleGame(int coinCount) = 0;
     virtual void StartOfflineAIFreeStyleGame(int coinCount) = 0;
+    // Two players on one phone again, in the variant and with the settings already chosen (a
+    // rematch of the match in play).
+    virtual void LoadOfflineGameplay() = 0;
     // The online mode becomes current for that variant (the home page's variant buttons).
     virtual void SetOnlineGameType(VeriviGame veriviGame) = 0;
     // The component that runs the routines of objects living for the whole run (the rule variants).

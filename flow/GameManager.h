@@ -71,8 +71,8 @@ public:
     void StartOfflineGame() override;
     void StartOfflineFreeStyleGame(int coinCount) override;
     // The same-phone launch once the variant and puck count are chosen; the developer launch takes
-    // it for the variants the menus start only online.
-    void LoadOfflineGameplay();
+    // it for the variants the menus start only online, and a cricket rematch to stay cricket.
+    void LoadOfflineGameplay() override;
     // Against the computer; the bot mode's kind decides whether the match looks online. The flag
     // form keeps the variant already chosen (the flag itself changes nothing).
     void StartOfflineAIGame() override;

@@ -4,6 +4,7 @@
 #include "engine/log/Debug.h"
 #include "flow/GameManager.h"
 #include "flow/UserHandler.h"
+#include "inventory/ChestCardReveal.h"
 #include "inventory/EquipmentItemInfoPopup.h"
 #include "menus/FindingOpponentAnimationFx.h"
 
@@ -60,7 +61,7 @@ void UIManager::ResetAllPanels() {
           &rareEquipmentItemInfoPopup, &epicEquipmentItemInfoPopup, &PlayWithFriendsModeSelectionView}) {
         Hide(*entry);
     }
-    // The chest card reveal is reset with the chest system's reward view, which comes with the chests.
+    ChestSystem::ChestCardReveal::Reset();
 }
 
 Engine::GameObject* UIManager::GetAdPassView(AdPassType type) const {

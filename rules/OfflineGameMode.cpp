@@ -163,10 +163,12 @@ void OfflineGameMode::PlayAgain() {
     OnBackToHome();
     IGameManager* manager = IGameManager::Instance.get();
     if (manager == nullptr || !OffersRematch()) return;
-    if (BaseVeriviGame::Running()->veriviGame == VeriviGame::FREE_STYLE)
-        manager->StartOfflineFreeStyleGame(manager->coinCount);
-    else
-        manager->StartOfflineGame();
+    switch (BaseVeriviGame::Running()->veriviGame) {
+        case VeriviGame::FREE_STYLE: manager->StartOfflineFreeStyleGame(manager->coinCount); break;
+        // The same-phone launch plays black and white; a cricket match must restart as cricket.
+        case VeriviGame::CRICKET: manager->LoadOfflineGameplay(); break;
+        default: manager->StartOfflineGame(); break;
+    }
 }
 
 }  // namespace Kovra::Verivi

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace Engine {
 
@@ -44,16 +45,18 @@ SdlAudioBackend::~SdlAudioBackend() {
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip) {
-    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+const SdlAudioBackend::Loaded* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip) {
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return &it->second;
     const std::vector<std::uint8_t> wav = EncodeWav(*clip);
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     if (rw == nullptr) return nullptr;
     // The mixer converts the file image to the device's rate and format into its own buffer.
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
     if (chunk == nullptr) return nullptr;
-    chunks_.emplace(clip.get(), Loaded{clip, chunk});
-    return chunk;
+    int loudest = 0;
+    for (std::int16_t sample : clip->samples) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    const float peak = std::min(1.0f, static_cast<float>(loudest) / 32767.0f);
+    return &chunks_.emplace(clip.get(), Loaded{clip, chunk, peak}).first->second;
 }
 
 int SdlAudioBackend::ChannelOf(Voice voice) const {
@@ -64,16 +67,26 @@ int SdlAudioBackend::ChannelOf(Voice voice) const {
     return -1;
 }
 
-void SdlAudioBackend::ApplyVolume(int channel) {
-    const Channel& ch = channels_[channel];
-    const float v = std::clamp(ch.volume * busVolume_[Group(ch.bus)], 0.0f, 1.0f);
-    Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+float SdlAudioBackend::Level(const Channel& ch) const {
+    return std::clamp(ch.volume * busVolume_[Group(ch.bus)], 0.0f, 1.0f);
+}
+
+void SdlAudioBackend::ApplyVolumes() {
+    float loudest = 0.0f;
+    for (const Channel& ch : channels_)
+        if (ch.voice != 0) loudest += ch.peak * Level(ch);
+    const float share = loudest > kHeadroom ? kHeadroom / loudest : 1.0f;
+    // Rounded down, so the mixer's whole-number volumes never add up past the headroom.
+    for (std::size_t c = 0; c < channels_.size(); ++c) {
+        const float v = Level(channels_[c]) * share;
+        Mix_Volume(static_cast<int>(c), static_cast<int>(std::floor(v * MIX_MAX_VOLUME)));
+    }
 }
 
 AudioBackend::Voice SdlAudioBackend::Play(const AudioClipPtr& clip, AudioBusId bus, bool loop, float volume) {
     if (!clip || clip->samples.empty()) return 0;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (chunk == nullptr) return 0;
+    const Loaded* loaded = ChunkFor(clip);
+    if (loaded == nullptr) return 0;
     int channel = Mix_GroupAvailable(Group(bus));
     if (channel < 0) {
         // Every channel of the bus is busy: the sound that has played longest gives way.
@@ -84,10 +97,13 @@ AudioBackend::Voice SdlAudioBackend::Play(const AudioClipPtr& clip, AudioBusId b
     Channel& ch = channels_[channel];
     ch.voice = next_++;
     ch.volume = volume;
+    ch.peak = loaded->peak;
     ch.clip = clip;
-    ApplyVolume(channel);
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        ch = Channel{0, bus, 1.0f, nullptr};
+    // The others are turned down before the new voice sounds, never after.
+    ApplyVolumes();
+    if (Mix_PlayChannel(channel, loaded->chunk, loop ? -1 : 0) < 0) {
+        ch = Channel{0, bus, 1.0f, 0.0f, nullptr};
+        ApplyVolumes();
         return 0;
     }
     if (paused_) Mix_Pause(channel);
@@ -98,7 +114,7 @@ void SdlAudioBackend::SetVolume(Voice voice, float volume) {
     const int c = ChannelOf(voice);
     if (c < 0) return;
     channels_[c].volume = volume;
-    ApplyVolume(c);
+    ApplyVolumes();
 }
 
 void SdlAudioBackend::Stop(Voice voice) {
@@ -107,6 +123,7 @@ void SdlAudioBackend::Stop(Voice voice) {
     Mix_HaltChannel(c);
     channels_[c].voice = 0;
     channels_[c].clip.reset();
+    ApplyVolumes();
 }
 
 bool SdlAudioBackend::IsPlaying(Voice voice) const {
@@ -116,9 +133,7 @@ bool SdlAudioBackend::IsPlaying(Voice voice) const {
 
 void SdlAudioBackend::SetBusVolume(AudioBusId bus, float volume) {
     busVolume_[Group(bus)] = volume;
-    for (std::size_t c = 0; c < channels_.size(); ++c) {
-        if (channels_[c].bus == bus) ApplyVolume(static_cast<int>(c));
-    }
+    ApplyVolumes();
 }
 
 void SdlAudioBackend::SetPaused(bool paused) {
@@ -129,12 +144,16 @@ void SdlAudioBackend::SetPaused(bool paused) {
 }
 
 void SdlAudioBackend::Advance(double) {
+    bool ended = false;
     for (std::size_t c = 0; c < channels_.size(); ++c) {
         if (channels_[c].voice != 0 && Mix_Playing(static_cast<int>(c)) == 0) {
             channels_[c].voice = 0;
             channels_[c].clip.reset();
+            ended = true;
         }
     }
+    // The voices left may take back the share of those that ended.
+    if (ended) ApplyVolumes();
     DropUnusedChunks();
 }
 

@@ -160,6 +160,7 @@ public:
     void StartOfflineAIGame() override {}
     void StartOfflineFreeStyleGame(int) override {}
     void StartOfflineAIFreeStyleGame(int) override {}
+    void LoadOfflineGameplay() override {}
     void SetOnlineGameType(VeriviGame) override {}
     Engine::Component& RoutineHost() override { return *host; }
 

@@ -11,16 +11,18 @@
 #include "board/table/Verivi.h"
 #include "board/table/VeriviHole.h"
 #include "engine/math/Vector3.h"
-#include "tests/support/MatchHarness.h"
 
 // Real shots for the scripted matches of the points and cricket variants: the striker stays in the
-// middle of its baseline and the physics plays every shot.
+// middle of its baseline and the physics plays every shot. `Match` is the rules tests' harness or
+// a match the scenes built; it gives board(), current(), Shoot(ratio, aimAt, power) and
+// WaitForTurnOver().
 namespace CricketTesting {
 
 // Sets the puck down `distance` from the pocket's centre, in the direction `angleDeg` seen from the
 // pocket, and cuts it in: the striker is sent at the spot where it touches the puck on the line to
 // the pocket, so the puck runs into the pocket and the striker glances off.
-inline bool PocketingShot(Testing::MatchHarness& h, int coinId, int pocket, float angleDeg, float power,
+template <class Match>
+bool PocketingShot(Match& h, int coinId, int pocket, float angleDeg, float power,
                           float distance = 2.0f) {
     Kovra::Verivi::Verivi& board = h.board();
     Kovra::Verivi::Coin* coin = board.GetCoinById(coinId);
@@ -40,7 +42,8 @@ inline bool PocketingShot(Testing::MatchHarness& h, int coinId, int pocket, floa
 }
 
 // A shot that touches nothing: gently along the baseline towards the side wall.
-inline bool MissingShot(Testing::MatchHarness& h) {
+template <class Match>
+bool MissingShot(Match& h) {
     Kovra::Verivi::BasePlayer* player = h.current();
     if (player == nullptr || player->striker == nullptr) return false;
     const Engine::Vector3 spot = player->striker->transform()->position();

@@ -120,21 +120,20 @@ TEST(OfflineGameMode, TheRematchSwapsTheSeatsColoursAndTheSameSeatOpensAgain) {
     EXPECT_EQ(mode.attemptType, AttemptType::PLAY_AGAIN);
 }
 
-// What the rematch restarts on one phone, by the variant in play: black and white and cricket go
-// through the same-phone launch (which plays black and white), free style keeps its puck count, and
-// disc pool and cricket style restart nothing.
+// What the rematch restarts on one phone, by the variant in play: black and white goes through the
+// same-phone launch (which plays black and white), cricket reloads cricket, free style keeps its
+// puck count, and disc pool and cricket style restart nothing.
 TEST(OfflineGameMode, TheRematchRestartsByTheVariantInPlay) {
-    struct Row {
+    enum class Restart { BlackAndWhite, Played, FreeStyle, Nothing };
+    const struct {
         VeriviGame played;
-        bool restartsBlackAndWhite;
-        bool restartsFreeStyle;
-    };
-    const Row rows[] = {{VeriviGame::BLACK_AND_WHITE, true, false},
-                        {VeriviGame::CRICKET, true, false},
-                        {VeriviGame::FREE_STYLE, false, true},
-                        {VeriviGame::DISC_POOL, false, false},
-                        {VeriviGame::CRICKET_STYLE, false, false}};
-    for (const Row& row : rows) {
+        Restart restart;
+    } rows[] = {{VeriviGame::BLACK_AND_WHITE, Restart::BlackAndWhite},
+                {VeriviGame::CRICKET, Restart::Played},
+                {VeriviGame::FREE_STYLE, Restart::FreeStyle},
+                {VeriviGame::DISC_POOL, Restart::Nothing},
+                {VeriviGame::CRICKET_STYLE, Restart::Nothing}};
+    for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.played));
         ColourRaceGame played, blackAndWhite, freeStyle;
         played.veriviGame = row.played;
@@ -147,9 +146,9 @@ TEST(OfflineGameMode, TheRematchRestartsByTheVariantInPlay) {
         h.Start(played, mode);
         manager.currentVeriviGame = &played;
         mode.PlayAgain();
-        const BaseVeriviGame* expected = row.restartsBlackAndWhite ? &blackAndWhite
-                                         : row.restartsFreeStyle   ? &freeStyle
-                                                                   : &played;
+        const BaseVeriviGame* expected = row.restart == Restart::BlackAndWhite ? &blackAndWhite
+                                         : row.restart == Restart::FreeStyle   ? &freeStyle
+                                                                               : &played;
         EXPECT_EQ(manager.currentVeriviGame, expected);
         EXPECT_EQ(manager.coinCount, 7);
         EXPECT_EQ(mode.attemptType, AttemptType::PLAY_AGAIN);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,5 +64,28 @@ INSTANTIATE_TEST_SUITE_P(Rarities, EquipmentInfoPopupByRarity,
                                            InfoCase{"Epic", RarityType::EPIC, "Epic"},
                                            InfoCase{"Unknown", static_cast<RarityType>(9), "Epic"}),
                          [](const ::testing::TestParamInfo<InfoCase>& p) { return std::string(p.param.name); });
+
+// Going home hides every panel the registry holds and closes the chest card reveal; a registry
+// whose object is switched off leaves everything as it is.
+TEST(MenuRegistry, ResetAllPanelsHidesItsPanelsAndResetsTheCardRevealOnlyWhileActive) {
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        Registry r;
+        std::vector<Engine::GameObject*> panels;
+        for (Engine::Ref<Engine::GameObject> UIManager::*field :
+             {&UIManager::panelSettingsView, &UIManager::panelQuitView, &UIManager::chestInfoPopUp}) {
+            auto* panel = Engine::GameObject::Create("Panel");
+            r.registry->*field = Engine::Ref<Engine::GameObject>(panel);
+            panels.push_back(panel);
+        }
+        r.app.Step();
+        r.registry->gameObject()->SetActive(active);
+        r.calls.clear();
+        r.registry->ResetAllPanels();
+        for (const Engine::GameObject* panel : panels) EXPECT_EQ(panel->activeSelf(), !active);
+        const bool reset = std::find(r.calls.begin(), r.calls.end(), "ChestCardReveal.Reset") != r.calls.end();
+        EXPECT_EQ(reset, active);
+    }
+}
 
 }  // namespace
