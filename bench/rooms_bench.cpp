@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/rooms/IRoomCallbacks.h"
@@ -31,6 +32,7 @@ using Platform::Rooms::RoomClient;
 constexpr int kPairs = 100;
 constexpr int kMakers = 25;
 constexpr int kUpdatesPerSecond = 10;
+constexpr int kThreads = 4;
 constexpr double kActiveSeconds = 6.0;
 constexpr const char* kAim = R"({"currentPunAction":1,"mousePos":{"x":-0.512,"y":1.25}})";
 
@@ -171,50 +173,71 @@ void BM_RelayWithIdleRooms(benchmark::State& state) {
         return;
     }
     std::vector<int> views(kPairs);
-    std::vector<double> latenciesUs;
-    latenciesUs.reserve(static_cast<std::size_t>(kPairs * kUpdatesPerSecond * kActiveSeconds) + 64);
+    // One list of relay times per pumping thread, each thread owning whole pairs, so a pass over
+    // the clients stays short and the figures are the service's, not one thread's walk of 200 sockets.
+    std::vector<std::vector<double>> latenciesUs(kThreads);
     for (int i = 0; i < kPairs; ++i) {
+        std::vector<double>& mine = latenciesUs[static_cast<std::size_t>(i % kThreads)];
         views[static_cast<std::size_t>(i)] = peers[2 * i]->client.Instantiate("PunOnlinePlayer");
         peers[2 * i + 1]->client.RegisterRpc(views[static_cast<std::size_t>(i)], "SetTrajectory",
-            [&latenciesUs](const std::vector<Platform::Rooms::RoomValue>& args, const Platform::Rooms::RpcInfo&) {
+            [&mine](const std::vector<Platform::Rooms::RoomValue>& args, const Platform::Rooms::RpcInfo&) {
                 if (args.size() != 2) return;
                 const auto* sent = std::get_if<std::string>(&args[1]);
                 if (sent == nullptr) return;
                 const auto now = Clock::now().time_since_epoch().count();
-                latenciesUs.push_back(static_cast<double>(now - std::stoll(*sent)) / 1000.0);
+                mine.push_back(static_cast<double>(now - std::stoll(*sent)) / 1000.0);
             });
     }
     Pump(peers, [] { return false; }, 0.3);
 
     for (auto _ : state) {
-        latenciesUs.clear();
+        for (auto& list : latenciesUs) list.clear();
         const double cpu0 = CpuSeconds(server.Pid());
         const auto start = Clock::now();
-        const auto period = std::chrono::duration<double>(1.0 / kUpdatesPerSecond);
-        int sent = 0;
-        for (int tick = 0; tick < static_cast<int>(kActiveSeconds * kUpdatesPerSecond); ++tick) {
-            const auto due = start + std::chrono::duration_cast<Clock::duration>(period * tick);
-            Pump(peers, [&] { return Clock::now() >= due; }, 1.0);
-            for (int i = 0; i < kPairs; ++i) {
-                const std::string stamp = std::to_string(Clock::now().time_since_epoch().count());
-                peers[2 * i]->client.Rpc(views[static_cast<std::size_t>(i)], "SetTrajectory",
-                                         Platform::Rooms::RpcTarget::Others, {std::string(kAim), stamp});
-                peers[2 * i]->client.Service();
-                ++sent;
-            }
+        const int ticks = static_cast<int>(kActiveSeconds * kUpdatesPerSecond);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                std::vector<Peer*> own;
+                std::vector<int> pairs;
+                for (int i = t; i < kPairs; i += kThreads) {
+                    own.push_back(peers[2 * i].get());
+                    own.push_back(peers[2 * i + 1].get());
+                    pairs.push_back(i);
+                }
+                const auto serve = [&] { for (Peer* p : own) p->client.Service(); };
+                const auto period = std::chrono::duration<double>(1.0 / kUpdatesPerSecond);
+                for (int tick = 0; tick < ticks; ++tick) {
+                    const auto due = start + std::chrono::duration_cast<Clock::duration>(period * tick);
+                    while (Clock::now() < due) serve();
+                    for (int i : pairs) {
+                        const std::string stamp = std::to_string(Clock::now().time_since_epoch().count());
+                        peers[2 * i]->client.Rpc(views[static_cast<std::size_t>(i)], "SetTrajectory",
+                                                 Platform::Rooms::RpcTarget::Others, {std::string(kAim), stamp});
+                        peers[2 * i]->client.Service();
+                    }
+                }
+                const auto end = Clock::now() + std::chrono::seconds(5);
+                const std::size_t expected = pairs.size() * static_cast<std::size_t>(ticks);
+                while (latenciesUs[static_cast<std::size_t>(t)].size() < expected && Clock::now() < end) serve();
+            });
         }
-        Pump(peers, [&] { return static_cast<int>(latenciesUs.size()) >= sent; }, 5.0);
+        for (auto& thread : threads) thread.join();
         const double cpu = CpuSeconds(server.Pid()) - cpu0;
-        std::sort(latenciesUs.begin(), latenciesUs.end());
-        const auto pick = [&](double q) {
-            return latenciesUs.empty() ? 0.0 : latenciesUs[static_cast<std::size_t>(q * (latenciesUs.size() - 1))];
-        };
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        std::vector<double> all;
+        for (const auto& list : latenciesUs) all.insert(all.end(), list.begin(), list.end());
+        std::sort(all.begin(), all.end());
+        const auto pick = [&](double q) { return all.empty() ? 0.0 : all[static_cast<std::size_t>(q * (all.size() - 1))]; };
+        const double perMessage = all.empty() ? 0 : cpu * 1e6 / static_cast<double>(all.size());
+        const double idlePerMessage = all.empty() ? 0 : idleShare * seconds * 1e6 / static_cast<double>(all.size());
         state.counters["rooms"] = idleRooms + kPairs;
-        state.counters["relayed"] = static_cast<double>(latenciesUs.size());
-        state.counters["sent"] = sent;
+        state.counters["relayed"] = static_cast<double>(all.size());
+        state.counters["sent"] = kPairs * ticks;
         state.counters["p50_us"] = pick(0.50);
         state.counters["p99_us"] = pick(0.99);
-        state.counters["server_cpu_us_per_msg"] = latenciesUs.empty() ? 0 : cpu * 1e6 / static_cast<double>(latenciesUs.size());
+        state.counters["server_cpu_us_per_msg"] = perMessage;
+        state.counters["over_idle_us_per_msg"] = perMessage - idlePerMessage;
         state.counters["idle_cpu_share"] = idleShare;
         state.counters["server_rss_mb"] = RssMegabytes(server.Pid());
     }

@@ -1,5 +1,6 @@
 // Two phones, each a game process with its own window under one X server, find each other through
-// the real room service and both load the match with the master's rack.
+// the real room service and both load the match scene with the rack rotation and points the
+// master chose.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -144,7 +145,7 @@ Seen RunPhone(bool master, int roomsPort, int goFd, const std::string& shot) {
     return seen;
 }
 
-TEST(TwoPhones, MeetThroughTheServerAndBothLoadTheMatchWithTheMastersRack) {
+TEST(TwoPhones, MeetThroughTheServerAndBothLoadTheMatchSceneWithTheMastersRotationAndPoints) {
     VeriviTest::TempDir dir;
     VeriviTest::ServerProcess server(dir.Path());
     ASSERT_TRUE(server.Started());
