@@ -16,6 +16,14 @@ inline int PropertyInt(const Platform::Rooms::RoomProperties& properties, const 
     return fallback;
 }
 
+// An enumeration's property of a set: `fallback` unless it holds a whole number from 0 to `last`.
+template <class E>
+E PropertyEnum(const Platform::Rooms::RoomProperties& properties, const std::string& key, E last, E fallback) {
+    const int value = PropertyInt(properties, key, -1);
+    if (value < 0 || value > static_cast<int>(last)) return fallback;
+    return static_cast<E>(value);
+}
+
 // A text property of a set; none when missing or of another type.
 inline std::optional<std::string> PropertyText(const Platform::Rooms::RoomProperties& properties, const std::string& key) {
     const auto it = properties.find(key);

@@ -5,9 +5,7 @@
 namespace Kovra::Verivi {
 
 PunRoomProperties::RoomAction PunRoomProperties::GetRoomAction(const Platform::Rooms::RoomProperties& properties) {
-    const int value = PropertyInt(properties, ROOM_ACTION, 0);
-    if (value < 0 || value > static_cast<int>(RoomAction::GENERATE_PLAYER)) return RoomAction::NONE;
-    return static_cast<RoomAction>(value);
+    return PropertyEnum(properties, ROOM_ACTION, RoomAction::GENERATE_PLAYER, RoomAction::NONE);
 }
 
 }  // namespace Kovra::Verivi
