@@ -1,7 +1,7 @@
 // The room service under load on loopback: how many rooms one server process holds, and how fast
 // it relays a phone's aim updates to the other phone while it holds them. One real verivi-server
 // with 1,000 or 10,000 idle rooms (made by a few clients and kept by their empty-room time-to-live,
-// so the process holds them without one socket each) and 100 active pairs; the master of each pair
+// so the process holds them without one socket each) and 100 active pairs, beside one pair alone; the master of each pair
 // sends ten aim updates a second through its player object, and the guest notes how long each took.
 // Reported per run: p50 and p99 relay time, the server's processor time per relayed update (its
 // user plus system time over the active phase), its processor share while only holding the idle
@@ -29,7 +29,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Platform::Rooms::RoomClient;
 
-constexpr int kPairs = 100;
 constexpr int kMakers = 25;
 constexpr int kUpdatesPerSecond = 10;
 constexpr int kThreads = 4;
@@ -138,6 +137,7 @@ bool MakeIdleRooms(std::vector<std::unique_ptr<Peer>>& makers, int count) {
 
 void BM_RelayWithIdleRooms(benchmark::State& state) {
     const int idleRooms = static_cast<int>(state.range(0));
+    const int pairs = static_cast<int>(state.range(1));
     VeriviTest::TempDir dir;
     VeriviTest::ServerProcess server(dir.Path());
     if (!server.Started()) {
@@ -146,7 +146,7 @@ void BM_RelayWithIdleRooms(benchmark::State& state) {
     }
     std::vector<std::unique_ptr<Peer>> makers;
     for (int i = 0; i < kMakers; ++i) makers.push_back(std::make_unique<Peer>());
-    if (!ConnectAll(makers, server.RoomsPort()) || !MakeIdleRooms(makers, idleRooms)) {
+    if (!ConnectAll(makers, server.RoomsPort()) || (idleRooms > 0 && !MakeIdleRooms(makers, idleRooms))) {
         state.SkipWithError("could not make the idle rooms");
         return;
     }
@@ -156,27 +156,27 @@ void BM_RelayWithIdleRooms(benchmark::State& state) {
     const double idleShare = (CpuSeconds(server.Pid()) - idleCpu0) / 2.0;
 
     std::vector<std::unique_ptr<Peer>> peers;
-    for (int i = 0; i < 2 * kPairs; ++i) peers.push_back(std::make_unique<Peer>());
+    for (int i = 0; i < 2 * pairs; ++i) peers.push_back(std::make_unique<Peer>());
     if (!ConnectAll(peers, server.RoomsPort())) {
         state.SkipWithError("the pairs could not connect");
         return;
     }
-    for (int i = 0; i < kPairs; ++i) peers[2 * i]->client.CreateRoom("pair-" + std::to_string(i), Options(), "myLobby");
-    Pump(peers, [&] { for (int i = 0; i < kPairs; ++i) if (!peers[2 * i]->joined) return false; return true; }, 30);
-    for (int i = 0; i < kPairs; ++i) peers[2 * i + 1]->client.JoinRoom("pair-" + std::to_string(i));
+    for (int i = 0; i < pairs; ++i) peers[2 * i]->client.CreateRoom("pair-" + std::to_string(i), Options(), "myLobby");
+    Pump(peers, [&] { for (int i = 0; i < pairs; ++i) if (!peers[2 * i]->joined) return false; return true; }, 30);
+    for (int i = 0; i < pairs; ++i) peers[2 * i + 1]->client.JoinRoom("pair-" + std::to_string(i));
     const bool paired = Pump(peers, [&] {
-        for (int i = 0; i < kPairs; ++i) if (!peers[2 * i + 1]->joined || !peers[2 * i]->entered) return false;
+        for (int i = 0; i < pairs; ++i) if (!peers[2 * i + 1]->joined || !peers[2 * i]->entered) return false;
         return true;
     }, 30);
     if (!paired) {
         state.SkipWithError("the pairs did not meet");
         return;
     }
-    std::vector<int> views(kPairs);
+    std::vector<int> views(pairs);
     // One list of relay times per pumping thread, each thread owning whole pairs, so a pass over
     // the clients stays short and the figures are the service's, not one thread's walk of 200 sockets.
     std::vector<std::vector<double>> latenciesUs(kThreads);
-    for (int i = 0; i < kPairs; ++i) {
+    for (int i = 0; i < pairs; ++i) {
         std::vector<double>& mine = latenciesUs[static_cast<std::size_t>(i % kThreads)];
         views[static_cast<std::size_t>(i)] = peers[2 * i]->client.Instantiate("PunOnlinePlayer");
         peers[2 * i + 1]->client.RegisterRpc(views[static_cast<std::size_t>(i)], "SetTrajectory",
@@ -199,18 +199,18 @@ void BM_RelayWithIdleRooms(benchmark::State& state) {
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([&, t] {
                 std::vector<Peer*> own;
-                std::vector<int> pairs;
-                for (int i = t; i < kPairs; i += kThreads) {
+                std::vector<int> mine;
+                for (int i = t; i < pairs; i += kThreads) {
                     own.push_back(peers[2 * i].get());
                     own.push_back(peers[2 * i + 1].get());
-                    pairs.push_back(i);
+                    mine.push_back(i);
                 }
                 const auto serve = [&] { for (Peer* p : own) p->client.Service(); };
                 const auto period = std::chrono::duration<double>(1.0 / kUpdatesPerSecond);
                 for (int tick = 0; tick < ticks; ++tick) {
                     const auto due = start + std::chrono::duration_cast<Clock::duration>(period * tick);
                     while (Clock::now() < due) serve();
-                    for (int i : pairs) {
+                    for (int i : mine) {
                         const std::string stamp = std::to_string(Clock::now().time_since_epoch().count());
                         peers[2 * i]->client.Rpc(views[static_cast<std::size_t>(i)], "SetTrajectory",
                                                  Platform::Rooms::RpcTarget::Others, {std::string(kAim), stamp});
@@ -218,7 +218,7 @@ void BM_RelayWithIdleRooms(benchmark::State& state) {
                     }
                 }
                 const auto end = Clock::now() + std::chrono::seconds(5);
-                const std::size_t expected = pairs.size() * static_cast<std::size_t>(ticks);
+                const std::size_t expected = mine.size() * static_cast<std::size_t>(ticks);
                 while (latenciesUs[static_cast<std::size_t>(t)].size() < expected && Clock::now() < end) serve();
             });
         }
@@ -231,9 +231,9 @@ void BM_RelayWithIdleRooms(benchmark::State& state) {
         const auto pick = [&](double q) { return all.empty() ? 0.0 : all[static_cast<std::size_t>(q * (all.size() - 1))]; };
         const double perMessage = all.empty() ? 0 : cpu * 1e6 / static_cast<double>(all.size());
         const double idlePerMessage = all.empty() ? 0 : idleShare * seconds * 1e6 / static_cast<double>(all.size());
-        state.counters["rooms"] = idleRooms + kPairs;
+        state.counters["rooms"] = idleRooms + pairs;
         state.counters["relayed"] = static_cast<double>(all.size());
-        state.counters["sent"] = kPairs * ticks;
+        state.counters["sent"] = pairs * ticks;
         state.counters["p50_us"] = pick(0.50);
         state.counters["p99_us"] = pick(0.99);
         state.counters["server_cpu_us_per_msg"] = perMessage;
@@ -243,6 +243,7 @@ void BM_RelayWithIdleRooms(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_RelayWithIdleRooms)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
+// Idle rooms, active pairs; the single pair without idle rooms is the loopback's own floor.
+BENCHMARK(BM_RelayWithIdleRooms)->Args({1000, 100})->Args({10000, 100})->Args({0, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
