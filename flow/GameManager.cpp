@@ -24,12 +24,14 @@
 #include "menus/NoInternetConnectionView.h"
 #include "menus/PopupManager.h"
 #include "menus/TermsAndConditionPopup.h"
+#include "online/NetworkManager.h"
 #include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/MatchSetUp.h"
 #include "rules/OfflineAIGameMode.h"
 #include "services/AnalyticsManager.h"
+#include "flow/UIManager.h"
 
 namespace Kovra::Verivi {
 
@@ -94,7 +96,10 @@ void GameManager::Awake() {
     Instance = Engine::Ref<GameManager>(this);
     managerBinding_.emplace(IGameManager::Instance, *this);
     hostBinding_.emplace(IMatchHost::Instance, *this);
+    onlineBinding_.emplace(IOnlineMatchHost::Instance, *this);
     Engine::Device::SetKeepScreenOn(true);
+    // The room layer lives as long as this manager, across every scene.
+    NetworkManager::Create();
 }
 
 void GameManager::OnEnable() { Engine::SceneManager::sceneLoaded().Add(this, &GameManager::OnSceneLoaded); }
@@ -103,6 +108,7 @@ void GameManager::OnDisable() { Engine::SceneManager::sceneLoaded().Remove(this,
 
 void GameManager::OnDestroy() {
     if (Instance.get() == this) Instance = {};
+    onlineBinding_.reset();
     hostBinding_.reset();
     managerBinding_.reset();
 }
@@ -292,6 +298,54 @@ void GameManager::SetFriendlyMatchData(VeriviGame veriviGame, int roomId) {
     }
     if (CommonUIManager::Instance && CommonUIManager::Instance->bufferingView)
         CommonUIManager::Instance->bufferingView->SetActive(false);
+}
+
+void GameManager::FindOnlineMatch() {
+    NetworkManager* network = NetworkManager::Instance.get();
+    if (network == nullptr || !network->punNetwork) return;
+    NetworkManager::SetNetwork();
+    if (FindingOpponentAnimationFx* matchmaking = FindingOpponentAnimationFx::Instance.get()) matchmaking->ShowView();
+    if (matchMode == MatchMode::FRIENDLY_MATCH) {
+        network->punNetwork->CreateGameForPlayWithFriend({});
+        return;
+    }
+    Engine::Ref<GameManager> self(this);
+    network->punNetwork->CreateOrJoinGame([self](bool entered) {
+        if (!entered && self) self->StartFakeAIGame();
+    });
+}
+
+void GameManager::JoinFriendRoom(const std::string& code) {
+    NetworkManager* network = NetworkManager::Instance.get();
+    if (network == nullptr || !network->punNetwork) return;
+    network->punNetwork->tempRoomName = code;
+    if (CommonUIManager::Instance && CommonUIManager::Instance->bufferingView)
+        CommonUIManager::Instance->bufferingView->SetActive(true);
+    network->punNetwork->JoinGameForPlayWithFriend({});
+}
+
+void GameManager::StartFakeAIGame() {
+    if (UIManager* menus = UIManager::Instance.get()) menus->StartFakeAIGame();
+}
+
+void GameManager::ShowMessage(const std::string& title, const std::string& message) {
+    if (CommonUIManager::Instance && CommonUIManager::Instance->bufferingView)
+        CommonUIManager::Instance->bufferingView->SetActive(false);
+    if (PopupManager* popups = PopupManager::Instance.get(); popups != nullptr && popups->popupSingleButton)
+        popups->popupSingleButton->ShowView(title, message, {});
+}
+
+void GameManager::CancelMatch(const std::string& reason) {
+    LoadUIScene([reason] {
+        PopupManager* popups = PopupManager::Instance.get();
+        if (popups == nullptr || !popups->popupSingleButton) return;
+        Engine::Ref<PopupSingleButton> box = popups->popupSingleButton;
+        popups->AddPopup(
+            [box, reason] {
+                if (box) box->ShowView("Match Cancelled!", reason, {});
+            },
+            Engine::Ref<BaseView>(box.get()));
+    });
 }
 
 void GameManager::OpenRoomSelectionScreen(VeriviGame veriviGame) {

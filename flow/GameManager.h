@@ -18,6 +18,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
+#include "online/IOnlineMatchHost.h"
 
 namespace Kovra::Verivi {
 
@@ -35,7 +36,7 @@ class PlayerTeam;
 // on this component's object), so the plain pointers below never dangle. The settings of the coming
 // match are those of IGameManager, which every layer below reads; the board reaches the mode and
 // variant in play through IMatchHost.
-class GameManager : public Engine::Component, public IGameManager, public IMatchHost {
+class GameManager : public Engine::Component, public IGameManager, public IMatchHost, public IOnlineMatchHost {
 public:
     static inline Engine::Ref<GameManager> Instance;
 
@@ -81,13 +82,18 @@ public:
     // The bot start once the match scene is there.
     void StartOfflineAIGameAfterSceneLoaded();
     // The match scene of a realtime room match or a rejoin; the bar closes only with canHideLoading.
-    void LoadGameplaySceneForOnline(std::function<void()> onLoaded, bool canHideLoading);
+    void LoadGameplaySceneForOnline(std::function<void()> onLoaded, bool canHideLoading) override;
     // Starts a realtime room match once every player object exists.
-    void StartGame();
+    void StartGame() override;
     // The online mode becomes current with its count at 0, and the variant for the value with its
     // count at 0; a value outside the five keeps the variant.
     void SetOnlineGameType(VeriviGame veriviGame) override;
-    void SetFriendlyMatchData(VeriviGame veriviGame, int roomId);
+    void SetFriendlyMatchData(VeriviGame veriviGame, int roomId) override;
+    // The matchmaking screen's start of a room match in the selected variant and room: a friend's
+    // room when the match mode says so, else a random match that falls back to the computer.
+    void FindOnlineMatch();
+    // A friend's room by the code the player typed.
+    void JoinFriendRoom(const std::string& code);
     // Runs the home page's button of that variant.
     void OpenRoomSelectionScreen(VeriviGame veriviGame);
 
@@ -125,6 +131,11 @@ public:
     IMatchVariant* VariantOf(VeriviGame type) const override;
     TrajectoryData& CurrentTrajectoryData() override { return currentTrajectoryData; }
 
+    // IOnlineMatchHost
+    void StartFakeAIGame() override;
+    void ShowMessage(const std::string& title, const std::string& message) override;
+    void CancelMatch(const std::string& reason) override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -134,6 +145,7 @@ protected:
 private:
     std::optional<Engine::Binding<IGameManager>::Scope> managerBinding_;
     std::optional<Engine::Binding<IMatchHost>::Scope> hostBinding_;
+    std::optional<Engine::Binding<IOnlineMatchHost>::Scope> onlineBinding_;
     // Forward fade: start the bar and wait; closing steps: 50 and 60 % around the loaded scene and
     // 100 % after onLoaded.
     Engine::Routine LoadSceneWithFading(std::string sceneName, std::function<void()> onLoaded, bool forwardFade,
