@@ -123,7 +123,7 @@ void AIPlayer::SetAIMBot() {
     if (aimBot) aimBot->Init(aiBehaviour->currentBehaviourProfile);
     BotAimAction* aim = AimAction();
     if (aim != nullptr && aiBehaviour->currentBehaviourProfile != nullptr)
-        aim->aiAimProfileSelector.difficultyProfiles = aiBehaviour->currentBehaviourProfile->takeAimProfiles;
+        aim->SetDifficultyProfiles(aiBehaviour->currentBehaviourProfile->takeAimProfiles);
 }
 
 void AIPlayer::SendChatMessage(int messageIndex) {

@@ -1,0 +1,27 @@
+#include "ai/aim/TakeAimHumanConfused.h"
+
+#include "ai/AIAssetReader.h"
+
+namespace Kovra::Verivi {
+
+void TakeAimHumanConfused::Read(AIAssetReader& reader) {
+    waitBeforeMove = reader.WaitRange("waitBeforeMove");
+    moveTime = reader.TimeRange("moveTime");
+    curveMove = reader.Curve("curveMove");
+    waitBeforeSwipe = reader.WaitRange("waitBeforeSwipe");
+    swipeTime = reader.TimeRange("swipeTime");
+    curveSwipe = reader.Curve("curveSwipe");
+}
+
+Engine::Routine TakeAimHumanConfused::Sequence() {
+    // No touch is shown: the aim is abandoned and another animation aims the shot really played.
+    co_await Wait(waitBeforeMove);
+    co_await Move(StrikerPosition(), shot.strikerPos, moveTime, curveMove);
+    co_await Wait(waitBeforeSwipe);
+    co_await Swing(GetRandom(0.0f, 360.0f), shot.angle, 0.0f, shot.power, swipeTime, curveSwipe);
+    co_await Wait(waitBeforeSwipe);
+    co_await Swing(shot.angle, shot.angle, shot.power, 0.0f, swipeTime, curveSwipe);
+    RaiseOnComplete();
+}
+
+}  // namespace Kovra::Verivi

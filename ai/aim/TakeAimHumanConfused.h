@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ai/aim/TakeAimProfile.h"
+
+namespace Kovra::Verivi {
+
+// An aim at a shot the bot then thinks better of: placed, aimed, held and withdrawn to no power, with no touch shown.
+class TakeAimHumanConfused : public TakeAimProfile {
+public:
+    Range waitBeforeMove;
+    Range moveTime;
+    Engine::AnimationCurve curveMove;
+    Range waitBeforeSwipe;
+    Range swipeTime;
+    Engine::AnimationCurve curveSwipe;
+
+    void Read(AIAssetReader& reader) override;
+
+protected:
+    Engine::Routine Sequence() override;
+};
+
+}  // namespace Kovra::Verivi
