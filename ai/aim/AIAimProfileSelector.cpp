@@ -9,6 +9,7 @@
 namespace Kovra::Verivi {
 
 using Engine::Vector3;
+using kovra::Verivi2D::Physics::PhysicsMath;
 
 namespace {
 

@@ -128,7 +128,9 @@ void ExpectTimeline(const AimRig& rig, int startFrame, const std::vector<Step>& 
                 EXPECT_NEAR(last.position.y, m.to.y, 1e-5f);
             } else {
                 const Swing& sw = std::get<Swing>(step);
-                if (!std::isnan(sw.angleFrom)) EXPECT_NEAR(first.angle, sw.angleFrom + (sw.angleTo - sw.angleFrom) * share, 1e-3f);
+                if (!std::isnan(sw.angleFrom)) {
+                    EXPECT_NEAR(first.angle, sw.angleFrom + (sw.angleTo - sw.angleFrom) * share, 1e-3f);
+                }
                 EXPECT_NEAR(first.power, sw.powerFrom + (sw.powerTo - sw.powerFrom) * share, 1e-4f);
                 EXPECT_FLOAT_EQ(last.angle, sw.angleTo);
                 EXPECT_FLOAT_EQ(last.power, sw.powerTo);
@@ -159,7 +161,7 @@ AIShot Shot() {
 }
 
 // Starts the run between frames with the striker at C and steps until it completes.
-int Run(AimRig& rig, TakeAimProfile& profile, const AIShot& shot = Shot(), int maxFrames = 1200) {
+int RunAim(AimRig& rig, TakeAimProfile& profile, const AIShot& shot = Shot(), int maxFrames = 1200) {
     rig.striker->transform()->setPosition(kStart);
     const int start = rig.Frame();
     profile.TakeAim(rig.player, shot, rig.Completion());
@@ -250,7 +252,7 @@ TEST(AimTimeline, EveryMemberRunsItsTimetableAndEndsOnTheShot) {
         AimRig rig;
         auto profile = Asset(rig, AssetText(c.kind));
         ASSERT_NE(profile, nullptr);
-        const int start = Run(rig, *profile);
+        const int start = RunAim(rig, *profile);
         ExpectTimeline(rig, start, c.steps);
         const Vector3 at = rig.striker->transform()->position();
         EXPECT_NEAR(at.x, kSpot.x, 1e-5f);
@@ -270,7 +272,7 @@ TEST(AimTimeline, ThePlainAimEndsWithinItsTimesPlusAFewFrames) {
     AimRig rig;
     auto profile = Asset(rig, AssetText("TakeAimHuman1"));
     ASSERT_NE(profile, nullptr);
-    const int start = Run(rig, *profile);
+    const int start = RunAim(rig, *profile);
     ASSERT_EQ(rig.Count("complete"), 1);
     const float total = kWaitBeforeMove + kMoveTime + kWaitBeforeSwipe + kSwipeTime;
     const int frames = rig.marks.back().frame - start;
@@ -313,7 +315,7 @@ TEST(AimTimeline, CorrectionCountsRoundHalfToEvenAndNoneKeepsTheError) {
         AimRig rig;
         auto profile = Asset(rig, AssetText(c.kind, c.count));
         ASSERT_NE(profile, nullptr);
-        Run(rig, *profile);
+        RunAim(rig, *profile);
         ASSERT_EQ(rig.Count("complete"), 1);
         EXPECT_EQ(Swings(rig) - 1, c.corrections);
         EXPECT_FLOAT_EQ(rig.line->calls.back().angle, c.endAngle);
@@ -324,10 +326,11 @@ TEST(AimTimeline, CorrectionCountsRoundHalfToEvenAndNoneKeepsTheError) {
             const std::size_t k = static_cast<std::size_t>(Frames(kAdjustTime));
             const auto& first = calls[calls.size() - 1 - k];
             const float share = (1.0f / 60.0f) / kAdjustTime;
-            if (std::string(c.kind) == "TakeAimHuman3")
+            if (std::string(c.kind) == "TakeAimHuman3") {
                 EXPECT_NEAR(first.angle, kWrongAngle + (kAngle - kWrongAngle) * share, 1e-3f);
-            else
+            } else {
                 EXPECT_NEAR(first.power, kWrongPower + (kPower - kWrongPower) * share, 1e-4f);
+            }
         }
     }
 }
@@ -338,7 +341,7 @@ TEST(AimTimeline, APowerErrorPastFullIsShownClampedButCorrectedFromItsTrueValue)
     shot.power = 0.9f;  // 0.9 + 0.2 = 1.1
     auto profile = Asset(rig, AssetText("TakeAimHuman6", 1.0f));
     ASSERT_NE(profile, nullptr);
-    Run(rig, *profile, shot);
+    RunAim(rig, *profile, shot);
     const auto& calls = rig.line->calls;
     const std::size_t k = static_cast<std::size_t>(Frames(kAdjustTime));
     ASSERT_GT(calls.size(), k + 2);
@@ -379,7 +382,7 @@ TEST(AimTimeline, WrongSpotsAreFreeForTheReAimAndUncheckedForTheTwoMovePlacement
         ASSERT_FALSE(rig.striker->IsPositionValid(kWrong));
         auto profile = Asset(rig, AssetText(c.kind));
         ASSERT_NE(profile, nullptr);
-        Run(rig, *profile);
+        RunAim(rig, *profile);
         ASSERT_EQ(rig.Count("complete"), 1);
         const Placements p = SplitAtSecondPress(rig);
         ASSERT_FALSE(p.first.empty());
@@ -401,7 +404,7 @@ TEST(AimTimeline, AMoveErrorOfOneKeepsTheStrikerStillForTheSecondMovesTime) {
     AimRig rig;
     auto profile = Asset(rig, AssetText("TakeAimHuman2", 2.0f, 1.0f));
     ASSERT_NE(profile, nullptr);
-    Run(rig, *profile);
+    RunAim(rig, *profile);
     const Placements p = SplitAtSecondPress(rig);
     ASSERT_EQ(static_cast<int>(p.rest.size()), Frames(kMoveTimeSecond) + 1);
     for (const auto& c : p.rest) EXPECT_NEAR(c.position.x, kSpot.x, 1e-5f);
@@ -475,7 +478,7 @@ TEST(AimRoutines, TheTimeScaleStretchesARunAndAStoppedClockHaltsIt) {
         ASSERT_NE(profile, nullptr);
         Engine::Time::setTimeScale(c.scale);
         rig.app->Step();
-        const int start = Run(rig, *profile, Shot(), 600);
+        const int start = RunAim(rig, *profile, Shot(), 600);
         ASSERT_EQ(rig.Count("complete"), c.completes ? 1 : 0);
         if (c.completes) {
             const int frames = rig.marks.back().frame - start;
@@ -505,7 +508,9 @@ TEST(AimRoutines, StoppingThePlayersRoutinesEndsARunWhereItStands) {
         EXPECT_EQ(rig.Count("complete"), 0);
         EXPECT_EQ(rig.line->calls.size(), calls);
         EXPECT_EQ(rig.striker->transform()->position(), at);
-        if (calls > 0 && rig.line->calls.back().place) EXPECT_EQ(rig.line->calls.back().position, at);
+        if (calls > 0 && rig.line->calls.back().place) {
+            EXPECT_EQ(rig.line->calls.back().position, at);
+        }
     }
 }
 
