@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "ai/BotTemplateSettings.h"
 #include "ai/aim/AIAimProfileSelector.h"
 #include "ai/aim/TakeAimHuman1.h"
 #include "ai/aim/TakeAimHuman2.h"
@@ -12,6 +13,8 @@
 #include "ai/aim/TakeAimHuman6.h"
 #include "ai/aim/TakeAimHuman7.h"
 #include "ai/aim/TakeAimHumanConfused.h"
+#include "ai/behaviour/AIProfiles.h"
+#include "ai/behaviour/BaseBehaviourProfile.h"
 
 namespace Kovra::Verivi {
 
@@ -25,7 +28,7 @@ std::shared_ptr<AIAsset> New() {
 using Maker = std::shared_ptr<AIAsset> (*)();
 
 // The only names a file's "kind" may take.
-constexpr std::array<std::pair<std::string_view, Maker>, 9> kKinds{{
+constexpr std::array<std::pair<std::string_view, Maker>, 12> kKinds{{
     {"TakeAimHuman1", &New<TakeAimHuman1>},
     {"TakeAimHuman2", &New<TakeAimHuman2>},
     {"TakeAimHuman3", &New<TakeAimHuman3>},
@@ -35,6 +38,9 @@ constexpr std::array<std::pair<std::string_view, Maker>, 9> kKinds{{
     {"TakeAimHuman7", &New<TakeAimHuman7>},
     {"TakeAimHumanConfused", &New<TakeAimHumanConfused>},
     {"AIAimProfileSelector", &New<AimSelectorAsset>},
+    {"BaseBehaviourProfile", &New<BaseBehaviourProfile>},
+    {"AIProfiles", &New<AIProfiles>},
+    {"BotTemplateSettings", &New<BotTemplateSettings>},
 }};
 
 }  // namespace

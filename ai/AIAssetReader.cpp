@@ -61,6 +61,20 @@ Engine::Vector2 AIAssetReader::Range(const char* field) const {
     return r;
 }
 
+std::vector<Engine::Vector2> AIAssetReader::Ranges(const char* field) const {
+    std::vector<Engine::Vector2> out;
+    const Json& list = Array(field);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string label = std::string(field) + "[" + std::to_string(i) + "]";
+        const Json& node = list[i];
+        if (!node.is_array() || node.size() != 2) Fail(label, "needs a range [low, high]");
+        const Engine::Vector2 r{NumberOf(label, node[0]), NumberOf(label, node[1])};
+        if (r.x > r.y) Fail(label, "has its low end above its high end");
+        out.push_back(r);
+    }
+    return out;
+}
+
 Engine::Vector2 AIAssetReader::TimeRange(const char* field) const {
     const Engine::Vector2 r = Range(field);
     // A duration of 0 makes the step rate infinite, and under a stopped clock the progress NaN:
@@ -100,6 +114,12 @@ AIAssetReader AIAssetReader::Element(const char* field, const Json& list, std::s
     const std::string label = std::string(field) + "[" + std::to_string(index) + "]";
     if (!element.is_object()) Fail(label, "needs an object");
     return AIAssetReader(loader_, file_ + ": " + label, element);
+}
+
+AIAssetReader AIAssetReader::Object(const char* field) const {
+    const Json& node = Field(field);
+    if (!node.is_object()) Fail(field, "needs an object");
+    return AIAssetReader(loader_, file_ + ": " + field, node);
 }
 
 std::shared_ptr<AIAsset> AIAssetReader::AssetAt(const char* field) const { return AssetNamed(field, Field(field)); }

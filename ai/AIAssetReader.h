@@ -35,6 +35,8 @@ public:
     std::string String(const char* field) const;
     // [low, high], low not above high.
     Engine::Vector2 Range(const char* field) const;
+    // A list of ranges, each [low, high].
+    std::vector<Engine::Vector2> Ranges(const char* field) const;
     // A range of seconds that a rate is made of: both ends above 0.
     Engine::Vector2 TimeRange(const char* field) const;
     // A range of seconds waited: both ends at least 0.
@@ -44,6 +46,8 @@ public:
     // An array field, and a reader for one of its elements that is an object.
     const Engine::Json& Array(const char* field) const;
     AIAssetReader Element(const char* field, const Engine::Json& list, std::size_t index) const;
+    // A reader for a field that is an object.
+    AIAssetReader Object(const char* field) const;
 
     // Another asset named by its file.
     std::shared_ptr<AIAsset> AssetAt(const char* field) const;

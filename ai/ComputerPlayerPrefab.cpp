@@ -1,0 +1,79 @@
+#include "ai/ComputerPlayerPrefab.h"
+
+#include <vector>
+
+#include "ai/AIAssetLoader.h"
+#include "ai/AIChat.h"
+#include "ai/AIStrikerAimAction.h"
+#include "ai/AIStrikerPowerAction.h"
+#include "ai/BotTemplateSettings.h"
+#include "ai/aim/AIAimProfileSelector.h"
+#include "ai/behaviour/AIBehaviour.h"
+#include "ai/search/AimBot.h"
+#include "ai/search/AimBotSettings.h"
+#include "board/player/AIPlayer.h"
+#include "board/player/ActionHandler.h"
+#include "board/player/NullAction.h"
+#include "board/table/ShotSearchColliders.h"
+#include "core/Logger.h"
+#include "core/PlayerManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+
+namespace Prefabs {
+
+using namespace Kovra::Verivi;
+
+void AddComputerPlayerTemplate(PlayerManager& players) {
+    const auto settings = AIAssetLoader::Shared().Load<BotTemplateSettings>(BotTemplateSettings::kAssetPath);
+    const auto search = AimBotSettings::LoadFromAssets();
+    if (!settings || !search) {
+        Logger::LogError("The computer player's template is left out: its authored values cannot be read");
+        return;
+    }
+    Engine::GameObject* holder = players.GetPlayer(PlayerType::OFFLINE) != nullptr
+                                     ? players.GetPlayer(PlayerType::OFFLINE)->transform()->parent()->gameObject()
+                                     : nullptr;
+    // The fields are set before the components wake, as authored values would be.
+    Engine::ConstructionScope scope;
+    Engine::GameObject* go = Engine::GameObject::Create("AIPlayer", holder != nullptr ? holder->transform() : nullptr);
+    if (holder == nullptr) go->SetActive(false);
+
+    auto* player = go->AddComponent<AIPlayer>();
+    player->type = PlayerType::AI;
+    auto* aimBot = go->AddComponent<AimBot>();
+    auto* behaviour = go->AddComponent<AIBehaviour>();
+    auto* chat = go->AddComponent<AIChat>();
+    auto* selector = go->AddComponent<AIAimProfileSelector>();
+    auto* handler = go->AddComponent<ActionHandler>();
+    auto* idle = go->AddComponent<NullAction>();
+    auto* aim = go->AddComponent<AIStrikerAimAction>();
+    auto* power = go->AddComponent<AIStrikerPowerAction>();
+
+    aimBot->player = player;
+    aimBot->maskCoin = SearchCoinMask();
+    aimBot->maskBorder = SearchBorderMask();
+    aimBot->maskCoinBorder = SearchCoinMask() | SearchBorderMask();
+    aimBot->maskVeriviHole = SearchHoleMask();
+    search->ApplyTo(*aimBot);
+    behaviour->aiProfiles = settings->aiProfiles;
+    selector->Apply(settings->aimSelector->values);
+    aim->aiAimProfileSelector = selector;
+    aim->totalPowerTravelDistance = settings->totalPowerTravelDistance;
+    aim->travelConstant = settings->travelConstant;
+
+    player->aimBot = aimBot;
+    player->aiBehaviour = behaviour;
+    player->aiChat = chat;
+    handler->nullAction = idle;
+    handler->strikerAimAction = aim;
+    handler->strikerPowerAction = power;
+    handler->currentAction = idle;
+    handler->player = player;
+    handler->actions = {idle, aim, power};
+    for (BaseAction* a : std::vector<BaseAction*>{idle, aim, power}) a->actionHandler = handler;
+    player->actionHandler = handler;
+    players.prefabPlayers.push_back({PlayerType::AI, go});
+}
+
+}  // namespace Prefabs
