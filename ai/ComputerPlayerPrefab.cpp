@@ -31,13 +31,17 @@ void AddComputerPlayerTemplate(PlayerManager& players) {
         Logger::LogError("The computer player's template is left out: its authored values cannot be read");
         return;
     }
-    Engine::GameObject* holder = players.GetPlayer(PlayerType::OFFLINE) != nullptr
-                                     ? players.GetPlayer(PlayerType::OFFLINE)->transform()->parent()->gameObject()
-                                     : nullptr;
     // The fields are set before the components wake, as authored values would be.
     Engine::ConstructionScope scope;
-    Engine::GameObject* go = Engine::GameObject::Create("AIPlayer", holder != nullptr ? holder->transform() : nullptr);
-    if (holder == nullptr) go->SetActive(false);
+    // Beside the person's template when there is one: the templates sit under an inactive holder.
+    const Engine::GameObject* person = players.GetPlayer(PlayerType::OFFLINE);
+    Engine::Transform* holder = person != nullptr ? person->transform()->parent() : nullptr;
+    if (holder == nullptr) {
+        Engine::GameObject* made = Engine::GameObject::Create("Templates", players.transform());
+        made->SetActive(false);
+        holder = made->transform();
+    }
+    Engine::GameObject* go = Engine::GameObject::Create("AIPlayer", holder);
 
     auto* player = go->AddComponent<AIPlayer>();
     player->type = PlayerType::AI;
