@@ -2,6 +2,8 @@
 
 #include "ai/AIAssetReader.h"
 
+#include <utility>
+
 namespace Kovra::Verivi {
 
 void TakeAimHuman2::Read(AIAssetReader& reader) {
@@ -19,7 +21,9 @@ void TakeAimHuman2::Read(AIAssetReader& reader) {
 
 Engine::Routine TakeAimHuman2::Sequence() {
     co_await Wait(waitBeforeMove);
-    co_await PlaceInTwoMoves({moveError, moveTime, curveMove, waitBeforeSecondMove, moveTimeSecond, curveMoveSecond});
+    // Named first: a braced temporary in a co_await argument is destroyed twice by some compilers.
+    TwoMoves placement{moveError, moveTime, curveMove, waitBeforeSecondMove, moveTimeSecond, curveMoveSecond};
+    co_await PlaceInTwoMoves(std::move(placement));
     co_await Wait(waitBeforeSwipe);
     co_await AimFromAnywhere(shot.angle, shot.power, swipeTime, curveSwipe);
     DragOver();

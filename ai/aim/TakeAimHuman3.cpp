@@ -2,6 +2,8 @@
 
 #include "ai/AIAssetReader.h"
 
+#include <utility>
+
 namespace Kovra::Verivi {
 
 void TakeAimHuman3::Read(AIAssetReader& reader) {
@@ -25,7 +27,8 @@ Engine::Routine TakeAimHuman3::Sequence() {
     co_await Wait(waitBeforeSwipe);
     const float wrongAngle = shot.angle + GetRandom(angleError);
     co_await AimFromAnywhere(wrongAngle, shot.power, swipeTime, curveSwipe);
-    co_await CorrectAngle(wrongAngle, {adjustCount, adjustAngle, adjustTime, waitBetweenAdjust, curveAdjust});
+    Corrections corrections{adjustCount, adjustAngle, adjustTime, waitBetweenAdjust, curveAdjust};
+    co_await CorrectAngle(wrongAngle, std::move(corrections));
     DragOver();
     RaiseOnComplete();
 }

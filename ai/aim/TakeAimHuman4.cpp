@@ -2,6 +2,8 @@
 
 #include "ai/AIAssetReader.h"
 
+#include <utility>
+
 namespace Kovra::Verivi {
 
 void TakeAimHuman4::Read(AIAssetReader& reader) {
@@ -25,11 +27,14 @@ void TakeAimHuman4::Read(AIAssetReader& reader) {
 
 Engine::Routine TakeAimHuman4::Sequence() {
     co_await Wait(waitBeforeMove);
-    co_await PlaceInTwoMoves({moveError, moveTime, curveMove, waitBeforeSecondMove, moveTimeSecond, curveMoveSecond});
+    // Named first: a braced temporary in a co_await argument is destroyed twice by some compilers.
+    TwoMoves placement{moveError, moveTime, curveMove, waitBeforeSecondMove, moveTimeSecond, curveMoveSecond};
+    co_await PlaceInTwoMoves(std::move(placement));
     co_await Wait(waitBeforeSwipe);
     const float wrongAngle = shot.angle + GetRandom(angleError);
     co_await AimFromAnywhere(wrongAngle, shot.power, swipeTime, curveSwipe);
-    co_await CorrectAngle(wrongAngle, {adjustCount, adjustAngle, adjustTime, waitBetweenAdjust, curveAdjust});
+    Corrections corrections{adjustCount, adjustAngle, adjustTime, waitBetweenAdjust, curveAdjust};
+    co_await CorrectAngle(wrongAngle, std::move(corrections));
     DragOver();
     RaiseOnComplete();
 }

@@ -2,6 +2,8 @@
 
 #include "ai/AIAssetReader.h"
 
+#include <utility>
+
 namespace Kovra::Verivi {
 
 void TakeAimHuman5::Read(AIAssetReader& reader) {
@@ -32,9 +34,11 @@ Engine::Routine TakeAimHuman5::Sequence() {
     co_await Wait(waitBeforeSwipe);
     const float wrongAngle = shot.angle + GetRandom(angleError);
     co_await AimFromAnywhere(wrongAngle, shot.power, swipeTime, curveSwipe);
-    co_await WithdrawAndReAim({wrong, wrongAngle, shot.power, waitBeforeSwipeEnd, swipeTime, curveSwipe,
-                               waitBeforeSecondMove, moveTimeSecond, curveMoveSecond});
-    co_await CorrectAngle(wrongAngle, {adjustCount, adjustAngle, adjustTime, waitBetweenAdjust, curveAdjust});
+    ReAim reAim{wrong, wrongAngle, shot.power, waitBeforeSwipeEnd, swipeTime, curveSwipe,
+                waitBeforeSecondMove, moveTimeSecond, curveMoveSecond};
+    co_await WithdrawAndReAim(std::move(reAim));
+    Corrections corrections{adjustCount, adjustAngle, adjustTime, waitBetweenAdjust, curveAdjust};
+    co_await CorrectAngle(wrongAngle, std::move(corrections));
     DragOver();
     RaiseOnComplete();
 }

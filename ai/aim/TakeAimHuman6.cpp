@@ -1,6 +1,8 @@
 #include "ai/aim/TakeAimHuman6.h"
 
 #include "ai/AIAssetReader.h"
+
+#include <utility>
 #include "engine/math/Mathf.h"
 
 namespace Kovra::Verivi {
@@ -27,7 +29,8 @@ Engine::Routine TakeAimHuman6::Sequence() {
     const float wrongPower = shot.power + GetRandom(powerError);
     co_await AimFromAnywhere(shot.angle, Engine::Mathf::Clamp01(wrongPower), swipeTime, curveSwipe);
     // The corrections start from the unclamped power, as the finger would have pulled it.
-    co_await CorrectPower(wrongPower, {adjustCount, adjustPowerVal, adjustTime, waitBetweenAdjust, curveAdjust});
+    Corrections corrections{adjustCount, adjustPowerVal, adjustTime, waitBetweenAdjust, curveAdjust};
+    co_await CorrectPower(wrongPower, std::move(corrections));
     DragOver();
     RaiseOnComplete();
 }

@@ -1,6 +1,8 @@
 #include "ai/aim/TakeAimHuman7.h"
 
 #include "ai/AIAssetReader.h"
+
+#include <utility>
 #include "engine/math/Mathf.h"
 
 namespace Kovra::Verivi {
@@ -33,9 +35,11 @@ Engine::Routine TakeAimHuman7::Sequence() {
     co_await Wait(waitBeforeSwipe);
     const float wrongPower = Engine::Mathf::Clamp01(shot.power + GetRandom(powerError));
     co_await AimFromAnywhere(shot.angle, wrongPower, swipeTime, curveSwipe);
-    co_await WithdrawAndReAim({wrong, shot.angle, wrongPower, waitBeforeSwipeEnd, swipeTime, curveSwipe,
-                               waitBeforeSecondMove, moveTimeSecond, curveMoveSecond});
-    co_await CorrectPower(wrongPower, {adjustCount, adjustPower, adjustTime, waitBetweenAdjust, curveAdjust});
+    ReAim reAim{wrong, shot.angle, wrongPower, waitBeforeSwipeEnd, swipeTime, curveSwipe,
+                waitBeforeSecondMove, moveTimeSecond, curveMoveSecond};
+    co_await WithdrawAndReAim(std::move(reAim));
+    Corrections corrections{adjustCount, adjustPower, adjustTime, waitBetweenAdjust, curveAdjust};
+    co_await CorrectPower(wrongPower, std::move(corrections));
     DragOver();
     RaiseOnComplete();
 }

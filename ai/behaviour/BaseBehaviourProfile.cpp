@@ -17,7 +17,11 @@ namespace Kovra::Verivi {
 
 namespace {
 
-std::string PointText(Engine::Vector3 p) { return "(" + AIText(p.x) + "," + AIText(p.y) + ")"; }
+std::string PointText(Engine::Vector3 p) {
+    std::string text = "(";
+    text.append(AIText(p.x)).append(",").append(AIText(p.y)).append(")");
+    return text;
+}
 
 }  // namespace
 

@@ -49,7 +49,11 @@ std::string Num(float v) {
     return s.str();
 }
 
-std::string One(float v) { return "[" + Num(v) + ", " + Num(v) + "]"; }
+std::string One(float v) {
+    std::string text = "[";
+    text.append(Num(v)).append(", ").append(Num(v)).append("]");
+    return text;
+}
 
 // One asset text giving every field of the family, each range a single value; a member reads its own.
 std::string AssetText(const std::string& kind, float adjustCount = 2.0f, float moveError = kMoveError,
@@ -458,7 +462,13 @@ TEST(AimRoutines, ASwingFrom350To10TurnsBackThroughTheMiddle) {
     ASSERT_EQ(static_cast<int>(calls.size()), Frames(kSwipeTime) + 1);
     bool nearMiddle = false;
     for (std::size_t i = 1; i < calls.size(); ++i) {
-        EXPECT_LT(calls[i].angle, calls[i - 1].angle) << "never wraps past 0";
+        // Down through the middle, never up past 360 or wrapping through 0; the landing repeats the end.
+        if (i + 1 < calls.size()) {
+            EXPECT_LT(calls[i].angle, calls[i - 1].angle);
+        } else {
+            EXPECT_LE(calls[i].angle, calls[i - 1].angle);
+        }
+        EXPECT_GE(calls[i].angle, 10.0f);
         nearMiddle = nearMiddle || std::fabs(calls[i].angle - 180.0f) < 10.0f;
     }
     EXPECT_TRUE(nearMiddle);

@@ -157,11 +157,10 @@ TEST(BotRelease, ASwappedShotIsReleasedWithItsOwnPower) {
     rig.selector->defaultProfile = quick;
     rig.behaviour->SetAIBehaviour(AsSearched());
     Coin* coin = rig.AddCoin({0, 2, 0});
-    rig.search->aiShots = {BotRig::Shot(AIShotType::DIRECT_POCKET, coin, rig.AddHole({0, 4, 0}), {0.5f, -3.4f, 0},
-                                        {{0, 1.37f, 0}}, {0, -1, 0})};
-    rig.mode->StartTimer(20.0f, nullptr);
     rig.bot->actionHandler->ActivateAction(rig.aim);
     rig.search->StopAllCoroutines();  // the prepared list stands in for the search
+    rig.search->aiShots = {BotRig::Shot(AIShotType::DIRECT_POCKET, coin, rig.AddHole({0, 4, 0}), {0.5f, -3.4f, 0},
+                                        {{0, 1.37f, 0}}, {0, -1, 0})};
     rig.aim->CallAIProfileToMakeShot();
     const float searched = rig.aim->aiShot.power;
     rig.aim->aiShot.power = 0.77f;  // a behaviour swapped the shot after pricing
@@ -225,11 +224,11 @@ TEST(BotForcedShot, AForcedShotKeepsItsSpotAndNeverMovesAShotUnderWay) {
         auto quick = loader.Load<TakeAimProfile>("ai/t/quick.json");
         ASSERT_NE(quick, nullptr);
         Coin* coin = rig.AddCoin({0, 2, 0});
-        rig.search->aiShots = {BotRig::Shot(AIShotType::DIRECT_POCKET, coin, rig.AddHole({0, 4, 0}), {1.2f, -3.4f, 0},
-                                            {{0, 1.37f, 0}}, {0, -1, 0})};
         rig.striker->SetStrikerIfPositionValid({-1.0f, -3.4f, 0});
         rig.bot->actionHandler->ActivateAction(rig.aim);
         rig.search->StopAllCoroutines();
+        rig.search->aiShots = {BotRig::Shot(AIShotType::DIRECT_POCKET, coin, rig.AddHole({0, 4, 0}), {1.2f, -3.4f, 0},
+                                            {{0, 1.37f, 0}}, {0, -1, 0})};
         int releases = 0;
         if (c.releasedBefore) rig.aim->OnShoot(0.5f);
         if (c.animationRunning) {

@@ -33,12 +33,21 @@ void RecordingTrajectory::SetTrajactoryFromDirectionAndPowerValue(float angle, f
 }
 
 AimRig::AimRig() {
+    physics = std::make_unique<kovra::Verivi2D::Physics::PhysicsManager>();
+    model.strikerMass = 1.0f;
+    model.puckMass = 1.0f;
+    model.strikerForceLowerLimit = 2.0f;
+    model.strikerForceUpperLimit = 20.0f;
+    model.velocityOfStrikerToBePocketed = 3.0f;
+    physics->physicsSystem = &model;
     app = std::make_unique<Testing::TestApp>();
     auto* sideObject = Engine::GameObject::Create("Side");
+    // The seat's own origin lies on its baseline, as the board's seats do.
+    sideObject->transform()->setPosition({0, -3.4f, 0});
     side = sideObject->AddComponent<PlayerSide>();
     side->type = PlayerSideType::FRONT;
-    side->left = Child("Left", sideObject, {-2.6f, -3.4f, 0})->transform();
-    side->right = Child("Right", sideObject, {2.6f, -3.4f, 0})->transform();
+    side->left = Child("Left", sideObject, {-2.6f, 0, 0})->transform();
+    side->right = Child("Right", sideObject, {2.6f, 0, 0})->transform();
     auto* playerObject = Engine::GameObject::Create("Bot");
     player = playerObject->AddComponent<AIPlayer>();
     striker = CreateStriker(nullptr, {kPuck, kStrikerLayer, kHole, kBorder});

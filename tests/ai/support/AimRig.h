@@ -11,6 +11,8 @@
 #include "board/player/Trajectory.h"
 #include "board/table/Coin.h"
 #include "engine/math/Vector3.h"
+#include "board/physics/BasePhysicsSystem.h"
+#include "board/physics/PhysicsManager.h"
 #include "tests/support/TestApp.h"
 
 namespace AiTesting {
@@ -43,6 +45,9 @@ struct Mark {
 // striker from the striker template whose aim line records, and coins placed by each test. Frames
 // run at 1/60 s on the manual clock.
 struct AimRig {
+    // The striker's body needs a physics model to wake.
+    kovra::Verivi2D::Physics::BasePhysicsSystem model;
+    std::unique_ptr<kovra::Verivi2D::Physics::PhysicsManager> physics;
     std::unique_ptr<Testing::TestApp> app;
     Kovra::Verivi::PlayerSide* side = nullptr;
     Kovra::Verivi::AIPlayer* player = nullptr;

@@ -28,6 +28,13 @@ Engine::GameObject* Child(const std::string& name, Engine::GameObject* parent, V
 }  // namespace
 
 BotRig::BotRig() {
+    physics = std::make_unique<kovra::Verivi2D::Physics::PhysicsManager>();
+    model.strikerMass = 1.0f;
+    model.puckMass = 1.0f;
+    model.strikerForceLowerLimit = 2.0f;
+    model.strikerForceUpperLimit = 20.0f;
+    model.velocityOfStrikerToBePocketed = 3.0f;
+    physics->physicsSystem = &model;
     app = std::make_unique<Testing::TestApp>();
     manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameManager::Instance = manager;
@@ -53,10 +60,12 @@ BotRig::BotRig() {
     selector = made->GetComponent<AIAimProfileSelector>();
 
     auto* sideObject = Engine::GameObject::Create("Side");
+    // The seat's own origin lies on its baseline, as the board's seats do.
+    sideObject->transform()->setPosition({0, -3.4f, 0});
     side = sideObject->AddComponent<PlayerSide>();
     side->type = PlayerSideType::FRONT;
-    side->left = Child("Left", sideObject, {-2.6f, -3.4f, 0})->transform();
-    side->right = Child("Right", sideObject, {2.6f, -3.4f, 0})->transform();
+    side->left = Child("Left", sideObject, {-2.6f, 0, 0})->transform();
+    side->right = Child("Right", sideObject, {2.6f, 0, 0})->transform();
     striker = CreateStriker(nullptr, {kPuck, kStrikerLayer, kHole, kBorder});
     striker->trajectory->minPowerOffset = 0.05f;
     bot->Init(side, 1, striker);

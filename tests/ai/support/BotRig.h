@@ -19,6 +19,8 @@
 #include "flow/GameManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
+#include "board/physics/BasePhysicsSystem.h"
+#include "board/physics/PhysicsManager.h"
 #include "tests/support/TestApp.h"
 
 namespace AiTesting {
@@ -34,6 +36,9 @@ public:
 // seated at a front seat with its baseline at y = −3.4 from x = −2.6 to 2.6, in a match against
 // the computer whose rules record nothing. Coins and pockets are placed by each test.
 struct BotRig {
+    // The striker's body needs a physics model to wake.
+    kovra::Verivi2D::Physics::BasePhysicsSystem model;
+    std::unique_ptr<kovra::Verivi2D::Physics::PhysicsManager> physics;
     Kovra::Verivi::BaseVeriviGame game;
     std::unique_ptr<Testing::TestApp> app;
     Kovra::Verivi::GameManager* manager = nullptr;
