@@ -15,6 +15,12 @@
 #include "ai/aim/TakeAimHumanConfused.h"
 #include "ai/behaviour/AIProfiles.h"
 #include "ai/behaviour/BaseBehaviourProfile.h"
+#include "ai/behaviour/CarelessBehaviour.h"
+#include "ai/behaviour/ConfusedBehaviour.h"
+#include "ai/behaviour/DefaultJustHitBehaviour.h"
+#include "ai/behaviour/LazyBehaviour.h"
+#include "ai/behaviour/NoHomeShotsBehaviour.h"
+#include "ai/behaviour/ShowOffBehaviour.h"
 
 namespace Kovra::Verivi {
 
@@ -28,7 +34,7 @@ std::shared_ptr<AIAsset> New() {
 using Maker = std::shared_ptr<AIAsset> (*)();
 
 // The only names a file's "kind" may take.
-constexpr std::array<std::pair<std::string_view, Maker>, 12> kKinds{{
+constexpr std::array<std::pair<std::string_view, Maker>, 18> kKinds{{
     {"TakeAimHuman1", &New<TakeAimHuman1>},
     {"TakeAimHuman2", &New<TakeAimHuman2>},
     {"TakeAimHuman3", &New<TakeAimHuman3>},
@@ -41,6 +47,12 @@ constexpr std::array<std::pair<std::string_view, Maker>, 12> kKinds{{
     {"BaseBehaviourProfile", &New<BaseBehaviourProfile>},
     {"AIProfiles", &New<AIProfiles>},
     {"BotTemplateSettings", &New<BotTemplateSettings>},
+    {"CarelessBehaviour", &New<CarelessBehaviour>},
+    {"ConfusedBehaviour", &New<ConfusedBehaviour>},
+    {"DefaultJustHitBehaviour", &New<DefaultJustHitBehaviour>},
+    {"LazyBehaviour", &New<LazyBehaviour>},
+    {"NoHomeShotsBehaviour", &New<NoHomeShotsBehaviour>},
+    {"ShowOffBehaviour", &New<ShowOffBehaviour>},
 }};
 
 }  // namespace

@@ -76,6 +76,8 @@ void AIStrikerAimAction::Deactivate() {
 }
 
 void AIStrikerAimAction::CallAIProfileToMakeShot() {
+    // A search that outlived its turn (the turn ended, or a forced shot went) plays nothing.
+    if (!isActive) return;
     AIPlayer* bot = Bot();
     AimBot* search = Search();
     if (bot == nullptr || search == nullptr || search->aiShots.empty()) return;

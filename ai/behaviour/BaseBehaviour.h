@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ai/AIAsset.h"
+#include "engine/math/Random.h"
 
 namespace Kovra::Verivi {
 
@@ -20,6 +21,10 @@ public:
     // Plays the aim action's shot with the animation its difficulty calls for.
     static void ExecuteTakeAimProfile(AIPlayer& player, AIAimProfileSelector& selector, AIStrikerAimAction& action,
                                       std::function<void()> onComplete);
+
+protected:
+    // The draws of a behaviour come from the bot's profile's source.
+    static Engine::RandomSource& RandomOf(const AIPlayer& player);
 };
 
 }  // namespace Kovra::Verivi
