@@ -6,6 +6,10 @@
 #include <typeinfo>
 
 #include "ai/AIAssetLoader.h"
+#include "ai/BotTemplateSettings.h"
+#include "ai/behaviour/AIProfiles.h"
+#include "ai/behaviour/BaseBehaviour.h"
+#include "ai/behaviour/BaseBehaviourProfile.h"
 #include "ai/aim/AIAimProfileSelector.h"
 #include "ai/aim/TakeAimHuman1.h"
 #include "ai/aim/TakeAimHuman5.h"
@@ -43,6 +47,35 @@ TEST(AimAssets, EveryAuthoredAnimationLoadsAndEachMemberShips) {
         EXPECT_EQ(profile->name, file);
     }
     EXPECT_EQ(kinds.size(), 8u) << "each of the eight aiming animations at least once";
+}
+
+// The computer player's values load whole, through every profile, behaviour and animation they name.
+TEST(AimAssets, TheShippedBotValuesLoadWithEveryProfileTheMatchesDrawFrom) {
+    AIAssetLoader loader;
+    auto bot = loader.Load<BotTemplateSettings>(BotTemplateSettings::kAssetPath);
+    ASSERT_NE(bot, nullptr) << loader.lastError();
+    ASSERT_NE(bot->aiProfiles, nullptr);
+    EXPECT_GE(bot->aiProfiles->aiProfilesForOnlineBots.size(), 6u);
+    std::set<std::string> behaviours;
+    for (const auto& online : bot->aiProfiles->aiProfilesForOnlineBots) {
+        EXPECT_EQ(online->aIType, AIType::ONLINE_AI);
+        for (const BehaviourList& entry : online->profileBehaviours) behaviours.insert(entry.behaviourOfAI->name);
+    }
+    EXPECT_EQ(behaviours.size(), 6u) << "each shipped behaviour is drawn by some strength";
+    // The plain match's three levels spoil shots less as they rise.
+    float previous = 1e9f;
+    for (int level = 0; level < 3; ++level) {
+        const auto& grades = bot->aiProfiles->aIBehavioursProfilesInfos.at(0).aIBehaviourDifficultyProfiles;
+        ASSERT_GT(grades.size(), static_cast<std::size_t>(level));
+        const auto& profile = grades[static_cast<std::size_t>(level)].aiProfiles.at(0);
+        EXPECT_EQ(profile->aIType, AIType::OFFLINE_AI);
+        const ErrorForShot* direct = profile->ErrorFor(AIShotType::DIRECT_POCKET);
+        ASSERT_NE(direct, nullptr);
+        EXPECT_LT(direct->angleErrorRange.y, previous);
+        previous = direct->angleErrorRange.y;
+    }
+    // Full power covers about 20 board units.
+    EXPECT_NEAR(bot->totalPowerTravelDistance * 14.241f / (bot->travelConstant * 1.41f), 20.0f, 0.5f);
 }
 
 TEST(AimAssets, AFileIsMadeOnceAndSharedByWhatNamesIt) {
@@ -110,6 +143,12 @@ TEST(AimAssets, UnusableFilesAreRefusedNamingTheFileAndField) {
         {"unknown grade", Selector(R"(, "defaultProfile": "ai/t/ok.json", "confusedProfile": "ai/t/ok.json",
             "difficultyProfiles": [{"difficultyOfShot": "TRICKY", "takeAimProfiles": ["ai/t/ok.json"]}])"),
          "difficultyOfShot: \"TRICKY\" is not"},
+        {"travel constant 0", R"({"kind": "BotTemplateSettings", "totalPowerTravelDistance": 2, "travelConstant": 0,
+            "aimSelector": "ai/t/sel2.json", "aiProfiles": "ai/t/sel2.json"})", "ai/t/bad.json: travelConstant: needs a value other than 0"},
+        {"full power without a band", R"({"kind": "ShowOffBehaviour", "shotTypesForShowOff": [], "isAngleError": false,
+            "angleErrorRange": [0, 0], "isPowerError": true, "powerErrorRange": [0, 0.1], "fullPowerShotPossibility": 5,
+            "fullPowerRange": [], "isPositionError": false, "positionFindingSegments": 10, "positionError": [0, 0]})",
+         "ai/t/bad.json: fullPowerRange: needs a band"},
         {"self reference", Selector(R"(, "defaultProfile": "ai/t/bad.json", "confusedProfile": "ai/t/ok.json")" + okProfiles),
          "names itself"},
     };
