@@ -5,12 +5,9 @@
 namespace Kovra::Verivi {
 
 void TakeAimHuman1::Read(AIAssetReader& reader) {
-    waitBeforeMove = reader.WaitRange("waitBeforeMove");
-    moveTime = reader.TimeRange("moveTime");
-    curveMove = reader.Curve("curveMove");
-    waitBeforeSwipe = reader.WaitRange("waitBeforeSwipe");
-    swipeTime = reader.TimeRange("swipeTime");
-    curveSwipe = reader.Curve("curveSwipe");
+    ReadFields(reader, {{"waitBeforeMove", &waitBeforeMove}, {"moveTime", &moveTime},
+                        {"waitBeforeSwipe", &waitBeforeSwipe}, {"swipeTime", &swipeTime}},
+               {{"curveMove", &curveMove}, {"curveSwipe", &curveSwipe}});
 }
 
 Engine::Routine TakeAimHuman1::Sequence() {
@@ -18,8 +15,7 @@ Engine::Routine TakeAimHuman1::Sequence() {
     co_await Slide(StrikerPosition(), shot.strikerPos, moveTime, curveMove);
     co_await Wait(waitBeforeSwipe);
     co_await AimFromAnywhere(shot.angle, shot.power, swipeTime, curveSwipe);
-    DragOver();
-    RaiseOnComplete();
+    Finish();
 }
 
 }  // namespace Kovra::Verivi

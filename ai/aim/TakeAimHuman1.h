@@ -7,11 +7,9 @@ namespace Kovra::Verivi {
 // The plain aim: the striker slid onto its spot, then the line swung in from anywhere onto the shot.
 class TakeAimHuman1 : public TakeAimProfile {
 public:
-    Range waitBeforeMove;
-    Range moveTime;
+    Range waitBeforeMove, moveTime;
     Engine::AnimationCurve curveMove;
-    Range waitBeforeSwipe;
-    Range swipeTime;
+    Range waitBeforeSwipe, swipeTime;
     Engine::AnimationCurve curveSwipe;
 
     void Read(AIAssetReader& reader) override;

@@ -7,16 +7,10 @@
 namespace Kovra::Verivi {
 
 void TakeAimHuman2::Read(AIAssetReader& reader) {
-    waitBeforeMove = reader.WaitRange("waitBeforeMove");
-    moveTime = reader.TimeRange("moveTime");
-    curveMove = reader.Curve("curveMove");
-    moveError = reader.Range("moveError");
-    waitBeforeSecondMove = reader.WaitRange("waitBeforeSecondMove");
-    moveTimeSecond = reader.TimeRange("moveTimeSecond");
-    curveMoveSecond = reader.Curve("curveMoveSecond");
-    waitBeforeSwipe = reader.WaitRange("waitBeforeSwipe");
-    swipeTime = reader.TimeRange("swipeTime");
-    curveSwipe = reader.Curve("curveSwipe");
+    ReadFields(reader, {{"waitBeforeMove", &waitBeforeMove}, {"moveTime", &moveTime}, {"moveError", &moveError},
+                        {"waitBeforeSecondMove", &waitBeforeSecondMove}, {"moveTimeSecond", &moveTimeSecond},
+                        {"waitBeforeSwipe", &waitBeforeSwipe}, {"swipeTime", &swipeTime}},
+               {{"curveMove", &curveMove}, {"curveMoveSecond", &curveMoveSecond}, {"curveSwipe", &curveSwipe}});
 }
 
 Engine::Routine TakeAimHuman2::Sequence() {
@@ -26,8 +20,7 @@ Engine::Routine TakeAimHuman2::Sequence() {
     co_await PlaceInTwoMoves(std::move(placement));
     co_await Wait(waitBeforeSwipe);
     co_await AimFromAnywhere(shot.angle, shot.power, swipeTime, curveSwipe);
-    DragOver();
-    RaiseOnComplete();
+    Finish();
 }
 
 }  // namespace Kovra::Verivi

@@ -7,15 +7,11 @@ namespace Kovra::Verivi {
 // The striker first stopped short of or past its spot, wherever that lands (it may show invalid there), then nudged onto it; then the plain aim.
 class TakeAimHuman2 : public TakeAimProfile {
 public:
-    Range waitBeforeMove;
-    Range moveTime;
+    Range waitBeforeMove, moveTime;
     Engine::AnimationCurve curveMove;
-    Range moveError;
-    Range waitBeforeSecondMove;
-    Range moveTimeSecond;
+    Range moveError, waitBeforeSecondMove, moveTimeSecond;
     Engine::AnimationCurve curveMoveSecond;
-    Range waitBeforeSwipe;
-    Range swipeTime;
+    Range waitBeforeSwipe, swipeTime;
     Engine::AnimationCurve curveSwipe;
 
     void Read(AIAssetReader& reader) override;

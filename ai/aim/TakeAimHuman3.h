@@ -7,16 +7,11 @@ namespace Kovra::Verivi {
 // The plain placement, a first aim off the shot's angle, then small corrective pulls onto it.
 class TakeAimHuman3 : public TakeAimProfile {
 public:
-    Range waitBeforeMove;
-    Range moveTime;
+    Range waitBeforeMove, moveTime;
     Engine::AnimationCurve curveMove;
-    Range waitBeforeSwipe;
-    Range swipeTime;
+    Range waitBeforeSwipe, swipeTime;
     Engine::AnimationCurve curveSwipe;
-    Range angleError;
-    Range adjustCount;
-    Range adjustAngle;
-    Range adjustTime;
+    Range angleError, adjustCount, adjustAngle, adjustTime;
     Engine::AnimationCurve curveAdjust;
     Range waitBetweenAdjust;
 

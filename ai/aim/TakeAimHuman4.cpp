@@ -7,22 +7,13 @@
 namespace Kovra::Verivi {
 
 void TakeAimHuman4::Read(AIAssetReader& reader) {
-    waitBeforeMove = reader.WaitRange("waitBeforeMove");
-    moveTime = reader.TimeRange("moveTime");
-    curveMove = reader.Curve("curveMove");
-    moveError = reader.Range("moveError");
-    waitBeforeSecondMove = reader.WaitRange("waitBeforeSecondMove");
-    moveTimeSecond = reader.TimeRange("moveTimeSecond");
-    curveMoveSecond = reader.Curve("curveMoveSecond");
-    waitBeforeSwipe = reader.WaitRange("waitBeforeSwipe");
-    swipeTime = reader.TimeRange("swipeTime");
-    curveSwipe = reader.Curve("curveSwipe");
-    angleError = reader.Range("angleError");
-    adjustCount = reader.Range("adjustCount");
-    adjustAngle = reader.Range("adjustAngle");
-    adjustTime = reader.TimeRange("adjustTime");
-    curveAdjust = reader.Curve("curveAdjust");
-    waitBetweenAdjust = reader.WaitRange("waitBetweenAdjust");
+    ReadFields(reader, {{"waitBeforeMove", &waitBeforeMove}, {"moveTime", &moveTime}, {"moveError", &moveError},
+                        {"waitBeforeSecondMove", &waitBeforeSecondMove}, {"moveTimeSecond", &moveTimeSecond},
+                        {"waitBeforeSwipe", &waitBeforeSwipe}, {"swipeTime", &swipeTime},
+                        {"angleError", &angleError}, {"adjustCount", &adjustCount}, {"adjustAngle", &adjustAngle},
+                        {"adjustTime", &adjustTime}, {"waitBetweenAdjust", &waitBetweenAdjust}},
+               {{"curveMove", &curveMove}, {"curveMoveSecond", &curveMoveSecond}, {"curveSwipe", &curveSwipe},
+                {"curveAdjust", &curveAdjust}});
 }
 
 Engine::Routine TakeAimHuman4::Sequence() {
@@ -30,13 +21,9 @@ Engine::Routine TakeAimHuman4::Sequence() {
     // Named first: a braced temporary in a co_await argument is destroyed twice by some compilers.
     TwoMoves placement{moveError, moveTime, curveMove, waitBeforeSecondMove, moveTimeSecond, curveMoveSecond};
     co_await PlaceInTwoMoves(std::move(placement));
-    co_await Wait(waitBeforeSwipe);
-    const float wrongAngle = shot.angle + GetRandom(angleError);
-    co_await AimFromAnywhere(wrongAngle, shot.power, swipeTime, curveSwipe);
     Corrections corrections{adjustCount, adjustAngle, adjustTime, waitBetweenAdjust, curveAdjust};
-    co_await CorrectAngle(wrongAngle, std::move(corrections));
-    DragOver();
-    RaiseOnComplete();
+    co_await AimOffThenCorrect(Off::ANGLE, waitBeforeSwipe, angleError, swipeTime, curveSwipe, std::move(corrections));
+    Finish();
 }
 
 }  // namespace Kovra::Verivi

@@ -7,20 +7,13 @@ namespace Kovra::Verivi {
 // The two-move placement, then a first aim off the shot's angle and corrective pulls onto it.
 class TakeAimHuman4 : public TakeAimProfile {
 public:
-    Range waitBeforeMove;
-    Range moveTime;
+    Range waitBeforeMove, moveTime;
     Engine::AnimationCurve curveMove;
-    Range moveError;
-    Range waitBeforeSecondMove;
-    Range moveTimeSecond;
+    Range moveError, waitBeforeSecondMove, moveTimeSecond;
     Engine::AnimationCurve curveMoveSecond;
-    Range waitBeforeSwipe;
-    Range swipeTime;
+    Range waitBeforeSwipe, swipeTime;
     Engine::AnimationCurve curveSwipe;
-    Range angleError;
-    Range adjustCount;
-    Range adjustAngle;
-    Range adjustTime;
+    Range angleError, adjustCount, adjustAngle, adjustTime;
     Engine::AnimationCurve curveAdjust;
     Range waitBetweenAdjust;
 

@@ -7,21 +7,13 @@ namespace Kovra::Verivi {
 // Aimed at a wrong angle from a wrong (but free) spot, held, withdrawn, the striker moved onto its spot, aimed again and corrected onto the angle.
 class TakeAimHuman5 : public TakeAimProfile {
 public:
-    Range waitBeforeMove;
-    Range moveTime;
+    Range waitBeforeMove, moveTime;
     Engine::AnimationCurve curveMove;
-    Range moveError;
-    Range waitBeforeSwipe;
-    Range swipeTime;
+    Range moveError, waitBeforeSwipe, swipeTime;
     Engine::AnimationCurve curveSwipe;
-    Range angleError;
-    Range waitBeforeSwipeEnd;
-    Range waitBeforeSecondMove;
-    Range moveTimeSecond;
+    Range angleError, waitBeforeSwipeEnd, waitBeforeSecondMove, moveTimeSecond;
     Engine::AnimationCurve curveMoveSecond;
-    Range adjustCount;
-    Range adjustAngle;
-    Range adjustTime;
+    Range adjustCount, adjustAngle, adjustTime;
     Engine::AnimationCurve curveAdjust;
     Range waitBetweenAdjust;
 

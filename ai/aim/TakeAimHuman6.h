@@ -7,16 +7,11 @@ namespace Kovra::Verivi {
 // The plain placement, a first aim with a wrong power, then corrective pulls onto the power.
 class TakeAimHuman6 : public TakeAimProfile {
 public:
-    Range waitBeforeMove;
-    Range moveTime;
+    Range waitBeforeMove, moveTime;
     Engine::AnimationCurve curveMove;
-    Range waitBeforeSwipe;
-    Range swipeTime;
+    Range waitBeforeSwipe, swipeTime;
     Engine::AnimationCurve curveSwipe;
-    Range powerError;
-    Range adjustCount;
-    Range adjustPowerVal;
-    Range adjustTime;
+    Range powerError, adjustCount, adjustPowerVal, adjustTime;
     Engine::AnimationCurve curveAdjust;
     Range waitBetweenAdjust;
 

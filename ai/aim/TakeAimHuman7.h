@@ -7,21 +7,13 @@ namespace Kovra::Verivi {
 // As the wrong-spot re-aim with a wrong power in place of the wrong angle, corrected onto the power.
 class TakeAimHuman7 : public TakeAimProfile {
 public:
-    Range waitBeforeMove;
-    Range moveTime;
+    Range waitBeforeMove, moveTime;
     Engine::AnimationCurve curveMove;
-    Range moveError;
-    Range waitBeforeSwipe;
-    Range swipeTime;
+    Range moveError, waitBeforeSwipe, swipeTime;
     Engine::AnimationCurve curveSwipe;
-    Range powerError;
-    Range waitBeforeSwipeEnd;
-    Range waitBeforeSecondMove;
-    Range moveTimeSecond;
+    Range powerError, waitBeforeSwipeEnd, waitBeforeSecondMove, moveTimeSecond;
     Engine::AnimationCurve curveMoveSecond;
-    Range adjustCount;
-    Range adjustPower;
-    Range adjustTime;
+    Range adjustCount, adjustPower, adjustTime;
     Engine::AnimationCurve curveAdjust;
     Range waitBetweenAdjust;
 

@@ -5,12 +5,9 @@
 namespace Kovra::Verivi {
 
 void TakeAimHumanConfused::Read(AIAssetReader& reader) {
-    waitBeforeMove = reader.WaitRange("waitBeforeMove");
-    moveTime = reader.TimeRange("moveTime");
-    curveMove = reader.Curve("curveMove");
-    waitBeforeSwipe = reader.WaitRange("waitBeforeSwipe");
-    swipeTime = reader.TimeRange("swipeTime");
-    curveSwipe = reader.Curve("curveSwipe");
+    ReadFields(reader, {{"waitBeforeMove", &waitBeforeMove}, {"moveTime", &moveTime},
+                        {"waitBeforeSwipe", &waitBeforeSwipe}, {"swipeTime", &swipeTime}},
+               {{"curveMove", &curveMove}, {"curveSwipe", &curveSwipe}});
 }
 
 Engine::Routine TakeAimHumanConfused::Sequence() {

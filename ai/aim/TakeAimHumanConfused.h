@@ -7,11 +7,9 @@ namespace Kovra::Verivi {
 // An aim at a shot the bot then thinks better of: placed, aimed, held and withdrawn to no power, with no touch shown.
 class TakeAimHumanConfused : public TakeAimProfile {
 public:
-    Range waitBeforeMove;
-    Range moveTime;
+    Range waitBeforeMove, moveTime;
     Engine::AnimationCurve curveMove;
-    Range waitBeforeSwipe;
-    Range swipeTime;
+    Range waitBeforeSwipe, swipeTime;
     Engine::AnimationCurve curveSwipe;
 
     void Read(AIAssetReader& reader) override;

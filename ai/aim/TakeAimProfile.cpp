@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <string_view>
+
+#include "ai/AIAssetReader.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/PlayerSide.h"
 #include "board/player/Striker.h"
@@ -19,6 +22,21 @@ void TakeAimProfile::TakeAim(BasePlayer* aimingPlayer, const AIShot& aimedShot, 
     shot = aimedShot;
     onComplete = std::move(completion);
     if (aimingPlayer != nullptr) aimingPlayer->StartCoroutine(Sequence());
+}
+
+void TakeAimProfile::ReadFields(const AIAssetReader& reader, std::initializer_list<std::pair<const char*, Range*>> ranges,
+                                std::initializer_list<std::pair<const char*, Engine::AnimationCurve*>> curves) {
+    for (const auto& [name, field] : ranges) {
+        const std::string_view n(name);
+        if (n.starts_with("wait")) {
+            *field = reader.WaitRange(name);
+        } else if (n.find("Time") != std::string_view::npos) {
+            *field = reader.TimeRange(name);
+        } else {
+            *field = reader.Range(name);
+        }
+    }
+    for (const auto& [name, field] : curves) *field = reader.Curve(name);
 }
 
 float TakeAimProfile::GetRandom(Range minMax) { return random_->Range(minMax.x, minMax.y); }
@@ -101,6 +119,18 @@ Engine::Routine TakeAimProfile::PlaceInTwoMoves(TwoMoves m) {
     co_await Slide(wrong, shot.strikerPos, m.moveTimeSecond, std::move(m.curveMoveSecond));
 }
 
+Engine::Routine TakeAimProfile::PlaceOnFreeWrongSpot(Range moveError, Range moveTime, Engine::AnimationCurve curve,
+                                                     Vector3* wrongSpot) {
+    const Vector3 from = StrikerPosition();
+    *wrongSpot = WrongFreeSpot(GetRandom(moveError));
+    co_await Slide(from, *wrongSpot, moveTime, std::move(curve));
+}
+
+void TakeAimProfile::Finish() {
+    DragOver();
+    RaiseOnComplete();
+}
+
 Engine::Routine TakeAimProfile::WithdrawAndReAim(ReAim r) {
     co_await Wait(r.hold);
     co_await Swing(r.angle, r.angle, r.power, 0.0f, r.swipeTime, r.curveSwipe);
@@ -111,6 +141,21 @@ Engine::Routine TakeAimProfile::WithdrawAndReAim(ReAim r) {
     LetGo();
     DragStart();
     co_await Swing(r.angle, r.angle, 0.0f, r.power, r.swipeTime, std::move(r.curveSwipe));
+}
+
+Engine::Routine TakeAimProfile::AimOffThenCorrect(Off what, Range wait, Range error, Range swipeTime,
+                                                  Engine::AnimationCurve curveSwipe, Corrections c) {
+    co_await Wait(wait);
+    if (what == Off::ANGLE) {
+        const float wrongAngle = shot.angle + GetRandom(error);
+        co_await AimFromAnywhere(wrongAngle, shot.power, swipeTime, std::move(curveSwipe));
+        co_await CorrectAngle(wrongAngle, std::move(c));
+        co_return;
+    }
+    // The corrections start from the unclamped power, as the finger would have pulled it.
+    const float wrongPower = shot.power + GetRandom(error);
+    co_await AimFromAnywhere(shot.angle, Engine::Mathf::Clamp01(wrongPower), swipeTime, std::move(curveSwipe));
+    co_await CorrectPower(wrongPower, std::move(c));
 }
 
 int TakeAimProfile::DrawCount(Range count) { return Engine::Mathf::RoundToInt(GetRandom(count)); }

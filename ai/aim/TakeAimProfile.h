@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "ai/AIAsset.h"
 #include "board/player/AIShot.h"
@@ -13,6 +15,7 @@
 
 namespace Kovra::Verivi {
 
+class AIAssetReader;
 class BasePlayer;
 class Trajectory;
 
@@ -50,6 +53,11 @@ public:
     void SetRandomSource(Engine::RandomSource& source) { random_ = &source; }
 
 protected:
+    // Reads a kind's ranges and curves by their names: a name starting "wait" is a pause (at least
+    // 0), one holding "Time" a duration (above 0), any other a plain range.
+    static void ReadFields(const AIAssetReader& reader, std::initializer_list<std::pair<const char*, Range*>> ranges,
+                           std::initializer_list<std::pair<const char*, Engine::AnimationCurve*>> curves);
+
     // The sequence of the kind, started by TakeAim on the player's object.
     virtual Engine::Routine Sequence() = 0;
 
@@ -62,6 +70,13 @@ protected:
     Engine::Routine AimFromAnywhere(float angle, float power, Range time, Engine::AnimationCurve curve);
     // Press, slide from `from` to `to`, let go.
     Engine::Routine Slide(Engine::Vector3 from, Engine::Vector3 to, Range time, Engine::AnimationCurve curve);
+
+    // Press, slide onto a free spot `moveError` of the way to the shot's spot (or onto it), let go;
+    // the spot is left in `wrongSpot`.
+    Engine::Routine PlaceOnFreeWrongSpot(Range moveError, Range moveTime, Engine::AnimationCurve curve,
+                                         Engine::Vector3* wrongSpot);
+    // The drag ends and the run completes.
+    void Finish();
 
     // The striker stopped `moveError` of the way to its spot, wherever that lands, then nudged onto it.
     struct TwoMoves {
@@ -91,6 +106,11 @@ protected:
     };
     Engine::Routine CorrectAngle(float from, Corrections c);
     Engine::Routine CorrectPower(float from, Corrections c);
+    // After `wait`, a first aim off the shot by a drawn error of its angle (or of its power, shown
+    // clamped), then the corrections onto it.
+    enum class Off { ANGLE, POWER };
+    Engine::Routine AimOffThenCorrect(Off what, Range wait, Range error, Range swipeTime, Engine::AnimationCurve curveSwipe,
+                                      Corrections c);
     // The correction count drawn and rounded half to even.
     int DrawCount(Range count);
 
