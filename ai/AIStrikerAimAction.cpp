@@ -5,6 +5,7 @@
 #include "ai/AIChat.h"
 #include "ai/behaviour/AIBehaviour.h"
 #include "ai/search/AimBot.h"
+#include "ai/WorldPosition.h"
 #include "board/match/IMatchHost.h"
 #include "board/match/IMatchVariant.h"
 #include "board/match/ShotInfo.h"
@@ -27,8 +28,6 @@ using Engine::Vector3;
 using kovra::Verivi2D::Physics::PhysicsMath;
 
 namespace {
-
-Vector3 PositionOf(const Engine::Component* c) { return c != nullptr ? c->transform()->position() : Vector3::zero(); }
 
 // Min(v, 1), or 0 below 0; NaN passes as the comparisons let it.
 float Share(float v) { return v < 0.0f ? 0.0f : Mathf::Min(v, 1.0f); }
@@ -108,8 +107,8 @@ float AIStrikerAimAction::CalculatePower(const AIShot& shot) {
         case AIShotType::FOLLOW_POCKET: {
             float follow = 0.05f;
             if (d != 0.0f) {
-                const Vector3 coin = PositionOf(shot.coin.get());
-                const float q = (Vector3::Distance(PositionOf(shot.hole.get()), coin) + Vector3::Distance(shot.strikerPos, coin)) / d;
+                const Vector3 coin = WorldPosition(shot.coin.get());
+                const float q = (Vector3::Distance(WorldPosition(shot.hole.get()), coin) + Vector3::Distance(shot.strikerPos, coin)) / d;
                 follow = q < 0.0f ? 0.05f : Mathf::Min(q, 1.0f) + 0.05f;
             }
             raw = follow + 0.2f * angleShare;
@@ -126,15 +125,15 @@ float AIStrikerAimAction::CalculatePower(const AIShot& shot) {
 
 float AIStrikerAimAction::GetShotLengthForPowerCalculcation(const AIShot& shot) const {
     const auto& hits = shot.intermediateHits;
-    if (hits.empty()) return Vector3::Distance(PositionOf(shot.hole.get()), shot.strikerPos);
-    float length = Vector3::Distance(PositionOf(shot.hole.get()), hits.front()->point);
+    if (hits.empty()) return Vector3::Distance(WorldPosition(shot.hole.get()), shot.strikerPos);
+    float length = Vector3::Distance(WorldPosition(shot.hole.get()), hits.front()->point);
     for (std::size_t i = 0; i + 1 < hits.size(); ++i) length += Vector3::Distance(hits[i]->point, hits[i + 1]->point);
     return length + Vector3::Distance(hits.back()->point, shot.strikerPos);
 }
 
 float AIStrikerAimAction::GetShotAngleForPowerCalculcation(const AIShot& shot) const {
     if (shot.intermediateHits.empty()) return 0.0f;
-    const Vector3 toCoin = (PositionOf(shot.coin.get()) - PositionOf(shot.hole.get())).normalized();
+    const Vector3 toCoin = (WorldPosition(shot.coin.get()) - WorldPosition(shot.hole.get())).normalized();
     return PhysicsMath::AngleDeg(toCoin, shot.intermediateHits.front()->outDir);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ai/AIAssetReader.h"
 #include "ai/aim/TakeAimProfile.h"
+#include "ai/WorldPosition.h"
 #include "board/physics/PhysicsMath.h"
 #include "board/table/Coin.h"
 #include "board/table/VeriviHole.h"
@@ -11,19 +12,13 @@ namespace Kovra::Verivi {
 using Engine::Vector3;
 using kovra::Verivi2D::Physics::PhysicsMath;
 
-namespace {
-
-Vector3 PositionOf(const Engine::Component* c) { return c != nullptr ? c->transform()->position() : Vector3::zero(); }
-
-}  // namespace
-
 TakeAimProfile* AIAimProfileSelector::SelectProfileForAimingBasedOnDifficultyOfShot(const AIShot& shot) {
     return GetAimProfileBasedOnDifficulty(DetermineDifficultyOfShot(shot));
 }
 
 DifficultyOfShot AIAimProfileSelector::DetermineDifficultyOfShot(const AIShot& shot) const {
-    const Vector3 coin = PositionOf(shot.coin.get());
-    const Vector3 toPocket = PositionOf(shot.hole.get()) - coin;
+    const Vector3 coin = WorldPosition(shot.coin.get());
+    const Vector3 toPocket = WorldPosition(shot.hole.get()) - coin;
     const float cut = PhysicsMath::AngleDeg(shot.strikerDir.normalized(), toPocket.normalized());
     const float hits = static_cast<float>(shot.intermediateHits.size());
     const float weight = cut * coinToHoleAngleWeight + hits * intermidiateHitWeight + GetShotLength(shot) * shotLengthWeight;
@@ -31,8 +26,8 @@ DifficultyOfShot AIAimProfileSelector::DetermineDifficultyOfShot(const AIShot& s
 }
 
 float AIAimProfileSelector::GetShotLength(const AIShot& shot) const {
-    const Vector3 coin = PositionOf(shot.coin.get());
-    float length = Vector3::Distance(PositionOf(shot.hole.get()), coin);
+    const Vector3 coin = WorldPosition(shot.coin.get());
+    float length = Vector3::Distance(WorldPosition(shot.hole.get()), coin);
     // Each contact is measured from the coin, not from the contact before it: a rough size of the
     // path is all the grade needs.
     for (const auto& hit : shot.intermediateHits) length += Vector3::Distance(hit->point, coin);

@@ -5,6 +5,7 @@
 #include "ai/AIAssetReader.h"
 #include "ai/AIText.h"
 #include "ai/behaviour/AIBehaviour.h"
+#include "ai/WorldPosition.h"
 #include "board/physics/PhysicsMath.h"
 #include "board/player/AIPlayer.h"
 #include "board/player/PlayerSide.h"
@@ -22,8 +23,6 @@ using Engine::Vector3;
 using kovra::Verivi2D::Physics::PhysicsMath;
 
 namespace {
-
-Vector3 PositionOf(const Engine::Component* c) { return c != nullptr ? c->transform()->position() : Vector3::zero(); }
 
 int StreakOf(const AIPlayer& player) {
     const auto* behaviour = dynamic_cast<const AIBehaviour*>(player.aiBehaviour.get());
@@ -52,8 +51,8 @@ float ErrorForShot::GetAngleWithError(AIPlayer& player, const AIShot& shot, Engi
     int threshold = coinStreak;
     bool grows = isAngleErrorIncreaseOnCoinStreak;
     float percent = angleErrorIncreasePercentage;
-    const Vector3 coin = PositionOf(shot.coin.get());
-    const Vector3 hole = PositionOf(shot.hole.get());
+    const Vector3 coin = WorldPosition(shot.coin.get());
+    const Vector3 hole = WorldPosition(shot.hole.get());
     if (isShotAngleRangeEnabled) {
         const float cut = PhysicsMath::AngleDeg(shot.strikerDir.normalized(), (hole - coin).normalized());
         Logger::Log("Coin To Hole Angle : " + AIText(cut));

@@ -1,26 +1,15 @@
 #include "tests/ai/support/AimRig.h"
 
+#include "tests/ai/support/SeatParts.h"
+
 #include "board/player/StrikerPrefab.h"
 #include "engine/object/GameObject.h"
-#include "engine/query2d/Collider2D.h"
 #include "engine/time/Time.h"
 
 namespace AiTesting {
 
 using namespace Kovra::Verivi;
 using Engine::Vector3;
-
-namespace {
-
-constexpr int kPuck = 8, kStrikerLayer = 9, kHole = 10, kBorder = 11;
-
-Engine::GameObject* Child(const std::string& name, Engine::GameObject* parent, Vector3 at) {
-    auto* go = Engine::GameObject::Create(name, parent->transform());
-    go->transform()->setLocalPosition(at);
-    return go;
-}
-
-}  // namespace
 
 void RecordingTrajectory::SetStrikerIfPositionValid(Vector3 pos) {
     Trajectory::SetStrikerIfPositionValid(pos);
@@ -33,21 +22,9 @@ void RecordingTrajectory::SetTrajactoryFromDirectionAndPowerValue(float angle, f
 }
 
 AimRig::AimRig() {
-    physics = std::make_unique<kovra::Verivi2D::Physics::PhysicsManager>();
-    model.strikerMass = 1.0f;
-    model.puckMass = 1.0f;
-    model.strikerForceLowerLimit = 2.0f;
-    model.strikerForceUpperLimit = 20.0f;
-    model.velocityOfStrikerToBePocketed = 3.0f;
-    physics->physicsSystem = &model;
+    physics = StrikerPhysics(model);
     app = std::make_unique<Testing::TestApp>();
-    auto* sideObject = Engine::GameObject::Create("Side");
-    // The seat's own origin lies on its baseline, as the board's seats do.
-    sideObject->transform()->setPosition({0, -3.4f, 0});
-    side = sideObject->AddComponent<PlayerSide>();
-    side->type = PlayerSideType::FRONT;
-    side->left = Child("Left", sideObject, {-2.6f, 0, 0})->transform();
-    side->right = Child("Right", sideObject, {2.6f, 0, 0})->transform();
+    side = FrontSeat();
     auto* playerObject = Engine::GameObject::Create("Bot");
     player = playerObject->AddComponent<AIPlayer>();
     striker = CreateStriker(nullptr, {kPuck, kStrikerLayer, kHole, kBorder});
@@ -68,16 +45,7 @@ AimRig::~AimRig() { app.reset(); }
 
 int AimRig::Frame() const { return Engine::TimeKeeper::Current().currentFrame(); }
 
-Coin* AimRig::AddCoin(Vector3 at) {
-    auto* go = Engine::GameObject::Create("Coin");
-    go->setLayer(kPuck);
-    go->transform()->setPosition(at);
-    go->AddComponent<Engine::CircleCollider2D>()->radius = Coin::RADIUS;
-    auto* coin = go->AddComponent<Coin>();
-    coin->type = CoinType::B;
-    coin->isActive = true;
-    return coin;
-}
+Coin* AimRig::AddCoin(Vector3 at) { return AddPuck(at, CoinType::B); }
 
 std::function<void()> AimRig::Completion() {
     return [this] { marks.push_back({Frame(), "complete", line->calls.size()}); };

@@ -1,5 +1,7 @@
 #include "tests/ai/support/BotRig.h"
 
+#include "tests/ai/support/SeatParts.h"
+
 #include <string>
 
 #include "ai/ComputerPlayerPrefab.h"
@@ -8,33 +10,14 @@
 #include "board/player/Trajectory.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Instantiate.h"
-#include "engine/query2d/Collider2D.h"
 
 namespace AiTesting {
 
 using namespace Kovra::Verivi;
 using Engine::Vector3;
 
-namespace {
-
-constexpr int kPuck = 8, kStrikerLayer = 9, kHole = 10, kBorder = 11;
-
-Engine::GameObject* Child(const std::string& name, Engine::GameObject* parent, Vector3 at) {
-    auto* go = Engine::GameObject::Create(name, parent->transform());
-    go->transform()->setLocalPosition(at);
-    return go;
-}
-
-}  // namespace
-
 BotRig::BotRig() {
-    physics = std::make_unique<kovra::Verivi2D::Physics::PhysicsManager>();
-    model.strikerMass = 1.0f;
-    model.puckMass = 1.0f;
-    model.strikerForceLowerLimit = 2.0f;
-    model.strikerForceUpperLimit = 20.0f;
-    model.velocityOfStrikerToBePocketed = 3.0f;
-    physics->physicsSystem = &model;
+    physics = StrikerPhysics(model);
     app = std::make_unique<Testing::TestApp>();
     manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameManager::Instance = manager;
@@ -59,13 +42,7 @@ BotRig::BotRig() {
     behaviour = made->GetComponent<AIBehaviour>();
     selector = made->GetComponent<AIAimProfileSelector>();
 
-    auto* sideObject = Engine::GameObject::Create("Side");
-    // The seat's own origin lies on its baseline, as the board's seats do.
-    sideObject->transform()->setPosition({0, -3.4f, 0});
-    side = sideObject->AddComponent<PlayerSide>();
-    side->type = PlayerSideType::FRONT;
-    side->left = Child("Left", sideObject, {-2.6f, 0, 0})->transform();
-    side->right = Child("Right", sideObject, {2.6f, 0, 0})->transform();
+    side = FrontSeat();
     striker = CreateStriker(nullptr, {kPuck, kStrikerLayer, kHole, kBorder});
     striker->trajectory->minPowerOffset = 0.05f;
     bot->Init(side, 1, striker);
@@ -81,16 +58,7 @@ BotRig::~BotRig() {
     app.reset();
 }
 
-Coin* BotRig::AddCoin(Vector3 at, CoinType type) {
-    auto* go = Engine::GameObject::Create("Coin");
-    go->setLayer(kPuck);
-    go->transform()->setPosition(at);
-    go->AddComponent<Engine::CircleCollider2D>()->radius = Coin::RADIUS;
-    auto* coin = go->AddComponent<Coin>();
-    coin->type = type;
-    coin->isActive = true;
-    return coin;
-}
+Coin* BotRig::AddCoin(Vector3 at, CoinType type) { return AddPuck(at, type); }
 
 VeriviHole* BotRig::AddHole(Vector3 at) {
     auto* go = Engine::GameObject::Create("Hole");
