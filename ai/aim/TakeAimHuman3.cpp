@@ -7,11 +7,11 @@
 namespace Kovra::Verivi {
 
 void TakeAimHuman3::Read(AIAssetReader& reader) {
-    ReadFields(reader, {{"waitBeforeMove", &waitBeforeMove}, {"moveTime", &moveTime},
-                        {"waitBeforeSwipe", &waitBeforeSwipe}, {"swipeTime", &swipeTime},
-                        {"angleError", &angleError}, {"adjustCount", &adjustCount}, {"adjustAngle", &adjustAngle},
-                        {"adjustTime", &adjustTime}, {"waitBetweenAdjust", &waitBetweenAdjust}},
-               {{"curveMove", &curveMove}, {"curveSwipe", &curveSwipe}, {"curveAdjust", &curveAdjust}});
+    TakeAimHuman1::Read(reader);
+    ReadFields(reader,
+               {{"angleError", &angleError}, {"adjustCount", &adjustCount},
+                {"adjustAngle", &adjustAngle}, {"adjustTime", &adjustTime}, {"waitBetweenAdjust", &waitBetweenAdjust}},
+               {{"curveAdjust", &curveAdjust}});
 }
 
 Engine::Routine TakeAimHuman3::Sequence() {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "ai/aim/TakeAimProfile.h"
+#include "ai/aim/TakeAimHuman1.h"
 
 namespace Kovra::Verivi {
 
-// The plain placement, a first aim off the shot's angle, then small corrective pulls onto it.
-class TakeAimHuman3 : public TakeAimProfile {
+// The plain aim's values, its first swing off the shot's angle, then small corrective pulls onto it.
+class TakeAimHuman3 : public TakeAimHuman1 {
 public:
-    Range waitBeforeMove, moveTime;
-    Engine::AnimationCurve curveMove;
-    Range waitBeforeSwipe, swipeTime;
-    Engine::AnimationCurve curveSwipe;
     Range angleError, adjustCount, adjustAngle, adjustTime;
     Engine::AnimationCurve curveAdjust;
     Range waitBetweenAdjust;

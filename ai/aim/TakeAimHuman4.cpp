@@ -7,13 +7,11 @@
 namespace Kovra::Verivi {
 
 void TakeAimHuman4::Read(AIAssetReader& reader) {
-    ReadFields(reader, {{"waitBeforeMove", &waitBeforeMove}, {"moveTime", &moveTime}, {"moveError", &moveError},
-                        {"waitBeforeSecondMove", &waitBeforeSecondMove}, {"moveTimeSecond", &moveTimeSecond},
-                        {"waitBeforeSwipe", &waitBeforeSwipe}, {"swipeTime", &swipeTime},
-                        {"angleError", &angleError}, {"adjustCount", &adjustCount}, {"adjustAngle", &adjustAngle},
-                        {"adjustTime", &adjustTime}, {"waitBetweenAdjust", &waitBetweenAdjust}},
-               {{"curveMove", &curveMove}, {"curveMoveSecond", &curveMoveSecond}, {"curveSwipe", &curveSwipe},
-                {"curveAdjust", &curveAdjust}});
+    TakeAimHuman2::Read(reader);
+    ReadFields(reader,
+               {{"angleError", &angleError}, {"adjustCount", &adjustCount},
+                {"adjustAngle", &adjustAngle}, {"adjustTime", &adjustTime}, {"waitBetweenAdjust", &waitBetweenAdjust}},
+               {{"curveAdjust", &curveAdjust}});
 }
 
 Engine::Routine TakeAimHuman4::Sequence() {

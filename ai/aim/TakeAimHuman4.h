@@ -1,18 +1,12 @@
 #pragma once
 
-#include "ai/aim/TakeAimProfile.h"
+#include "ai/aim/TakeAimHuman2.h"
 
 namespace Kovra::Verivi {
 
-// The two-move placement, then a first aim off the shot's angle and corrective pulls onto it.
-class TakeAimHuman4 : public TakeAimProfile {
+// The two-move placement's values, then a first aim off the shot's angle and corrective pulls onto it.
+class TakeAimHuman4 : public TakeAimHuman2 {
 public:
-    Range waitBeforeMove, moveTime;
-    Engine::AnimationCurve curveMove;
-    Range moveError, waitBeforeSecondMove, moveTimeSecond;
-    Engine::AnimationCurve curveMoveSecond;
-    Range waitBeforeSwipe, swipeTime;
-    Engine::AnimationCurve curveSwipe;
     Range angleError, adjustCount, adjustAngle, adjustTime;
     Engine::AnimationCurve curveAdjust;
     Range waitBetweenAdjust;

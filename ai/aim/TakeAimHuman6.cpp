@@ -7,12 +7,11 @@
 namespace Kovra::Verivi {
 
 void TakeAimHuman6::Read(AIAssetReader& reader) {
-    ReadFields(reader, {{"waitBeforeMove", &waitBeforeMove}, {"moveTime", &moveTime},
-                        {"waitBeforeSwipe", &waitBeforeSwipe}, {"swipeTime", &swipeTime},
-                        {"powerError", &powerError}, {"adjustCount", &adjustCount},
-                        {"adjustPowerVal", &adjustPowerVal}, {"adjustTime", &adjustTime},
-                        {"waitBetweenAdjust", &waitBetweenAdjust}},
-               {{"curveMove", &curveMove}, {"curveSwipe", &curveSwipe}, {"curveAdjust", &curveAdjust}});
+    TakeAimHuman1::Read(reader);
+    ReadFields(reader,
+               {{"powerError", &powerError}, {"adjustCount", &adjustCount},
+                {"adjustPowerVal", &adjustPowerVal}, {"adjustTime", &adjustTime}, {"waitBetweenAdjust", &waitBetweenAdjust}},
+               {{"curveAdjust", &curveAdjust}});
 }
 
 Engine::Routine TakeAimHuman6::Sequence() {

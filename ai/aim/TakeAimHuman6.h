@@ -1,16 +1,12 @@
 #pragma once
 
-#include "ai/aim/TakeAimProfile.h"
+#include "ai/aim/TakeAimHuman1.h"
 
 namespace Kovra::Verivi {
 
-// The plain placement, a first aim with a wrong power, then corrective pulls onto the power.
-class TakeAimHuman6 : public TakeAimProfile {
+// The plain aim's values, its first swing with a wrong power, then corrective pulls onto the power.
+class TakeAimHuman6 : public TakeAimHuman1 {
 public:
-    Range waitBeforeMove, moveTime;
-    Engine::AnimationCurve curveMove;
-    Range waitBeforeSwipe, swipeTime;
-    Engine::AnimationCurve curveSwipe;
     Range powerError, adjustCount, adjustPowerVal, adjustTime;
     Engine::AnimationCurve curveAdjust;
     Range waitBetweenAdjust;

@@ -1,14 +1,7 @@
 #include "ai/aim/TakeAimHumanConfused.h"
 
-#include "ai/AIAssetReader.h"
 
 namespace Kovra::Verivi {
-
-void TakeAimHumanConfused::Read(AIAssetReader& reader) {
-    ReadFields(reader, {{"waitBeforeMove", &waitBeforeMove}, {"moveTime", &moveTime},
-                        {"waitBeforeSwipe", &waitBeforeSwipe}, {"swipeTime", &swipeTime}},
-               {{"curveMove", &curveMove}, {"curveSwipe", &curveSwipe}});
-}
 
 Engine::Routine TakeAimHumanConfused::Sequence() {
     // No touch is shown: the aim is abandoned and another animation aims the shot really played.

@@ -1,19 +1,12 @@
 #pragma once
 
-#include "ai/aim/TakeAimProfile.h"
+#include "ai/aim/TakeAimHuman1.h"
 
 namespace Kovra::Verivi {
 
-// An aim at a shot the bot then thinks better of: placed, aimed, held and withdrawn to no power, with no touch shown.
-class TakeAimHumanConfused : public TakeAimProfile {
-public:
-    Range waitBeforeMove, moveTime;
-    Engine::AnimationCurve curveMove;
-    Range waitBeforeSwipe, swipeTime;
-    Engine::AnimationCurve curveSwipe;
-
-    void Read(AIAssetReader& reader) override;
-
+// The plain aim's placement and swing at a shot the bot then thinks better of: held and withdrawn to no
+// power, with no touch shown.
+class TakeAimHumanConfused : public TakeAimHuman1 {
 protected:
     Engine::Routine Sequence() override;
 };
