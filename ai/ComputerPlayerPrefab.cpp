@@ -1,7 +1,5 @@
 #include "ai/ComputerPlayerPrefab.h"
 
-#include <vector>
-
 #include "ai/AIAssetLoader.h"
 #include "ai/AIChat.h"
 #include "ai/AIStrikerAimAction.h"
@@ -12,8 +10,7 @@
 #include "ai/search/AimBot.h"
 #include "ai/search/AimBotSettings.h"
 #include "board/player/AIPlayer.h"
-#include "board/player/ActionHandler.h"
-#include "board/player/NullAction.h"
+#include "board/player/PlayerPrefab.h"
 #include "board/table/ShotSearchColliders.h"
 #include "core/Logger.h"
 #include "core/PlayerManager.h"
@@ -43,16 +40,13 @@ void AddComputerPlayerTemplate(PlayerManager& players) {
     }
     Engine::GameObject* go = Engine::GameObject::Create("AIPlayer", holder);
 
-    auto* player = go->AddComponent<AIPlayer>();
+    auto* player = AddPlayerWithActions<AIPlayer, AIStrikerAimAction, AIStrikerPowerAction>(*go);
     player->type = PlayerType::AI;
     auto* aimBot = go->AddComponent<AimBot>();
     auto* behaviour = go->AddComponent<AIBehaviour>();
     auto* chat = go->AddComponent<AIChat>();
     auto* selector = go->AddComponent<AIAimProfileSelector>();
-    auto* handler = go->AddComponent<ActionHandler>();
-    auto* idle = go->AddComponent<NullAction>();
-    auto* aim = go->AddComponent<AIStrikerAimAction>();
-    auto* power = go->AddComponent<AIStrikerPowerAction>();
+    auto* aim = go->GetComponent<AIStrikerAimAction>();
 
     aimBot->player = player;
     aimBot->maskCoin = SearchCoinMask();
@@ -69,14 +63,6 @@ void AddComputerPlayerTemplate(PlayerManager& players) {
     player->aimBot = aimBot;
     player->aiBehaviour = behaviour;
     player->aiChat = chat;
-    handler->nullAction = idle;
-    handler->strikerAimAction = aim;
-    handler->strikerPowerAction = power;
-    handler->currentAction = idle;
-    handler->player = player;
-    handler->actions = {idle, aim, power};
-    for (BaseAction* a : std::vector<BaseAction*>{idle, aim, power}) a->actionHandler = handler;
-    player->actionHandler = handler;
     players.prefabPlayers.push_back({PlayerType::AI, go});
 }
 
