@@ -91,14 +91,19 @@ float ErrorForShot::GetPowerWithError(AIPlayer& player, const AIShot& shot, Engi
                            powerErrorIncreasePercentage);
     Logger::Log("New Error Range : " + AIText(g + powerErrorRange.x) + "  " + AIText(g + powerErrorRange.y));
     const float err = SignedDraw(g + powerErrorRange.x, g + powerErrorRange.y, random, true);
-    if (random.Range(0.0f, 100.0f) < fullPowerShotPossibility && !fullPowerRange.empty()) {
-        Logger::Log("Full Power Selected");
-        const Engine::Vector2 band = fullPowerRange[static_cast<std::size_t>(random.Range(0, static_cast<int>(fullPowerRange.size())))];
+    return PowerAfterError(player, shot.power, err, fullPowerShotPossibility, fullPowerRange, random, true);
+}
+
+float ErrorForShot::PowerAfterError(const AIPlayer& player, float power, float err, float fullChance,
+                                    const std::vector<Engine::Vector2>& bands, Engine::RandomSource& random, bool log) {
+    if (random.Range(0.0f, 100.0f) < fullChance && !bands.empty()) {
+        if (log) Logger::Log("Full Power Selected");
+        const Engine::Vector2 band = bands[static_cast<std::size_t>(random.Range(0, static_cast<int>(bands.size())))];
         return random.Range(band.x, band.y);
     }
     const float floor = player.striker != nullptr && player.striker->trajectory ? player.striker->trajectory->minPowerOffset : 0.0f;
-    const float power = shot.power + err;
-    return power < floor ? floor : Mathf::Min(power, 1.0f);
+    const float spoiled = power + err;
+    return spoiled < floor ? floor : Mathf::Min(spoiled, 1.0f);
 }
 
 Vector3 ErrorForShot::GetStrikerPosWithError(AIPlayer& player, const AIShot& shot, Engine::RandomSource& random) const {

@@ -64,6 +64,10 @@ public:
     // The spot `e` of the baseline away from `strikerPos`, tried on the seat's right, then its left,
     // then stepwise closer on either side; the searched spot when none is free and on the baseline.
     static Engine::Vector3 MovedSpot(AIPlayer& player, Engine::Vector3 strikerPos, float e, float sign, int segments);
+    // A full-power shot drawn from one of `bands` at `fullChance` percent, used as drawn; otherwise
+    // `power + err` raised to the aim line's minimum and capped at 1.
+    static float PowerAfterError(const AIPlayer& player, float power, float err, float fullChance,
+                                 const std::vector<Engine::Vector2>& bands, Engine::RandomSource& random, bool log);
     // Uniform between the ends, made negative on a second draw below 0.5.
     static float SignedDraw(float lo, float hi, Engine::RandomSource& random, bool log);
 

@@ -9,8 +9,6 @@
 #include "ai/behaviour/ErrorForShot.h"
 #include "ai/search/AimBot.h"
 #include "board/player/AIPlayer.h"
-#include "board/player/Striker.h"
-#include "board/player/Trajectory.h"
 #include "engine/math/Mathf.h"
 
 namespace Kovra::Verivi {
@@ -50,16 +48,8 @@ void ShowOffBehaviour::ExecuteBehaviour(AIPlayer& player, AIAimProfileSelector& 
         if (isAngleError) shot.angle += ErrorForShot::SignedDraw(angleErrorRange.x, angleErrorRange.y, random, false);
         if (isPowerError) {
             const float err = ErrorForShot::SignedDraw(powerErrorRange.x, powerErrorRange.y, random, false);
-            if (random.Range(0.0f, 100.0f) < fullPowerShotPossibility && !fullPowerRange.empty()) {
-                const Engine::Vector2 band =
-                    fullPowerRange[static_cast<std::size_t>(random.Range(0, static_cast<int>(fullPowerRange.size())))];
-                shot.power = random.Range(band.x, band.y);
-            } else {
-                const Trajectory* line = player.striker != nullptr ? player.striker->trajectory.get() : nullptr;
-                const float floor = line != nullptr ? line->minPowerOffset : 0.0f;
-                const float power = shot.power + err;
-                shot.power = power < floor ? floor : Engine::Mathf::Min(power, 1.0f);
-            }
+            shot.power = ErrorForShot::PowerAfterError(player, shot.power, err, fullPowerShotPossibility, fullPowerRange,
+                                                       random, false);
         }
         if (isPositionError) shot.strikerPos = GetStrikerPosWithError(player, shot);
     }
