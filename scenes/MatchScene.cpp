@@ -1,5 +1,6 @@
 #include "scenes/MatchScene.h"
 
+#include "ai/ComputerPlayerPrefab.h"
 #include "board/player/MatchPlayers.h"
 #include "board/table/BoardPrefabs.h"
 #include "board/table/Verivi.h"
@@ -15,7 +16,7 @@ void BuildMatchScene() {
     const Prefabs::MatchScreen screen = Prefabs::CreateMatchScreen();
     Kovra::Verivi::Verivi* board = Prefabs::CreateBoard();
     if (board != nullptr) board->holeObjectIntroAnimation = Engine::Ref<Kovra::Verivi::HoleObjectIntroAnimation>(screen.multipliers);
-    Prefabs::CreateMatchPlayers();
+    if (Kovra::Verivi::PlayerManager* players = Prefabs::CreateMatchPlayers()) Prefabs::AddComputerPlayerTemplate(*players);
 }
 
 }  // namespace Scenes

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "ai/AIBehaviour.h"
+#include "board/player/BotProfile.h"
 #include "board/player/AIShot.h"
 #include "ai/search/AimBotStats.h"
 #include "board/player/IntermediateHit.h"

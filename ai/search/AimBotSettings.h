@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ai/AIBehaviour.h"
+#include "board/player/BotProfile.h"
 
 namespace Kovra::Verivi {
 

@@ -8,6 +8,7 @@
 #include "board/match/NextTurnData.h"
 #include "board/match/PlayerTeam.h"
 #include "board/match/ShotInfo.h"
+#include "board/player/ActionHandler.h"
 #include "board/player/BotAimAction.h"
 #include "board/player/PlayerSide.h"
 #include "board/player/ProfileSetUp.h"
@@ -73,7 +74,16 @@ void AIPlayer::CheckForTurn(float time) {
     if (aimBot) aimBot->StartCalculation(nullptr, RESUME_SEARCH_DELAY);
 }
 
+bool AIPlayer::IsShotUnderWay() const {
+    IMatchVariant* game = IMatchHost::Variant();
+    if (game != nullptr && game->CurrentShot().isTurnPlayed) return true;
+    return actionHandler && actionHandler->strikerPowerAction &&
+           actionHandler->currentAction.get() == actionHandler->strikerPowerAction.get();
+}
+
 void AIPlayer::StopAllCoAndPlayShot(float waitTime) {
+    // Once released, the shot's striker and coins are the physics' own.
+    if (IsShotUnderWay()) return;
     StopAllCoroutines();
     if (aimBot && aimBot->HasShots()) {
         SetAndMakeShot();
@@ -91,13 +101,20 @@ Engine::Routine AIPlayer::WaitForCandidatesAndShoot(float waitTime) {
 }
 
 void AIPlayer::SetAndMakeShot() {
+    if (IsShotUnderWay()) return;
     Logger::Log("Shoot");
     if (aimBot) aimBot->StopAllCoroutines();
+    // An aim the finished search started while this shot waited ends here, without its release.
+    StopAllCoroutines();
     BotAimAction* aim = AimAction();
     if (aim == nullptr) return;
     aim->SetRandomShot();
-    if (striker != nullptr && side != nullptr)
-        striker->SetStrikerIfPositionValid(side->GetStrikerPosition(aim->aiShot.strikerPos));
+    if (striker != nullptr && side != nullptr) {
+        const Engine::Vector3 spot = side->GetStrikerPosition(aim->aiShot.strikerPos);
+        striker->SetStrikerIfPositionValid(spot);
+        // The hit starts from the placement ratio, so the ratio must name the chosen spot.
+        aim->currentRatio = striker->GetBaselineRatio(spot);
+    }
     if (striker != nullptr && striker->trajectory)
         striker->trajectory->SetTrajactoryFromDirectionAndPowerValue(aim->aiShot.angle, aim->aiShot.power);
     aim->Shoot();
@@ -123,7 +140,7 @@ void AIPlayer::SetAIMBot() {
     if (aimBot) aimBot->Init(aiBehaviour->currentBehaviourProfile);
     BotAimAction* aim = AimAction();
     if (aim != nullptr && aiBehaviour->currentBehaviourProfile != nullptr)
-        aim->aiAimProfileSelector.difficultyProfiles = aiBehaviour->currentBehaviourProfile->takeAimProfiles;
+        aim->SetDifficultyProfiles(aiBehaviour->currentBehaviourProfile->takeAimProfiles);
 }
 
 void AIPlayer::SendChatMessage(int messageIndex) {

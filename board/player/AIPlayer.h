@@ -47,6 +47,8 @@ public:
 
 private:
     BotAimAction* AimAction() const;
+    // The current shot was released (or is being hit) and may no longer be forced.
+    bool IsShotUnderWay() const;
     Engine::Routine WaitForCandidatesAndShoot(float waitTime);
 };
 

@@ -12,6 +12,10 @@ class BotBehaviour : public Engine::Component {
 public:
     BehaviourProfile* currentBehaviourProfile = nullptr;
 
+    // Draws the bot's profile for a match against the computer: the difficulty (easy 0, medium 1,
+    // hard 2) and the kind of match (plain 0, online-looking 1).
+    virtual void SetAIBehaviour(int behaviourProfileMode, int gameModeOfProfiles) = 0;
+
     // A puck left the board in a bot match.
     virtual void OnCoinPocket(CoinType coinType) = 0;
     // The same pocket, for a bot shown as an online player.

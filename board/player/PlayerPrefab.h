@@ -12,14 +12,15 @@
 namespace Kovra::Verivi {
 
 // A player as the player manager keeps it: the shell with its action handler and the idle, aim and
-// power actions, the handler starting idle and every action pointing back at it.
-template <class Player>
+// power actions, the handler starting idle and every action pointing back at it. The computer's
+// player brings its own aim and power actions.
+template <class Player, class Aim = StrikerAimAction, class Power = StrikerPowerAction>
 Player* AddPlayerWithActions(Engine::GameObject& go) {
     auto* player = go.AddComponent<Player>();
     auto* handler = go.AddComponent<ActionHandler>();
     auto* idle = go.AddComponent<NullAction>();
-    auto* aim = go.AddComponent<StrikerAimAction>();
-    auto* power = go.AddComponent<StrikerPowerAction>();
+    auto* aim = go.AddComponent<Aim>();
+    auto* power = go.AddComponent<Power>();
     handler->nullAction = idle;
     handler->strikerAimAction = aim;
     handler->strikerPowerAction = power;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/AIBehaviour.h"
+#include "board/player/BotProfile.h"
 #include "tests/support/TestApp.h"
 
 namespace Kovra::Verivi {

@@ -269,6 +269,12 @@ class RecordingBotAim : public AIStrikerAimAction {
 public:
     int shots = 0;
     float shotAt = -1.0f;
+    // Only the shell's own searches are counted: the aim's search of a fresh turn stays out.
+    void Activate() override {
+        if (isActive) return;
+        isActive = true;
+        setEnabled(true);
+    }
     void Shoot() override {
         ++shots;
         shotAt = Engine::Time::time();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "ai/AIAsset.h"
+
+namespace Kovra::Verivi {
+
+class AIProfiles;
+class AimSelectorAsset;
+
+// The computer player's authored values (assets/ai/bot.json): its power scale, its aim selector
+// and the behaviour profiles of matches against it.
+class BotTemplateSettings : public AIAsset {
+public:
+    static constexpr const char* kAssetPath = "ai/bot.json";
+
+    float totalPowerTravelDistance = 0.0f;
+    float travelConstant = 1.0f;
+    std::shared_ptr<AimSelectorAsset> aimSelector;
+    std::shared_ptr<AIProfiles> aiProfiles;
+
+    void Read(AIAssetReader& reader) override;
+};
+
+}  // namespace Kovra::Verivi
