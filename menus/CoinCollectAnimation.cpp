@@ -7,8 +7,27 @@
 #include "engine/object/Instantiate.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Kovra::Verivi {
+
+namespace {
+
+// Puts a node's pivot on a world point; a UI node is placed through its anchored position, which
+// its rectangle's layout keeps.
+void PlaceAt(Engine::Transform* node, Engine::Vector3 world) {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(node);
+    Engine::Transform* parent = node->parent();
+    if (rect == nullptr || parent == nullptr) {
+        node->setPosition(world);
+        return;
+    }
+    const Engine::Vector3 local = parent->InverseTransformPoint(world);
+    const Engine::Vector3 now = rect->localPosition();
+    rect->setAnchoredPosition(rect->anchoredPosition() + Engine::Vector2{local.x - now.x, local.y - now.y});
+}
+
+}  // namespace
 
 void CoinCollectAnimation::Awake() { MakeInstances(); }
 
@@ -65,7 +84,7 @@ void CoinCollectAnimation::SetInitialParameters() {
         image->gameObject()->SetActive(true);
         image->color = colorOverLifetime.Evaluate(0.0f);
         image->transform()->setLocalScale(startScale + (endScale - startScale) * scaleCurve.Evaluate(0.0f));
-        image->transform()->setPosition(startPosition);
+        PlaceAt(image->transform(), startPosition);
     }
 }
 
@@ -87,7 +106,7 @@ void CoinCollectAnimation::Apply(int index, float t) {
     const Engine::Vector3 m = midPositions[static_cast<std::size_t>(index)];
     const Engine::Vector3 p1 = startPosition + (m - startPosition) * c;
     const Engine::Vector3 p2 = m + (endPosition - m) * c;
-    image->transform()->setPosition(p1 + (p2 - p1) * c);
+    PlaceAt(image->transform(), p1 + (p2 - p1) * c);
 }
 
 Engine::Routine CoinCollectAnimation::MoveEach(int index) {

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "menus/HideOnFirstWake.h"
+#include "menus/popups/HideOnFirstWake.h"
 #include "menus/HomePrefabs.h"
 #include "menus/HomeScreenParts.h"
 #include "menus/art/MenuParts.h"

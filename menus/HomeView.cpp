@@ -4,7 +4,7 @@
 #include "core/IGameManager.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Waits.h"
-#include "menus/ButtonSound.h"
+#include "menus/popups/ButtonSound.h"
 #include "menus/ViewEntry.h"
 #include "menus/popups/PopUpAnimation.h"
 

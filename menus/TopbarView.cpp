@@ -9,7 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "menus/ButtonSound.h"
+#include "menus/popups/ButtonSound.h"
 #include "menus/ViewEntry.h"
 #include "menus/popups/PopupManager.h"
 

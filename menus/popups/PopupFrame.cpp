@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "core/account/ScreenParts.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "menus/HideOnFirstWake.h"
+#include "menus/popups/HideOnFirstWake.h"
+#include "menus/art/MenuParts.h"
 #include "menus/popups/PopUpAnimationDataSO.h"
 
 namespace Kovra::Verivi {
@@ -13,7 +15,13 @@ namespace Kovra::Verivi {
 namespace {
 constexpr Engine::Color kCardColor{0.14f, 0.17f, 0.27f, 1.0f};
 constexpr Engine::Color kTitleColor{1.0f, 0.86f, 0.42f, 1.0f};
+constexpr Engine::Color kBorderColor{0.32f, 0.42f, 0.66f, 1.0f};
 }  // namespace
+
+MenuArt PopupArt() {
+    Engine::RenderSystem* render = Engine::RenderSystem::Current();
+    return MenuArt(render != nullptr ? &render->art() : nullptr);
+}
 
 PopupFrame PopupFrame::Make(const std::string& name, const std::string& title, int sortingOrder, Engine::Vector2 cardSize) {
     PopupFrame frame;
@@ -26,11 +34,10 @@ PopupFrame PopupFrame::Make(const std::string& name, const std::string& title, i
     auto* dim = AccountScreens::Fill(AccountScreens::Cover("Dim", frame.root), Engine::Color::clear());
     dim->raycastTarget = true;
     frame.animation->_blackBG = dim;
-    frame.card = AccountScreens::Node("Card", frame.root, cardSize);
-    AccountScreens::Fill(frame.card, kCardColor);
-    frame.title = AccountScreens::Label("Title", frame.card, title, {0, cardSize.y * 0.5f - 90});
-    frame.title->fontSize = 56;
-    frame.title->color = kTitleColor;
+    frame.card = MenuParts::Node("Card", frame.root, cardSize);
+    MenuParts::Painted(frame.card, PopupArt().Card(static_cast<int>(cardSize.x), static_cast<int>(cardSize.y), kCardColor, kBorderColor),
+                       kCardColor);
+    frame.title = MenuParts::Label("Title", frame.card, title, {cardSize.x - 80, 90}, {0, cardSize.y * 0.5f - 90}, 56, kTitleColor);
     return frame;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/art/MenuArt.h"
 #include "menus/popups/PopUpInOutAnimation.h"
 
 namespace Kovra::Verivi {
@@ -25,5 +26,8 @@ struct PopupFrame {
     // has woken.
     void Finish(std::vector<Engine::Ref<Engine::RectTransform>> extra = {});
 };
+
+// The painter of the popups' pictures for the running renderer.
+MenuArt PopupArt();
 
 }  // namespace Kovra::Verivi

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/account/LocalizationManager.h"
-#include "core/account/ScreenParts.h"
+#include "menus/art/MenuParts.h"
 #include "engine/routine/Waits.h"
 #include "menus/popups/PopupFrame.h"
 #include "menus/popups/PopupManager.h"
@@ -11,6 +11,8 @@
 namespace Kovra::Verivi {
 
 namespace {
+
+constexpr Engine::Color kOkColor{0.16f, 0.6f, 0.34f, 1.0f};
 
 // The box is off by the time its hide ends, so the show that waited is run by the queue's object,
 // which stays on.
@@ -26,10 +28,9 @@ PopupSingleButton* PopupSingleButton::Create() {
     auto* view = frame.root->gameObject()->AddComponent<PopupSingleButton>();
     view->popUpAnimation = Engine::Ref<PopUpInOutAnimation>(frame.animation);
     view->textTitle = Engine::Ref<Engine::Text>(frame.title);
-    auto* message = AccountScreens::Label("Message", frame.card, "", {0, 40});
-    message->fontSize = 40;
-    view->textMessage = Engine::Ref<Engine::Text>(message);
-    AccountScreens::TextButton("Ok", frame.card, LocalizationManager::Translate("OK"), {0, -250})
+    MenuArt art = PopupArt();
+    view->textMessage = Engine::Ref<Engine::Text>(MenuParts::Label("Message", frame.card, "", {820, 260}, {0, 30}, 40));
+    MenuParts::PillButton(art, "Ok", frame.card, LocalizationManager::Translate("OK"), {360, 110}, {0, -250}, kOkColor)
         ->onClick.Add([box = Engine::Ref<PopupSingleButton>(view)] {
             if (box) box->OnOK();
         });

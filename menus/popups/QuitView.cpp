@@ -1,35 +1,33 @@
 #include "menus/popups/QuitView.h"
 
 #include "core/account/LocalizationManager.h"
-#include "core/account/ScreenParts.h"
+#include "menus/art/MenuParts.h"
 #include "engine/app/App.h"
-#include "menus/ButtonSound.h"
+#include "menus/popups/ButtonSound.h"
 #include "menus/popups/PopupFrame.h"
 
 namespace Kovra::Verivi {
 
 namespace {
-constexpr Engine::Color kStayColor{0.3f, 0.36f, 0.5f, 1.0f};
+constexpr Engine::Color kLeaveColor{0.85f, 0.27f, 0.3f, 1.0f};
+constexpr Engine::Color kStayColor{0.16f, 0.6f, 0.34f, 1.0f};
 }
 
 QuitView* QuitView::Create() {
     PopupFrame frame = PopupFrame::Make("QuitView", LocalizationManager::Translate("Quit Game"), 80, {860, 640});
     auto* view = frame.root->gameObject()->AddComponent<QuitView>();
     view->popUpInOut = Engine::Ref<PopUpInOutAnimation>(frame.animation);
-    AccountScreens::Label("Message", frame.card, LocalizationManager::Translate("Do you really want to leave?"), {0, 60})
-        ->fontSize = 40;
+    MenuArt art = PopupArt();
+    MenuParts::Label("Message", frame.card, LocalizationManager::Translate("Do you really want to leave?"), {780, 120}, {0, 50}, 42);
     const Engine::Ref<QuitView> self(view);
-    auto* leave = AccountScreens::TextButton("Leave", frame.card, LocalizationManager::Translate("Leave"), {-200, -170});
-    static_cast<Engine::RectTransform*>(leave->transform())->setSizeDelta({340, 120});
-    leave->onClick.Add([self] {
-        if (self) self->OnButtonClick_LeaveGame();
-    });
-    auto* stay = AccountScreens::TextButton("Stay", frame.card, LocalizationManager::Translate("Stay"), {200, -170});
-    static_cast<Engine::RectTransform*>(stay->transform())->setSizeDelta({340, 120});
-    stay->GetComponent<Engine::UI::Image>()->color = kStayColor;
-    stay->onClick.Add([self] {
-        if (self) self->HideView();
-    });
+    MenuParts::PillButton(art, "Leave", frame.card, LocalizationManager::Translate("Leave"), {320, 110}, {-185, -170}, kLeaveColor)
+        ->onClick.Add([self] {
+            if (self) self->OnButtonClick_LeaveGame();
+        });
+    MenuParts::PillButton(art, "Stay", frame.card, LocalizationManager::Translate("Stay"), {320, 110}, {185, -170}, kStayColor)
+        ->onClick.Add([self] {
+            if (self) self->HideView();
+        });
     frame.Finish();
     return view;
 }
@@ -44,6 +42,8 @@ void QuitView::ShowView() {
 }
 
 void QuitView::HideView() {
+    // The registry's reset hides every panel; a hidden confirmation stays silent.
+    if (!IsShown()) return;
     PlayButtonSound();
     if (PopUpInOutAnimation* animation = popUpInOut.get()) {
         animation->HideView(nullptr);

@@ -384,6 +384,8 @@ TEST(StartupChain, NothingTheMenusLeftOpenStaysOverTheMatchScene) {
     ASSERT_TRUE(phone.Wait([&] { return phone.log.Contains("Scene Loaded Gameplay_2D"); }));
     phone.app->Step(2);
     EXPECT_FALSE(EntryShown());
+    // The message box leaves with its hide animation.
+    phone.app->StepSeconds(0.5);
     EXPECT_FALSE(message->IsShown());
 }
 
