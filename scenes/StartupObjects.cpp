@@ -133,7 +133,8 @@ void CreateSharedViews() {
 }
 
 void CreateMenuRegistry() {
-    auto* root = Engine::GameObject::Create<Engine::RectTransform>("UIManager");
+    // A plain object: each screen under it is a canvas of its own, sized to the screen.
+    auto* root = Engine::GameObject::Create("UIManager");
     auto* registry = root->AddComponent<UIManager>();
     auto* t = root->transform();
     // The room selection that the home page's mode buttons (and the return from an online-looking

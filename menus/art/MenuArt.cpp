@@ -319,7 +319,7 @@ Engine::SpritePtr MenuArt::FriendsIcon(int s) {
 Engine::SpritePtr MenuArt::BagIcon(int s) {
     return Painted("home:icon:bag:" + std::to_string(s), s, s, [](Image& img) {
         const float w = static_cast<float>(img.width);
-        Paint::Arc(img, w * 0.5f, w * 0.36f, w * 0.18f, w * 0.07f, 180.0f, 180.0f, {1, 1, 1, 1});
+        Paint::Ring(img, w * 0.5f, w * 0.34f, w * 0.17f, w * 0.07f, {1, 1, 1, 1});
         Paint::FillRoundedRect(img, w * 0.14f, w * 0.34f, w * 0.72f, w * 0.56f, w * 0.1f, {1, 1, 1, 1});
     });
 }
