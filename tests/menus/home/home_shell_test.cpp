@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "menus/popups/PopUpAnimation.h"
 #include "tests/menus/home/support/HomeFixture.h"
 
@@ -162,6 +163,36 @@ TEST(TopBar, AddCoinsFromTheRoomSelectionLandsOnTheCoinPacks) {
     const auto* section = home.screen.shopView->coinsSection.get();
     const float top = column->anchoredPosition().y + section->anchoredPosition().y + section->rect().height * 0.5f;
     EXPECT_NEAR(top, -Kovra::Verivi::ShopView::kSectionOffset, 1e-3);
+}
+
+// A press on a widget of the home screen, found by its name, through the event system.
+void Tap(Home& home, const std::string& path) {
+    auto* node = dynamic_cast<Engine::RectTransform*>(home.screen.mainView->transform()->Find(path));
+    ASSERT_NE(node, nullptr) << path;
+    const Engine::UIRect r = node->ScreenRect();
+    const Engine::Vector2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    home.kit.input.Press(at);
+    home.kit.Frames(1);
+    home.kit.input.Release(at);
+    home.kit.Frames(1);
+}
+
+TEST(HomePage, AVariantButtonOpensTheRoomSelectionInPlaceOfTheHomeScreen) {
+    Home home;
+    Engine::GameObject* rooms = home.kit.UiNode("RoomSelection")->gameObject();
+    rooms->SetActive(false);
+    Engine::GameObject* offline = home.kit.UiNode("OfflineModes")->gameObject();
+    offline->SetActive(false);
+    home.screen.homeView->roomSelection = Engine::Ref<Engine::GameObject>(rooms);
+    home.screen.homeView->offlineModes = Engine::Ref<Engine::GameObject>(offline);
+    home.ShowAndSettle();
+    Tap(home, "Pages/Content/HomePage/PlayOffline");
+    EXPECT_TRUE(offline->activeSelf());
+    EXPECT_TRUE(home.screen.mainView->IsShown());
+    Tap(home, "Pages/Content/HomePage/Disc Pool");
+    EXPECT_TRUE(rooms->activeSelf());
+    EXPECT_FALSE(home.screen.mainView->IsShown());
+    EXPECT_FALSE(home.screen.homeView->IsShown());
 }
 
 TEST(TabPrompt, ADotShowsOnAnotherTabAndNotOnTheActiveOne) {

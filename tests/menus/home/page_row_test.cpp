@@ -131,6 +131,22 @@ TEST(TabTap, TheRedirectOfAnotherViewReachesTheLiveScroller) {
     EXPECT_EQ(home.Page(), 0);
 }
 
+TEST(TabTap, AfterTheHomeScreenIsMadeAgainTheSharedScrollerIsTheNewOne) {
+    Home home;
+    home.ShowAndSettle();
+    Engine::Object::Destroy(home.screen.mainView->gameObject());
+    home.kit.Frames(1);
+    EXPECT_FALSE(Kovra::Verivi::ScrollSnap::instance);
+    const auto again = Kovra::Verivi::Prefabs::CreateHomeScreen(nullptr);
+    again.mainView->ShowView();
+    home.kit.Frames(90);
+    ASSERT_EQ(Kovra::Verivi::ScrollSnap::instance.get(), again.scrollSnap);
+    Kovra::Verivi::ScrollSnap::instance->bottomBar->RedirectTo(0);
+    home.kit.RealSecondsUntil([&] { return !again.scrollSnap->_lerp; }, 5.0);
+    EXPECT_EQ(again.scrollSnap->CurrentPage(), 0);
+    EXPECT_EQ(again.bottomBar->ActiveTabIndex(), 0);
+}
+
 // The bar's arithmetic on a bar of its own: five tabs on a 1,000-unit bar.
 TEST(TabWidths, TheActiveTabIsOneAndAHalfSharesAndTheOthersSplitTheRest) {
     KitTest::Kit kit;
