@@ -3,6 +3,7 @@
 #include "engine/object/Transform.h"
 #include "menus/BottomBar.h"
 #include "menus/HomeView.h"
+#include "menus/LevelUpView.h"
 #include "menus/MainView.h"
 #include "menus/ScrollSnap.h"
 #include "menus/ShopView.h"
@@ -12,8 +13,8 @@
 namespace Kovra::Verivi::Prefabs {
 
 // The home screen as the menu scene holds it, hidden until the start-up chain shows it: the top
-// bar, the five pages (events, friends, home, equipment, shop) and the bottom bar, and the quit
-// confirmation.
+// bar, the five pages (events, friends, home, equipment, shop) and the bottom bar, the quit
+// confirmation and the level-up popup.
 struct HomeScreen {
     MainView* mainView = nullptr;
     TopbarView* topbar = nullptr;
@@ -22,6 +23,7 @@ struct HomeScreen {
     BottomBar* bottomBar = nullptr;
     ShopView* shopView = nullptr;
     QuitView* quitView = nullptr;
+    ::LevelUpView* levelUpView = nullptr;
 };
 
 HomeScreen CreateHomeScreen(Engine::Transform* parent);

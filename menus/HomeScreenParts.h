@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/BottomBar.h"
 #include "menus/HomeView.h"
+#include "menus/LevelUpView.h"
 #include "menus/ShopView.h"
 #include "menus/TopbarView.h"
 #include "menus/art/MenuArt.h"
@@ -32,6 +33,8 @@ void BuildEventsPage(Engine::RectTransform* page);
 void BuildFriendsPage(Engine::RectTransform* page);
 void BuildEquipmentPage(Engine::RectTransform* page);
 ShopView* BuildShopPage(Engine::RectTransform* page);
+// The level-up popup, its gems flying to `gemCounter`.
+::LevelUpView* BuildLevelUpPopup(Engine::Transform* gemCounter);
 // A page's title at its top.
 void PageHeading(Engine::RectTransform* page, const std::string& title);
 

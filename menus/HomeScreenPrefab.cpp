@@ -101,6 +101,8 @@ HomeScreen CreateHomeScreen(Engine::Transform* parent) {
 
     screen.quitView = QuitView::Create();
     screen.quitView->transform()->SetParent(parent, false);
+    screen.levelUpView = BuildLevelUpPopup(screen.topbar->transform()->Find("Gems/Icon"));
+    screen.levelUpView->transform()->SetParent(parent, false);
 
     MainView* main = screen.mainView;
     main->bottomBar = Engine::Ref<BottomBar>(screen.bottomBar);
@@ -110,6 +112,7 @@ HomeScreen CreateHomeScreen(Engine::Transform* parent) {
     screen.homeView->quitView = Engine::Ref<BaseView>(screen.quitView);
     screen.topbar->mainView = Engine::Ref<MainView>(main);
     screen.topbar->shopView = Engine::Ref<ShopView>(screen.shopView);
+    screen.topbar->levelUpView = Engine::Ref<Engine::GameObject>(screen.levelUpView->gameObject());
     root->gameObject()->AddComponent<HideOnFirstWake>();
     return screen;
 }

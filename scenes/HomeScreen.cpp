@@ -16,11 +16,11 @@ void CreateHomeScreen(UIManager& registry) {
     registry.panelQuitView = entry(home.quitView);
     registry.scrollSnap = entry(home.scrollSnap);
     registry.shopView = entry(home.shopView);
+    registry.levelUpView = entry(home.levelUpView);
     // The top bar's and the home page's buttons open what the registry holds.
     home.homeView->roomSelection = registry.panelRoomSelectionView;
     home.homeView->offlineModes = registry.panelOfflineModesView;
     home.topbar->roomSelection = registry.panelRoomSelectionView;
-    home.topbar->levelUpView = registry.levelUpView;
     home.topbar->playerProfileView = registry.playerProfileView;
     home.topbar->settingsView = registry.panelSettingsView;
 }

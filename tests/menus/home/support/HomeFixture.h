@@ -19,6 +19,8 @@ struct Home {
     Kovra::Verivi::Prefabs::HomeScreen screen = Kovra::Verivi::Prefabs::CreateHomeScreen(nullptr);
 
     Home() {
+        // No level waits to be shown unless a test says so.
+        data->revaroPlayerData.previousXpLevel = data->revaroPlayerData.xpLevel;
         Kovra::Verivi::PopUpAnimation::isPanelOn = false;
         Kovra::Verivi::MainView::isPanelToPrompt = false;
     }
