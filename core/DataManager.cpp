@@ -291,7 +291,7 @@ void DataManager::OnApplicationPause(bool paused) {
 bool DataManager::CheckForXPLevelUp() {
     const IRecordNeighbours* neighbours = IRecordNeighbours::Instance.get();
     if (neighbours != nullptr && neighbours->IsOnboardingShown()) return false;
-    const auto* home = MainView::Instance.get();
+    const IHomeRoot* home = IHomeRoot::Instance.get();
     if (tutorialStateData.isFirstWinChestClaimed == 0 && neighbours != nullptr && neighbours->CanClaimWinChest() &&
         home != nullptr && home->IsShown()) {
         return false;

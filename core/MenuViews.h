@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Binding.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -28,17 +29,15 @@ protected:
     }
 };
 
-// The home root view.
-class MainView : public Engine::Component {
+// What the records ask of the home root view, which the menus build: the view binds itself here
+// for as long as it lives.
+class IHomeRoot {
 public:
-    static inline Engine::Ref<MainView> Instance;
-
-    bool IsShown() const { return isActiveAndEnabled(); }
+    static inline Engine::Binding<IHomeRoot> Instance;
+    virtual bool IsShown() const = 0;
 
 protected:
-    void Awake() override {
-        if (!Instance) Instance = Engine::Ref<MainView>(this);
-    }
+    ~IHomeRoot() = default;
 };
 
 }  // namespace Kovra::Verivi

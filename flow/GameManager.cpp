@@ -22,7 +22,7 @@
 #include "menus/HomeView.h"
 #include "menus/LoadingPercentage.h"
 #include "menus/NoInternetConnectionView.h"
-#include "menus/PopupManager.h"
+#include "menus/popups/PopupManager.h"
 #include "menus/TermsAndConditionPopup.h"
 #include "online/NetworkManager.h"
 #include "progression/records/TaskEventHandler.h"

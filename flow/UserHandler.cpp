@@ -32,7 +32,7 @@
 #include "menus/LoadingPercentage.h"
 #include "menus/NoInternetConnectionView.h"
 #include "menus/OfflineView.h"
-#include "menus/PopupManager.h"
+#include "menus/popups/PopupManager.h"
 #include "menus/TermsAndConditionPopup.h"
 #include "online/NetworkManager.h"
 #include "online/PunNetwork.h"
@@ -305,9 +305,8 @@ void UserHandler::OnGetRoomDataResult() {
 }
 
 void UserHandler::ShowHomeRoot() {
+    // The home page's refresh, half a second after it shows, opens the popup queue.
     ShowRegistryView(&UIManager::panelMainView);
-    // The home root drains the popup queue when its panels refresh.
-    if (PopupManager* popups = PopupManager::Instance.get()) popups->DrainQueue();
 }
 
 void UserHandler::ShowPopUps() {

@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/view/BaseView.h"
-#include "menus/HideOnFirstWake.h"
+#include "menus/popups/HideOnFirstWake.h"
 
 namespace Kovra::Verivi::MenuScreens {
 

@@ -5,7 +5,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "menus/HideOnFirstWake.h"
+#include "menus/popups/HideOnFirstWake.h"
 #include "menus/anim/Rotation.h"
 
 namespace Kovra::Verivi {

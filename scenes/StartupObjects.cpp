@@ -8,7 +8,6 @@
 #include "core/DDOL.h"
 #include "core/DataManager.h"
 #include "core/ExperienceConfig.h"
-#include "core/MenuViews.h"
 #include "core/RevaroPlayerData.h"
 #include "core/RoomData.h"
 #include "core/RoomManager.h"
@@ -35,14 +34,14 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/WinChestManager.h"
 #include "menus/ForceUpdateView.h"
-#include "menus/HomeView.h"
 #include "menus/LoadingPercentage.h"
 #include "menus/NoInternetConnectionView.h"
 #include "menus/NoMoreAdsView.h"
 #include "menus/OfflineView.h"
-#include "menus/PopupManager.h"
 #include "menus/RateUsView.h"
 #include "menus/TermsAndConditionPopup.h"
+#include "menus/popups/PopupManager.h"
+#include "scenes/HomeScreen.h"
 #include "scenes/PersistentObjects.h"
 #include "services/AdMostManager.h"
 #include "tutorial/OnboardingView.h"
@@ -134,23 +133,15 @@ void CreateSharedViews() {
 }
 
 void CreateMenuRegistry() {
-    auto* root = Engine::GameObject::Create<Engine::RectTransform>("UIManager");
+    // A plain object: each screen under it is a canvas of its own, sized to the screen.
+    auto* root = Engine::GameObject::Create("UIManager");
     auto* registry = root->AddComponent<UIManager>();
     auto* t = root->transform();
-    auto* home = Engine::GameObject::Create<Engine::RectTransform>("MainView", t);
-    home->AddComponent<MainView>();
     // The room selection that the home page's mode buttons (and the return from an online-looking
     // match) open in place of the home root; its screen comes with the lobby.
     auto* rooms = Engine::GameObject::Create<Engine::RectTransform>("RoomSelection", t);
     rooms->SetActive(false);
     registry->panelRoomSelectionView = Engine::Ref<Engine::GameObject>(rooms);
-    home->SetActive(false);
-    // The home page's buttons: on an object that stays active, so that it is awake (and reachable
-    // by the scene flow) while the home root is hidden.
-    auto* page = Engine::GameObject::Create<Engine::RectTransform>("HomeView", t);
-    page->AddComponent<HomeView>()->roomSelection = Engine::Ref<Engine::GameObject>(rooms);
-    registry->panelHomeView = Engine::Ref<Engine::GameObject>(page);
-    registry->panelMainView = Engine::Ref<Engine::GameObject>(home);
     registry->panelOfflineView = Under(OfflineView::Create(), t);
     registry->RateUsView = Under(RateUsView::Create(), t);
     registry->noMoreAdsView = Under(NoMoreAdsView::Create(), t);
@@ -161,6 +152,7 @@ void CreateMenuRegistry() {
     // Awake on an active object sets the view's Instance; the disabled component is not shown.
     onboarding->AddComponent<OnboardingView>()->setEnabled(false);
     registry->panelOnboardingView = Engine::Ref<Engine::GameObject>(onboarding);
+    CreateHomeScreen(*registry);
     for (auto [field, name] : {std::pair{&UIManager::standardEquipmentItemInfoPopup, "StandardEquipmentItemInfoPopup"},
                                std::pair{&UIManager::rareEquipmentItemInfoPopup, "RareEquipmentItemInfoPopup"},
                                std::pair{&UIManager::epicEquipmentItemInfoPopup, "EpicEquipmentItemInfoPopup"}}) {

@@ -24,6 +24,13 @@ public:
         if (onClose) onClose();
     }
 
+    // onResult hears whether the player watched a rewarded advert to its end; with no advert
+    // service wired none is ever shown, so the answer is always no.
+    void ShowRewardedVideo(const std::function<void(bool)>& onResult) {
+        Verivi::NeighbourCalls::Note("AdMostManager.ShowRewardedVideo");
+        if (onResult) onResult(false);
+    }
+
 protected:
     void Awake() override {
         if (!Instance) Instance = Engine::Ref<AdMostManager>(this);

@@ -71,6 +71,22 @@ public:
         AnalyticsManager::LogDesignEvent("XPLevelUp:" + std::to_string(level));
         AnalyticsManager::LogEvent("XPLevelUp", {{"Xp_Level", std::to_string(level)}});
     }
+    // Which level-up button took the reward: "Ok Button" or "+15 Gems Button".
+    static void OnLevelUpRewardCollected(const std::string& button) {
+        AnalyticsManager::LogDesignEvent("LevelUpRewardCollected:" + button);
+        AnalyticsManager::LogEvent("LevelUpRewardCollected", {{"Button", button}});
+    }
+};
+
+// Reports of the rewarded adverts watched to the end, by where they were offered.
+class AdAnalyticsManager {
+public:
+    AdAnalyticsManager() = delete;
+
+    static void OnAdWatched(const std::string& location) {
+        AnalyticsManager::LogDesignEvent("AdsInfoCount:" + location);
+        AnalyticsManager::LogEvent("AdsInfoCount", {{"Location", location}});
+    }
 };
 
 // Reports of the log-in and log-out.

@@ -23,7 +23,7 @@ void CameraAndBackdrop(Stage& stage) {
     camera->setOrthographicSize(9.6f);
     auto* backdrop = Engine::GameObject::Create("Backdrop")->AddComponent<Engine::SpriteRenderer>();
     // Painted small and stretched: a smooth gradient loses nothing.
-    if (Engine::SpritePtr painted = stage.art.Backdrop(270, 480)) backdrop->setSprite(ShowcaseArt::World(painted->texture(), 25.0f));
+    if (Engine::SpritePtr painted = stage.art.Backdrop(270, 480)) backdrop->setSprite(MenuArt::World(painted->texture(), 25.0f));
     backdrop->setSortingOrder(-100);
 }
 
@@ -31,7 +31,7 @@ void CameraAndBackdrop(Stage& stage) {
 
 void BuildAnimationKitScene() {
     Engine::RenderSystem* render = Engine::RenderSystem::Current();
-    Stage stage{ShowcaseArt(render != nullptr ? &render->art() : nullptr)};
+    Stage stage{MenuArt(render != nullptr ? &render->art() : nullptr)};
     CameraAndBackdrop(stage);
     stage.cards = CanvasRoot("Cards", 0);
     stage.popups = CanvasRoot("Popups", 10);

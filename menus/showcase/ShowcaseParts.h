@@ -9,14 +9,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "menus/showcase/ShowcaseArt.h"
+#include "menus/art/MenuArt.h"
+#include "menus/art/MenuParts.h"
 #include "menus/showcase/ShowcaseDirector.h"
 
 namespace Kovra::Verivi::Showcase {
 
 // The developer scene under construction: its pictures, its script, and where its parts go.
 struct Stage {
-    ShowcaseArt art;
+    MenuArt art;
     ShowcaseDirector* director = nullptr;
     Engine::RectTransform* cards = nullptr;      // the main canvas
     Engine::RectTransform* popups = nullptr;     // the canvas over the cards
@@ -29,15 +30,11 @@ struct Stage {
 inline constexpr float CARD_WIDTH = 320.0f;
 inline constexpr float CARD_HEIGHT = 210.0f;
 
-Engine::RectTransform* Node(const std::string& name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at = {});
-// A node stretched over its parent.
-Engine::RectTransform* Fill(const std::string& name, Engine::Transform* parent);
-// An image of the sprite tinted by `color`.
-Engine::UI::Image* Picture(Engine::RectTransform* node, Engine::SpritePtr sprite, Engine::Color color = Engine::Color::white());
-// An image of a painted sprite as it is, or a flat colour when nothing could be painted.
-Engine::UI::Image* Painted(Engine::RectTransform* node, Engine::SpritePtr sprite, Engine::Color flat);
-Engine::Text* Label(const std::string& name, Engine::Transform* parent, const std::string& text, Engine::Vector2 size,
-                    Engine::Vector2 at, int fontSize, Engine::Color color = Engine::Color::white());
+using MenuParts::Fill;
+using MenuParts::Label;
+using MenuParts::Node;
+using MenuParts::Painted;
+using MenuParts::Picture;
 // A labelled card at a place of the grid (column 0..2, row 0..5 from the top); returns the card.
 Engine::RectTransform* Card(Stage& stage, int column, int row, const std::string& title);
 Engine::Button* PillButton(Stage& stage, const std::string& name, Engine::Transform* parent, const std::string& text,

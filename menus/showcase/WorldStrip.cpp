@@ -100,7 +100,7 @@ void StrikerAndAim(Stage& stage, Engine::Transform* strip) {
 
     auto material = std::make_shared<Engine::Material>("kit:trajectory");
     Engine::SpriteRenderer* line =
-        WorldSprite("AimLine", strip, ShowcaseArt::World(stage.art.Chevrons(384, 48, 6), 137.0f), {3.3f, 0, 0}, 3);
+        WorldSprite("AimLine", strip, MenuArt::World(stage.art.Chevrons(384, 48, 6), 137.0f), {3.3f, 0, 0}, 3);
     line->setSharedMaterial(material);
     auto* scroll = line->gameObject()->AddComponent<Kovra::TrajectoryArrowAnimation>();
     scroll->trajectoryMat = material;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -31,6 +32,19 @@ using Engine::JsonUtility;
 using Engine::PlayerPrefs;
 using Kovra::Verivi::DailyTaskSystem::TaskEventHandler;
 using Kovra::Verivi::DailyTaskSystem::TaskType;
+
+// A home root that is shown while it lives, bound as the menus' root binds itself.
+class ShownHomeRoot : public Engine::Component, public IHomeRoot {
+public:
+    bool IsShown() const override { return isActiveAndEnabled(); }
+
+protected:
+    void Awake() override { binding_.emplace(IHomeRoot::Instance, *this); }
+    void OnDestroy() override { binding_.reset(); }
+
+private:
+    std::optional<Engine::Binding<IHomeRoot>::Scope> binding_;
+};
 
 RevaroPlayerData SampleProgress() {
     RevaroPlayerData r;
@@ -251,7 +265,7 @@ TEST_F(Records, NoLevelUpScreenOverTheOnboardingOrAClaimableFirstWinChest) {
     auto* chest = Testing::MakeComponent<ChestSystem::WinChestManager>("WinChest");
     chest->winChestGoal = 3;
     chest->winChestProgress = 3;
-    Testing::MakeComponent<MainView>("Home");
+    Testing::MakeComponent<ShownHomeRoot>("Home");
     EXPECT_FALSE(data->CheckForXPLevelUp());
     data->tutorialStateData.isFirstWinChestClaimed = 1;
     EXPECT_TRUE(data->CheckForXPLevelUp());

@@ -23,8 +23,8 @@
 #include "flow/GameManager.h"
 #include "flow/UIManager.h"
 #include "flow/UserHandler.h"
-#include "menus/PopupManager.h"
-#include "menus/PopupSingleButton.h"
+#include "menus/popups/PopupManager.h"
+#include "menus/popups/PopupSingleButton.h"
 #include "menus/TermsAndConditionPopup.h"
 #include "online/PunNetwork.h"
 #include "platform/accounts/AccountClient.h"
@@ -231,14 +231,14 @@ TEST(StartupChain, AReturnWithAStoredRoomRejoinsAndNeverShowsTheHomeScreenOrItsP
     phone.journal.clear();
     ReturnToTheMenus(phone);
     // From the new pass on, while the room is still stored: no home, no new popups, the bar below 100.
-    const std::size_t queuedBefore = PopupManager::Instance->QueuedCount();
+    const std::size_t queuedBefore = PopupManager::Instance->popUpsToActive.size();
     bool homeDuringRejoin = false;
     std::size_t popupsDuringRejoin = queuedBefore;
     int barDuringRejoin = -1;
     phone.app->BeforeEachFrame([&] {
         if (DataManager::Instance && !DataManager::Instance->RoomName().empty()) {
             homeDuringRejoin = homeDuringRejoin || HomeShown();
-            if (PopupManager::Instance) popupsDuringRejoin = std::max(popupsDuringRejoin, PopupManager::Instance->QueuedCount());
+            if (PopupManager::Instance) popupsDuringRejoin = std::max(popupsDuringRejoin, PopupManager::Instance->popUpsToActive.size());
             barDuringRejoin = std::max(barDuringRejoin, StartupPhone::Bar());
         }
     });
@@ -276,7 +276,7 @@ TEST_P(StartupPanelMemory, AfterAnOnlineLookingMatchOpensTheRoomSelectionWithAnA
     phone.Launch();
     ASSERT_TRUE(phone.Wait(HomeShown));
     // The first pass's popups have had their turn.
-    ASSERT_TRUE(phone.Wait([] { return PopupManager::Instance->QueuedCount() == 0 && !PopupManager::Instance->IsDraining(); }));
+    ASSERT_TRUE(phone.Wait([] { return PopupManager::Instance->popUpsToActive.size() == 0 && !PopupManager::Instance->IsRunning(); }));
     // The match just played: a computer opponent shown as online, booked.
     OfflineAIGameMode* mode = GameManager::Instance->offlineAIGameMode;
     ASSERT_NE(mode, nullptr);
@@ -301,7 +301,7 @@ TEST_P(StartupPanelMemory, AfterAnOnlineLookingMatchOpensTheRoomSelectionWithAnA
     EXPECT_EQ(GameManager::Instance->currentGameMode, nullptr);
     EXPECT_FALSE(UserHandler::Instance->isPanelToEnable);
     EXPECT_TRUE(phone.log.Contains("OnGetRoomDataResult IsRejoin(): False"));
-    EXPECT_GT(PopupManager::Instance->QueuedCount(), 0u);
+    EXPECT_GT(PopupManager::Instance->popUpsToActive.size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -378,12 +378,14 @@ TEST(StartupChain, NothingTheMenusLeftOpenStaysOverTheMatchScene) {
     GameEntryView::Instance->OnPlayAsGuestButtonClicked();
     PopupSingleButton* message = PopupManager::Instance->popupSingleButton.get();
     ASSERT_TRUE(phone.Wait([&] { return message->IsShown(); }));
-    ASSERT_EQ(message->titleText->text, "Login Failed!");
+    ASSERT_EQ(message->textTitle->text, "Login Failed!");
 
     GameManager::Instance->StartOfflineGame();
     ASSERT_TRUE(phone.Wait([&] { return phone.log.Contains("Scene Loaded Gameplay_2D"); }));
     phone.app->Step(2);
     EXPECT_FALSE(EntryShown());
+    // The message box leaves with its hide animation.
+    phone.app->StepSeconds(0.5);
     EXPECT_FALSE(message->IsShown());
 }
 

@@ -211,6 +211,9 @@ inline void ReturningGuest() {
     Engine::PlayerPrefs::SetInt(Kovra::Verivi::Constants::LOGIN_KEY, 1);
     RevaroPlayerData record;
     record.totalGames = 3;
+    // Every level reached has been shown, as in a record the game itself keeps: the home screen's
+    // level-up popup waits for nothing.
+    record.previousXpLevel = record.xpLevel;
     Engine::PlayerPrefs::SetString(Kovra::Verivi::Constants::PLAYER_DATA_PREFS, Engine::JsonUtility::ToJson(record));
 }
 

@@ -7,13 +7,14 @@
 #include "engine/render/ArtKit.h"
 #include "engine/render/Sprite.h"
 
-namespace Kovra::Verivi::Showcase {
+namespace Kovra::Verivi {
 
-// The pictures of the animation kit's developer scene, painted once per run. Without a renderer
-// (a bare headless run) every picture is empty and the scene draws flat colours.
-class ShowcaseArt {
+// The menus' pictures (the home screen's and the animation kit's developer scene), painted once per
+// run. Without a renderer (a bare headless run) every picture is empty and the views draw flat
+// colours.
+class MenuArt {
 public:
-    explicit ShowcaseArt(Engine::ArtKit* art) : art_(art) {}
+    explicit MenuArt(Engine::ArtKit* art) : art_(art) {}
 
     // Sizes are canvas pixels; the pictures are painted at that size, so nothing is stretched.
     Engine::SpritePtr Backdrop(int width, int height);
@@ -37,6 +38,16 @@ public:
     Engine::TexturePtr Chevrons(int width, int height, int count);
     Engine::SpritePtr WoodRail(int width, int height);
     Engine::SpritePtr Striker(int diameter);
+    // The home screen's pictures: the default avatar, an avatar frame of a colour, and the
+    // white tab and button icons (tinted by their images).
+    Engine::SpritePtr Avatar(int size, Engine::Color shirt);
+    Engine::SpritePtr Frame(int size, Engine::Color color);
+    Engine::SpritePtr HomeIcon(int size);
+    Engine::SpritePtr StarIcon(int size);
+    Engine::SpritePtr FriendsIcon(int size);
+    Engine::SpritePtr BagIcon(int size);
+    Engine::SpritePtr GearIcon(int size);
+    Engine::SpritePtr PlusIcon(int size);
 
     // A world sprite of a texture at `pixelsPerUnit`, centred.
     static Engine::SpritePtr World(const Engine::TexturePtr& texture, float pixelsPerUnit);
@@ -48,4 +59,4 @@ private:
     Engine::ArtKit* art_;
 };
 
-}  // namespace Kovra::Verivi::Showcase
+}  // namespace Kovra::Verivi
