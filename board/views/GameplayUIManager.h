@@ -12,7 +12,8 @@
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "board/views/MessageFadeInOut.h"
+#include "menus/anim/MessageFadeInOut.h"
+#include "menus/anim/TimeLeftAnimation.h"
 
 namespace Engine {
 class Animator;
@@ -25,10 +26,10 @@ class CricketMessage;
 class CricketScore;
 class CricketTargetAnimation;
 class GameOverView;
+class GameplayOriantation;
 class PlayerTeam;
 class PlayerTeamView;
 class RobotTutorialView;
-class TimeLeftAnimation;
 class TutorialHandler;
 
 // The slider control of the placement view: calls in order when it is pressed and released.
@@ -99,7 +100,7 @@ class GameplayView : public Engine::Component {
 public:
     Engine::Ref<CoinPocketFeedbackView> coinPocketFeedbackView;
     Engine::Ref<StrikerPowerView> strikerPowerView;
-    Engine::Ref<MessageFadeInOut> messagePopup;
+    Engine::Ref<::MessageFadeInOut> messagePopup;
     Engine::Ref<ShortMessageView> messageAtTurnStart;
     Engine::Ref<PanelInGameMessageView> panelInGameMessageView;
     Engine::Ref<PopupGameplayMassage> objPopupBox;
@@ -109,7 +110,7 @@ public:
     std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews;
     // The panels of the one-versus-one layout.
     std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews1v1;
-    Engine::Ref<TimeLeftAnimation> timeLeftAnimation;
+    Engine::Ref<::TimeLeftAnimation> timeLeftAnimation;
     Engine::Ref<WaitingForPlayerView> goWaitingForPlayer;
     float remaingTurnTime = 0.0f;  // part of the running turn left, 0 to 1
     bool isShown = false;
@@ -154,6 +155,8 @@ public:
 class GameplayUIManager : public Engine::Component {
 public:
     static inline Engine::Ref<GameplayUIManager> Instance;
+    // The canvas turner; nothing on the board or in the rules turns the canvas.
+    Engine::Ref<GameplayOriantation> gameplayOriantation;
     Engine::Ref<GameplayView> gameplayView;
     Engine::Ref<GameOverView> gameOverView;
     Engine::Ref<RobotTutorialView> robotTutorialView;
@@ -171,6 +174,13 @@ public:
     virtual void OnResetSprite() {}
     // Hides the pause, options, chat, quit and player-profile panels.
     virtual void CloseAllPanelsOnGameOver() {}
+
+protected:
+    // The registry of the match scene lives and goes with it.
+    void Awake() override { Instance = Engine::Ref<GameplayUIManager>(this); }
+    void OnDestroy() override {
+        if (Instance.get() == this) Instance.reset();
+    }
 };
 
 }  // namespace Kovra::Verivi
