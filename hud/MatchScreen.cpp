@@ -26,7 +26,6 @@
 #include "hud/PopupBoxView.h"
 #include "hud/SidePanelView.h"
 #include "hud/TargetBannerView.h"
-#include "hud/TurnStartMessageView.h"
 #include "hud/WaitingPopupView.h"
 #include "menus/anim/AnimationLibrary.h"
 #include "menus/anim/MessageFadeInOut.h"
@@ -281,9 +280,10 @@ MatchScreen CreateMatchScreen() {
     made.slider = Slider(screenRoot);
     made.screen->strikerPowerView = Engine::Ref<StrikerPowerView>(made.slider);
 
-    auto* turnStart = Node("MessageAtTurnStart", screenRoot, {1000, 90}, {0, -560})->gameObject()->AddComponent<TurnStartMessageView>();
-    turnStart->messageText = Label("Text", turnStart->transform(), {1000, 90}, {0, 0}, 48);
-    turnStart->messageText->gameObject()->SetActive(false);
+    RectTransform* hintNode = Node("MessageAtTurnStart", screenRoot, {1000, 90}, {0, -560});
+    auto* turnStart = hintNode->gameObject()->AddComponent<ShortMessageView>();
+    turnStart->_msgText = Label("Text", hintNode, {1000, 90}, {0, 0}, 48);
+    hintNode->gameObject()->SetActive(false);
     made.screen->messageAtTurnStart = Engine::Ref<ShortMessageView>(turnStart);
 
     made.screen->messagePopup = Engine::Ref<::MessageFadeInOut>(CentreMessage(screenRoot));

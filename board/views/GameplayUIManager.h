@@ -12,6 +12,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
 #include "menus/anim/MessageFadeInOut.h"
 #include "menus/anim/TimeLeftAnimation.h"
 
@@ -67,11 +68,16 @@ public:
     virtual void SetSliderPosAt(float sliderValue) { value = sliderValue < 0.0f ? 0.0f : (sliderValue > 1.0f ? 1.0f : sliderValue); }
 };
 
-// The one-line message at the turn-start position of the match screen.
+// A one-line hint on the match screen, shown exactly while its own object is active.
 class ShortMessageView : public Engine::Component {
 public:
-    virtual void Show(const std::string& msg) { (void)msg; }
-    virtual void Hide() {}
+    Engine::Ref<Engine::Text> _msgText;
+
+    virtual void Show(const std::string& msg) {
+        if (_msgText) _msgText->text = msg;
+        gameObject()->SetActive(true);
+    }
+    virtual void Hide() { gameObject()->SetActive(false); }
 };
 
 // The in-match banner with a title and a text.

@@ -305,6 +305,25 @@ TEST(DeveloperMatch, TheHandleDragsTheStrikerAndTheTrackTakesTapsOnlyWithTapToPl
     EXPECT_LT(striker->transform()->position().x, startX - 1.0f);
 }
 
+// The first turn of a first match shows its one-line hint until the striker is hit.
+TEST(DeveloperMatch, TheFirstTurnsHintShowsUntilTheStrikerIsHit) {
+    DeveloperLaunch launch("BLACK_AND_WHITE");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    const ShortMessageView* hint = GameplayUIManager::Instance->gameplayView->messageAtTurnStart.get();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->gameObject()->activeInHierarchy());
+    EXPECT_EQ(hint->_msgText->text, "Strike in the Center!");
+
+    BasePlayer* shooter = launch.match->current();
+    const Engine::Vector3 spot = shooter->striker->transform()->position();
+    launch.app->StepWith([&] {
+        shooter->striker->trajectory->SetCurrentMousePos(spot + spot);
+        shooter->actionHandler->strikerAimAction->OnShoot(0.8f);
+    });
+    launch.app->Step();
+    EXPECT_FALSE(hint->gameObject()->activeInHierarchy());
+}
+
 // Every view the rules and the board call in a one-phone match, as the scene built the screen.
 TEST(DeveloperMatch, TheSceneBuiltScreenHasEveryViewTheRulesCall) {
     DeveloperLaunch launch("CRICKET");
