@@ -1,8 +1,10 @@
 #include "hud/MatchScreen.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/anim/Animation.h"
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -10,22 +12,24 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "hud/CentreMessageView.h"
 #include "hud/ColourPopupView.h"
 #include "hud/CricketRoleView.h"
 #include "hud/CricketScoreView.h"
 #include "hud/GameOverScreenView.h"
+#include "hud/GameplayOriantation.h"
 #include "hud/InGameBannerView.h"
 #include "hud/MatchScreenView.h"
 #include "hud/PlacementSliderView.h"
+#include "hud/SliderPointerRelay.h"
 #include "hud/PocketMultiplierView.h"
 #include "hud/PointValuesView.h"
 #include "hud/PopupBoxView.h"
 #include "hud/SidePanelView.h"
 #include "hud/TargetBannerView.h"
-#include "hud/TurnStartMessageView.h"
-#include "hud/TurnWarningView.h"
 #include "hud/WaitingPopupView.h"
+#include "menus/anim/AnimationLibrary.h"
+#include "menus/anim/MessageFadeInOut.h"
+#include "menus/anim/TimeLeftAnimation.h"
 
 namespace Prefabs {
 
@@ -94,39 +98,72 @@ SidePanelView* SidePanel(const char* name, Engine::Transform* parent, float x) {
     return panel;
 }
 
+// The handle's hint: an arrow either side that swells and fades back while the hint plays.
+std::shared_ptr<Engine::AnimationClip> HintClip(bool moving) {
+    const Engine::AnimationCurve shown{{0.0f, moving ? 1.0f : 0.0f, 0, 0}, {1.0f, moving ? 1.0f : 0.0f, 0, 0}};
+    const Engine::AnimationCurve sway = moving ? Engine::AnimationCurve{{0.0f, 1.0f, 0, 0}, {0.5f, 1.3f, 0, 0}, {1.0f, 1.0f, 0, 0}}
+                                               : Engine::AnimationCurve{{0.0f, 1.0f, 0, 0}, {1.0f, 1.0f, 0, 0}};
+    return std::make_shared<Engine::AnimationClip>(Engine::AnimationClip{
+        moving ? PlacementSliderView::HINT_STATE : PlacementSliderView::STILL_STATE, 1.0f, true,
+        {{"Hint", Engine::ClipProperty::Active, shown}, {"Hint", Engine::ClipProperty::ScaleX, sway}, {"Hint", Engine::ClipProperty::ScaleY, sway}},
+        {}});
+}
+
 PlacementSliderView* Slider(Engine::Transform* parent) {
     RectTransform* root = Node("Slider", parent, {PlacementSliderView::TRACK_WIDTH + 140, 170}, {0, kSliderRow});
+    // Hidden before the slider is added, so it takes its range from the finished track when first shown.
+    root->gameObject()->SetActive(false);
     auto* view = root->gameObject()->AddComponent<PlacementSliderView>();
     Flat(root, {0.16f, 0.1f, 0.05f, 0.8f});
     RectTransform* trackNode = Node("Track", root, {PlacementSliderView::TRACK_WIDTH, 150}, {0, 0});
     // The whole track takes the touch; the bar drawn on it is thinner.
     Flat(trackNode, {0, 0, 0, 0}, true);
-    Flat(Node("Groove", trackNode, {PlacementSliderView::TRACK_WIDTH, 26}), {0.55f, 0.36f, 0.18f, 1});
-    auto* track = trackNode->gameObject()->AddComponent<Engine::Slider>();
-    track->SetValueWithoutNotify(0.5f);
-    track->interactable = false;
-    view->track = track;
+    Engine::UI::Image* groove = Flat(Node("Groove", trackNode, {PlacementSliderView::TRACK_WIDTH, 26}), {0.55f, 0.36f, 0.18f, 1});
     RectTransform* handle = Node("Handle", trackNode, {120, 120});
-    view->handle = Engine::Ref<RectTransform>(handle);
-    view->handleImage = Flat(handle, {0.95f, 0.92f, 0.85f, 1});
-    Engine::Ref<PlacementSliderView> self(view);
-    track->onPointerDown.Add([self] {
-        if (self) self->OnTrackDown();
-    });
-    track->onValueChanged.Add([self](float v) {
-        if (self) self->OnTrackValue(v);
-    });
-    track->onPointerUp.Add([self] {
-        if (self) self->OnTrackUp();
-    });
+    view->imageStrikerHandle = Flat(handle, {0.95f, 0.92f, 0.85f, 1}, true);
+    RectTransform* hint = Node("Hint", handle, {240, 120});
+    Label("Left", hint, {50, 80}, {-95, 0}, 56, {1, 0.9f, 0.5f, 1})->text = std::string(1, '<');
+    Label("Right", hint, {50, 80}, {95, 0}, 56, {1, 0.9f, 0.5f, 1})->text = std::string(1, '>');
+    hint->gameObject()->SetActive(false);
+    auto* animator = handle->gameObject()->AddComponent<Engine::Animator>();
+    animator->AddState(PlacementSliderView::HINT_STATE, HintClip(true));
+    animator->AddState(PlacementSliderView::STILL_STATE, HintClip(false));
+    animator->setDefaultState(PlacementSliderView::STILL_STATE);
+    view->handleAnimator = animator;
+
+    auto* slider = trackNode->gameObject()->AddComponent<SliderCustom>();
+    slider->rtSlider = Engine::Ref<RectTransform>(trackNode);
+    slider->rtHandle = Engine::Ref<RectTransform>(handle);
+    slider->sliderBg = groove;
+    slider->targetAnim = Engine::Ref<Engine::GameObject>(handle->gameObject());
+    slider->maxScale = {1.15f, 1.15f, 1.0f};
+    slider->scaleUpCurve = AnimationLibrary::Curve("easeOutBack");
+    slider->scaleDownCurve = AnimationLibrary::Curve("smoothstep");
+    slider->animTime = 0.12f;
+    for (RectTransform* node : {trackNode, handle}) {
+        auto* relay = node->gameObject()->AddComponent<SliderPointerRelay>();
+        relay->slider = slider;
+        relay->isTrack = node == trackNode;
+    }
+    slider->onValueChanged.Add(view, &PlacementSliderView::OnSliderPowerValueChange);
+    slider->onValueChangedComplete.Add(view, &PlacementSliderView::OnSliderPowerValueChangeComplete);
+    slider->actionsToCallOnDown.Add(view, &PlacementSliderView::OnSliderDown);
+    slider->actionsToCallOnUp.Add(view, &PlacementSliderView::OnSliderUp);
+    view->slider = slider;
     view->value = 0.5f;
-    root->gameObject()->SetActive(false);
     return view;
 }
 
-TurnWarningView* Warning(Engine::Transform* parent) {
+// The turn-time warning: one group over the whole screen, a faint red wash with a deeper red
+// frame, whose alpha the warning blinks faster and harder as the turn's last seconds run out.
+::TimeLeftAnimation* Warning(Engine::Transform* parent) {
     RectTransform* root = Stretched("TimeLeft", parent);
-    auto* view = root->gameObject()->AddComponent<TurnWarningView>();
+    auto* view = root->gameObject()->AddComponent<::TimeLeftAnimation>();
+    view->redFlow = root->gameObject()->AddComponent<Engine::CanvasGroup>();
+    view->redFlow->alpha = 0.0f;
+    view->redFlow->blocksRaycasts = false;
+    view->redFlow->interactable = false;
+    Flat(root, {0.85f, 0.04f, 0.04f, 0.18f});
     const struct {
         const char* name;
         Vector2 min, max;
@@ -137,9 +174,39 @@ TurnWarningView* Warning(Engine::Transform* parent) {
         edge->setAnchorMin(e.min);
         edge->setAnchorMax(e.max);
         edge->setSizeDelta({0, 0});
-        view->edges.emplace_back(Flat(edge, {0.9f, 0.05f, 0.05f, 0.6f}));
+        Flat(edge, {0.95f, 0.06f, 0.05f, 0.9f});
     }
-    view->secondsText = Label("Seconds", root, {300, 120}, {0, 610}, 96, {1, 0.2f, 0.15f, 1});
+    view->speed = {1.5f, 4.0f};
+    view->minValue = {0.1f, 0.35f};
+    view->maxValue = {0.55f, 1.0f};
+    view->blinkCurve = AnimationLibrary::Curve("pulse");
+    view->overTimeCurve = AnimationLibrary::Curve("smoothstep");
+    root->gameObject()->SetActive(false);
+    return view;
+}
+
+// The centre message leaves by a quick swell and shrink. The clip ends back at full size just as
+// the message is taken away, since the animator keeps its place while the object is hidden and
+// the next message continues from there.
+std::shared_ptr<Engine::AnimationClip> MessageOutClip() {
+    const float end = ::MessageFadeInOut::OUT_SECONDS;
+    const Engine::AnimationCurve scale{{0.0f, 1.0f, 0, 0}, {0.1f, 1.12f, 0, 0}, {0.42f, 0.0f, 0, 0},
+                                       {end - 0.01f, 0.0f, 0, 0}, {end, 1.0f, 0, 0}};
+    return std::make_shared<Engine::AnimationClip>(Engine::AnimationClip{
+        "MessageOut", end, false, {{"", Engine::ClipProperty::ScaleX, scale}, {"", Engine::ClipProperty::ScaleY, scale}}, {}});
+}
+
+::MessageFadeInOut* CentreMessage(Engine::Transform* parent) {
+    RectTransform* root = Node("MessagePopup", parent, {760, 130}, {0, 0});
+    Flat(root, {0.1f, 0.07f, 0.05f, 0.82f});
+    auto* view = root->gameObject()->AddComponent<::MessageFadeInOut>();
+    view->messageText = Label("Text", root, {740, 120}, {0, 0}, 64, {1, 0.95f, 0.6f, 1});
+    auto* animator = root->gameObject()->AddComponent<Engine::Animator>();
+    animator->AddState("Idle", std::make_shared<Engine::AnimationClip>(Engine::AnimationClip{"Idle", 1.0f, true, {}, {}}));
+    animator->AddState("MessageOut", MessageOutClip());
+    animator->setDefaultState("Idle");
+    view->animator = animator;
+    view->outAnimation = "MessageOut";
     root->gameObject()->SetActive(false);
     return view;
 }
@@ -198,11 +265,13 @@ MatchScreen CreateMatchScreen() {
     // Above the board's sprites, below the shared loading bar.
     canvasObject->AddComponent<Engine::Canvas>()->sortingOrder = 10;
     made.ui = canvasObject->AddComponent<GameplayUIManager>();
-    GameplayUIManager::Instance = Engine::Ref<GameplayUIManager>(made.ui);
     Engine::Transform* uiRoot = canvasObject->transform();
 
     RectTransform* screenRoot = Stretched("GameplayView", uiRoot);
     made.screen = screenRoot->gameObject()->AddComponent<MatchScreenView>();
+    auto* turner = screenRoot->gameObject()->AddComponent<GameplayOriantation>();
+    turner->cg = screenRoot->gameObject()->AddComponent<Engine::CanvasGroup>();
+    made.ui->gameplayOriantation = Engine::Ref<GameplayOriantation>(turner);
     made.ui->gameplayView = Engine::Ref<GameplayView>(made.screen);
     for (const auto& [name, x] : {std::pair{"PanelLeft", -275.0f}, std::pair{"PanelRight", 275.0f}}) {
         made.panels.push_back(SidePanel(name, screenRoot, x));
@@ -211,15 +280,13 @@ MatchScreen CreateMatchScreen() {
     made.slider = Slider(screenRoot);
     made.screen->strikerPowerView = Engine::Ref<StrikerPowerView>(made.slider);
 
-    auto* turnStart = Node("MessageAtTurnStart", screenRoot, {1000, 90}, {0, -560})->gameObject()->AddComponent<TurnStartMessageView>();
-    turnStart->messageText = Label("Text", turnStart->transform(), {1000, 90}, {0, 0}, 48);
-    turnStart->messageText->gameObject()->SetActive(false);
+    RectTransform* hintNode = Node("MessageAtTurnStart", screenRoot, {1000, 90}, {0, -560});
+    auto* turnStart = hintNode->gameObject()->AddComponent<ShortMessageView>();
+    turnStart->_msgText = Label("Text", hintNode, {1000, 90}, {0, 0}, 48);
+    hintNode->gameObject()->SetActive(false);
     made.screen->messageAtTurnStart = Engine::Ref<ShortMessageView>(turnStart);
 
-    auto* centre = Node("MessagePopup", screenRoot, {1000, 140}, {0, 0})->gameObject()->AddComponent<CentreMessageView>();
-    centre->messageText = Label("Text", centre->transform(), {1000, 140}, {0, 0}, 64, {1, 0.95f, 0.6f, 1});
-    centre->messageText->gameObject()->SetActive(false);
-    made.screen->messagePopup = Engine::Ref<MessageFadeInOut>(centre);
+    made.screen->messagePopup = Engine::Ref<::MessageFadeInOut>(CentreMessage(screenRoot));
 
     auto* banner = Node("InGameMessage", screenRoot, {1000, 220}, {0, 620})->gameObject()->AddComponent<InGameBannerView>();
     banner->titleText = Label("Title", banner->transform(), {1000, 100}, {0, 50}, 60, {1, 0.35f, 0.25f, 1});
@@ -240,7 +307,7 @@ MatchScreen CreateMatchScreen() {
     made.multipliers = LabelView<PocketMultiplierView>("PocketMultipliers", screenRoot, {600, 70}, {0, -620}, 48, {1, 0.85f, 0.3f, 1});
 
     made.warning = Warning(screenRoot);
-    made.screen->timeLeftAnimation = Engine::Ref<TimeLeftAnimation>(made.warning);
+    made.screen->timeLeftAnimation = Engine::Ref<::TimeLeftAnimation>(made.warning);
     made.waiting = Waiting(screenRoot);
     made.screen->goWaitingForPlayer = Engine::Ref<WaitingForPlayerView>(made.waiting);
     screenRoot->gameObject()->SetActive(false);
@@ -248,7 +315,6 @@ MatchScreen CreateMatchScreen() {
     made.gameOver = GameOver(uiRoot);
     made.ui->gameOverView = Engine::Ref<GameOverView>(made.gameOver);
     made.popups = Engine::GameObject::Create("Popups", uiRoot)->AddComponent<GamePlayPopupHandler>();
-    GamePlayPopupHandler::Instance = Engine::Ref<GamePlayPopupHandler>(made.popups);
     return made;
 }
 

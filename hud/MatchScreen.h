@@ -2,6 +2,8 @@
 
 #include <vector>
 
+class TimeLeftAnimation;
+
 namespace Kovra::Verivi {
 class GameOverScreenView;
 class GamePlayPopupHandler;
@@ -10,7 +12,6 @@ class GameplayUIManager;
 class MatchScreenView;
 class PlacementSliderView;
 class SidePanelView;
-class TurnWarningView;
 class WaitingPopupView;
 }  // namespace Kovra::Verivi
 
@@ -22,7 +23,7 @@ struct MatchScreen {
     Kovra::Verivi::MatchScreenView* screen = nullptr;
     Kovra::Verivi::PlacementSliderView* slider = nullptr;
     std::vector<Kovra::Verivi::SidePanelView*> panels;  // the one-versus-one pair: seat 0's side, then seat 1's
-    Kovra::Verivi::TurnWarningView* warning = nullptr;
+    ::TimeLeftAnimation* warning = nullptr;
     Kovra::Verivi::WaitingPopupView* waiting = nullptr;
     Kovra::Verivi::GameOverScreenView* gameOver = nullptr;
     Kovra::Verivi::GamePlayPopupHandler* popups = nullptr;

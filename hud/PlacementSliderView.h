@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "board/views/GameplayUIManager.h"
+#include "board/views/SliderCustom.h"
 #include "engine/object/Ref.h"
 
 namespace Engine {
-class Slider;
-class RectTransform;
+class Animator;
 namespace UI {
 class Image;
 }  // namespace UI
@@ -15,30 +15,33 @@ class Image;
 
 namespace Kovra::Verivi {
 
-// The striker placement slider along the bottom of the screen. The engine slider on the track
-// reports presses, values and releases; the handle follows `value` however it was set.
+// The striker placement slider along the bottom of the screen: the slider the person drags, its
+// handle wearing the current player's striker, with a hint that sways the handle's arrows while the
+// player has yet to touch it. The players' press and release actions hook onto `sliderPower`.
 class PlacementSliderView : public StrikerPowerView {
 public:
     static constexpr float TRACK_WIDTH = 820.0f;
+    static constexpr const char* HINT_STATE = "Slider_Idle";
+    static constexpr const char* STILL_STATE = "No_Motion";
 
-    Engine::Ref<Engine::Slider> track;
-    Engine::Ref<Engine::RectTransform> handle;
-    Engine::Ref<Engine::UI::Image> handleImage;
+    Engine::Ref<SliderCustom> slider;
+    Engine::Ref<Engine::UI::Image> imageStrikerHandle;
+    Engine::Ref<Engine::Animator> handleAnimator;
 
     void ShowView(bool reset, std::function<void(float)> positionChange) override;
     void HideView() override;
+    // The value as given, the handle within the track; nothing is reported.
     void SetSliderPosAt(float sliderValue) override;
+    void ResetSliderQuick() override;
+    void PlayHandleAnim() override;
+    void StopHandleAnim() override;
+    void ResetPositionSlider();
 
-    // Bound to the track's events.
-    void OnTrackDown();
-    void OnTrackValue(float v);
-    void OnTrackUp();
-
-protected:
-    void LateUpdate() override;
-
-private:
-    bool pressed_ = false;
+    // Bound to the slider's reports and action lists.
+    void OnSliderPowerValueChange(float v);
+    void OnSliderPowerValueChangeComplete(float v);
+    void OnSliderDown();
+    void OnSliderUp();
 };
 
 }  // namespace Kovra::Verivi

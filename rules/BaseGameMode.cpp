@@ -26,7 +26,7 @@
 #include "core/assets/TaskProgressNudge.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "board/views/TimeLeftAnimation.h"
+#include "menus/anim/TimeLeftAnimation.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/IRoomPlayers.h"
 

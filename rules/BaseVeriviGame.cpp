@@ -23,8 +23,8 @@
 #include "core/Utility.h"
 #include "engine/math/Random.h"
 #include "engine/routine/Waits.h"
-#include "board/views/PlayEffectWithDelay.h"
-#include "board/views/TimeLeftAnimation.h"
+#include "menus/anim/PlayEffectWithDelay.h"
+#include "menus/anim/TimeLeftAnimation.h"
 #include "rules/BaseGameMode.h"
 #include "rules/RuleFeedback.h"
 

@@ -23,6 +23,7 @@
 #include "core/assets/AssetManager.h"
 #include "core/assets/CameraManager.h"
 #include "engine/object/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/object/World.h"
 #include "engine/query2d/Collider2D.h"
 #include "engine/render/ArtKit.h"
@@ -30,6 +31,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "menus/anim/PlayEffectWithDelay.h"
 #include "board/table/ShotSearchColliders.h"
 
 namespace Prefabs {
@@ -63,6 +65,35 @@ Engine::SpritePtr Disc(Engine::ArtKit* art, const std::string& key, Engine::Colo
         Engine::Paint::Ring(img, 32, 32, 12, 2.0f, ring);
     });
     return Engine::Sprite::Create(tex, {0.5f, 0.5f}, 64.0f / (2.0f * Coin::RADIUS));
+}
+
+// A short burst of gold sparks round a coin, played when its side's turn starts.
+Engine::ParticleSystem* Glint(Engine::Transform* coin) {
+    auto* glint = Child("Glint", coin)->AddComponent<Engine::ParticleSystem>();
+    glint->playOnAwake = false;
+    glint->looping = false;
+    glint->duration = 0.5f;
+    glint->startLifetime = 0.55f;
+    glint->startSpeed = 0.9f;
+    glint->startSize = 0.09f;
+    glint->startColor = {1.0f, 0.86f, 0.4f, 1};
+    glint->rateOverTime = 0.0f;
+    glint->bursts = {{0.0f, 14}};
+    glint->colorOverLifetime.SetKeys({{Engine::Color::white(), 0.0f}, {Engine::Color::white(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    glint->sortingLayerName = "Coins";
+    glint->sortingOrder = 2;
+    return glint;
+}
+
+// The set's highlight runs along its coins still on the board, one glint after another.
+void AddHighlight(PlayerCoins* set, std::vector<Engine::Ref<Engine::ParticleSystem>> glints) {
+    GameObject* object = Child("Highlight", set->transform());
+    auto* highlight = object->AddComponent<::PlayEffectWithDelay>();
+    highlight->effects = std::move(glints);
+    highlight->delay = 0.08f;
+    highlight->loopDelay = 0.6f;
+    highlight->playLoop = 2;
+    set->coinHighlightEffect = Engine::Ref<GameObject>(object);
 }
 
 Engine::SpritePtr BoardFace(Engine::ArtKit* art, const std::string& key, bool cricket) {
@@ -284,6 +315,7 @@ Verivi* CreateBoard() {
     auto* blacks = Child("PlayerCoinsB", boardObject->transform())->AddComponent<PlayerCoins>();
     blacks->coinType = CoinType::B;
     board->playerCoins = {whites, blacks};
+    std::vector<Engine::Ref<Engine::ParticleSystem>> whiteGlints, blackGlints;
 
     for (int i = 0; i < 19; ++i) {
         GameObject* go = Child("Coin" + std::to_string(i), board->coinParent.get());
@@ -321,8 +353,11 @@ Verivi* CreateBoard() {
         board->AddCollidable(&body->collidable);
         if (coin->type == CoinType::KING) board->coinKing = coin;
         else (coin->type == CoinType::A ? whites : blacks)->myCoins.push_back(coin);
+        if (coin->type != CoinType::KING) (coin->type == CoinType::A ? whiteGlints : blackGlints).emplace_back(Glint(go->transform()));
         go->SetActive(false);
     }
+    AddHighlight(whites, std::move(whiteGlints));
+    AddHighlight(blacks, std::move(blackGlints));
 
     const struct {
         const char* name;

@@ -1,59 +1,53 @@
 #pragma once
 
-#include <deque>
 #include <functional>
+#include <vector>
 
-#include "board/match/IMatchHost.h"
-#include "board/match/IMatchVariant.h"
-#include "board/match/NextTurnData.h"
+#include "board/views/PopUpAction.h"
+#include "board/views/PopUpType.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineCore.h"
-#include "engine/routine/Waits.h"
 
 namespace Kovra::Verivi {
 
-enum class PopUpType { Role = 0, Wicket = 1, Score = 2, Change_Innings = 3, Winning = 4, Center_FX = 5, In_Game_Big = 6, In_Game_Small = 7 };
-
-// The queue of in-match feedback items, shown one after another.
+// The match scene's one queue of shot feedback: entries run one at a time, the lowest kind first
+// and, within a kind, the oldest first; an entry may hold the next turn for the time it takes.
 class GamePlayPopupHandler : public Engine::Component {
 public:
     static inline Engine::Ref<GamePlayPopupHandler> Instance;
-
-    struct Item {
-        PopUpType type = PopUpType::Role;
-        std::function<void()> action;
-        float timeTakenByAction = 0.0f;
-        bool stopTime = false;
-    };
-    // The items not yet shown, in order; the front one is taken off as it starts.
-    std::deque<Item> queue;
-    // An idle queue starts showing this long after its first item arrives.
+    // An idle queue starts this long after an entry arrives; busy, it runs entries back to back.
     static constexpr float START_DELAY = 0.5f;
 
-    // An item that holds the next turn adds its time to the verdict's delay when it is queued.
-    virtual void Show(PopUpType popUpType, std::function<void()> action, float timeTakenByAction, bool stopTime) {
-        if (stopTime && IMatchHost::Variant() != nullptr)
-            IMatchHost::Variant()->NextTurn().startTurnDelay += timeTakenByAction;
-        queue.push_back({popUpType, std::move(action), timeTakenByAction, stopTime});
-        if (!_running.IsRunning()) _running = StartCoroutine(Run());
-    }
+    // The runner while an entry runs or is waited on.
+    Engine::RoutineHandle actionCo;
+    // The start wait of an idle queue.
+    Engine::RoutineHandle waitCo;
+    // The waiting entries in the order they were filed; the runner picks among them.
+    std::vector<PopUpAction> actions;
+
+    // Files an entry and, when the queue is idle, starts it after the start wait. Virtual for the
+    // recorders of the rules' and board's tests.
+    virtual void Show(PopUpType popUpType, std::function<void()> action, float timeTakenByAction, bool stopTime);
+
+    void AddAction(PopUpAction popUpAction);
+    // A wicket while another waits: the newer adds nothing, not even its delay.
+    bool IsDuplicateWicketFeedbackCall(const PopUpAction& popUpAction) const;
+    // The innings end and the win make waiting messages pointless; the delay they added stays.
+    void RemoveAllActionOnInningsEnd(const PopUpAction& popUpAction);
+    // Only the newest score keeps its time, so a run of scores shows without pauses.
+    void RemoveTimeTakenByDuplicateScoreActions(const PopUpAction& popUpAction);
 
 protected:
-    // Each item's action shows it; the next one waits until it has had its time.
-    Engine::Routine Run() {
-        co_await Engine::WaitForSeconds{START_DELAY};
-        while (!queue.empty()) {
-            Item item = std::move(queue.front());
-            queue.pop_front();
-            if (item.action) item.action();
-            co_await Engine::WaitForSeconds{item.timeTakenByAction};
-        }
-    }
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    Engine::RoutineHandle _running;
+    Engine::Routine WaitThenRun();
+    Engine::Routine Run();
+    // Takes the waiting entry of the lowest kind, the oldest of that kind.
+    PopUpAction TakeNext();
 };
 
 }  // namespace Kovra::Verivi

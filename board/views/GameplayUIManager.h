@@ -12,7 +12,9 @@
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "board/views/MessageFadeInOut.h"
+#include "engine/ui/Text.h"
+#include "menus/anim/MessageFadeInOut.h"
+#include "menus/anim/TimeLeftAnimation.h"
 
 namespace Engine {
 class Animator;
@@ -25,10 +27,10 @@ class CricketMessage;
 class CricketScore;
 class CricketTargetAnimation;
 class GameOverView;
+class GameplayOriantation;
 class PlayerTeam;
 class PlayerTeamView;
 class RobotTutorialView;
-class TimeLeftAnimation;
 class TutorialHandler;
 
 // The slider control of the placement view: calls in order when it is pressed and released.
@@ -66,11 +68,16 @@ public:
     virtual void SetSliderPosAt(float sliderValue) { value = sliderValue < 0.0f ? 0.0f : (sliderValue > 1.0f ? 1.0f : sliderValue); }
 };
 
-// The one-line message at the turn-start position of the match screen.
+// A one-line hint on the match screen, shown exactly while its own object is active.
 class ShortMessageView : public Engine::Component {
 public:
-    virtual void Show(const std::string& msg) { (void)msg; }
-    virtual void Hide() {}
+    Engine::Ref<Engine::Text> _msgText;
+
+    virtual void Show(const std::string& msg) {
+        if (_msgText) _msgText->text = msg;
+        gameObject()->SetActive(true);
+    }
+    virtual void Hide() { gameObject()->SetActive(false); }
 };
 
 // The in-match banner with a title and a text.
@@ -99,7 +106,7 @@ class GameplayView : public Engine::Component {
 public:
     Engine::Ref<CoinPocketFeedbackView> coinPocketFeedbackView;
     Engine::Ref<StrikerPowerView> strikerPowerView;
-    Engine::Ref<MessageFadeInOut> messagePopup;
+    Engine::Ref<::MessageFadeInOut> messagePopup;
     Engine::Ref<ShortMessageView> messageAtTurnStart;
     Engine::Ref<PanelInGameMessageView> panelInGameMessageView;
     Engine::Ref<PopupGameplayMassage> objPopupBox;
@@ -109,7 +116,7 @@ public:
     std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews;
     // The panels of the one-versus-one layout.
     std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews1v1;
-    Engine::Ref<TimeLeftAnimation> timeLeftAnimation;
+    Engine::Ref<::TimeLeftAnimation> timeLeftAnimation;
     Engine::Ref<WaitingForPlayerView> goWaitingForPlayer;
     float remaingTurnTime = 0.0f;  // part of the running turn left, 0 to 1
     bool isShown = false;
@@ -154,6 +161,8 @@ public:
 class GameplayUIManager : public Engine::Component {
 public:
     static inline Engine::Ref<GameplayUIManager> Instance;
+    // The canvas turner; nothing on the board or in the rules turns the canvas.
+    Engine::Ref<GameplayOriantation> gameplayOriantation;
     Engine::Ref<GameplayView> gameplayView;
     Engine::Ref<GameOverView> gameOverView;
     Engine::Ref<RobotTutorialView> robotTutorialView;
@@ -171,6 +180,13 @@ public:
     virtual void OnResetSprite() {}
     // Hides the pause, options, chat, quit and player-profile panels.
     virtual void CloseAllPanelsOnGameOver() {}
+
+protected:
+    // The registry of the match scene lives and goes with it.
+    void Awake() override { Instance = Engine::Ref<GameplayUIManager>(this); }
+    void OnDestroy() override {
+        if (Instance.get() == this) Instance.reset();
+    }
 };
 
 }  // namespace Kovra::Verivi

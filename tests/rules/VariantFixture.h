@@ -244,7 +244,7 @@ struct VariantFixture : BoardTesting::BoardFixture {
     // Every queued item, its view's text read by running it.
     std::vector<Feedback> Queued() {
         std::vector<Feedback> out;
-        for (const auto& item : popups->queue) {
+        for (const auto& item : popups->actions) {
             banner->last.clear();
             centre->last.clear();
             colourPopup->shown.clear();
@@ -252,7 +252,7 @@ struct VariantFixture : BoardTesting::BoardFixture {
             std::string text = banner->last + centre->last;
             for (const auto& [index, canHide] : colourPopup->shown)
                 text += "colour " + std::to_string(index) + (canHide ? " hideable" : "");
-            out.push_back({item.type, item.timeTakenByAction, item.stopTime, text});
+            out.push_back({item.popUpType, item.timeTakenByAction, item.stopTime, text});
         }
         return out;
     }

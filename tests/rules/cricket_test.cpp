@@ -232,15 +232,15 @@ TEST_F(CricketFixture, TheSixSoundsAsACoverOnlyWhileBatting) {
 TEST_F(CricketFixture, TheMatchStartShowsThisPhonesRole) {
     variant.ShowPlayerCoinTypeFeedback(1);
     variant.ShowPlayerCoinTypeFeedback(0);
-    ASSERT_EQ(popups->queue.size(), 2u);
-    for (const auto& item : popups->queue) {
-        EXPECT_EQ(item.type, PopUpType::Role);
+    ASSERT_EQ(popups->actions.size(), 2u);
+    for (const auto& item : popups->actions) {
+        EXPECT_EQ(item.popUpType, PopUpType::Role);
         EXPECT_FLOAT_EQ(item.timeTakenByAction, 3.0f);
         EXPECT_TRUE(item.stopTime);
     }
-    popups->queue[0].action();
+    popups->actions[0].action();
     EXPECT_EQ(roleBanner->role, "Batsman");
-    popups->queue[1].action();
+    popups->actions[1].action();
     EXPECT_EQ(roleBanner->role, "Bowler");
 }
 
@@ -276,8 +276,8 @@ TEST_P(CricketInnings, EndsTheInningsOrTheMatch) {
 
     EXPECT_EQ(variant.nextTurnData.isGameOver, row.inningsChange || row.winner != Winner::None);
     int changes = 0;
-    for (const auto& item : popups->queue) {
-        if (item.type != PopUpType::Change_Innings) continue;
+    for (const auto& item : popups->actions) {
+        if (item.popUpType != PopUpType::Change_Innings) continue;
         ++changes;
         EXPECT_FLOAT_EQ(item.timeTakenByAction, 5.0f);
         EXPECT_TRUE(item.stopTime);

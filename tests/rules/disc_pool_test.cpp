@@ -105,7 +105,7 @@ TEST_F(DiscPool, TheColourPopupShowsAtOnceAndHoldsNothing) {
     variant.nextTurnData = {};
     variant.ShowPlayerCoinTypeFeedback(0);
     EXPECT_EQ(colourPopup->shown, (std::vector<std::pair<int, bool>>{{0, true}}));
-    EXPECT_TRUE(popups->queue.empty());
+    EXPECT_TRUE(popups->actions.empty());
     EXPECT_FLOAT_EQ(variant.nextTurnData.startTurnDelay, 0.0f);
 }
 

@@ -230,7 +230,7 @@ TEST_F(FreeStyle, TheMatchStartShowsTheTargetAndThePointValues) {
     EXPECT_TRUE(panel->isShown);
     PucksPointInfoPanel::Instance = {};
 
-    popups->queue.clear();
+    popups->actions.clear();
     variant.ShowPlayerCoinTypeFeedback(1);
     EXPECT_EQ(Queued(), (std::vector<Feedback>{{PopUpType::Role, 3.0f, true, " / Score 170 to win."}}));
 }

@@ -13,7 +13,7 @@
 #include "board/views/PlayerTeamView.h"
 #include "engine/time/Time.h"
 #include "flow/GameManager.h"
-#include "board/views/TimeLeftAnimation.h"
+#include "menus/anim/TimeLeftAnimation.h"
 #include "rules/OfflineGameMode.h"
 #include "tests/rules/ColourRaceGame.h"
 #include "tests/support/MatchHarness.h"
@@ -57,7 +57,7 @@ TEST_P(FirstTurn, OpensFourSecondsOfGameTimeAfterTheMatchOpens) {
     EXPECT_NEAR(RealNow() - real0, 4.0 / GetParam(), kSlack);
     // Seat 0 opens a first match, and nothing was shown in between on one phone.
     EXPECT_EQ(h.current(), h.mode()->players[0]);
-    EXPECT_TRUE(h.popups().queue.empty());
+    EXPECT_TRUE(h.popups().actions.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, FirstTurn, ::testing::Values(1.0f, 0.5f));
@@ -74,9 +74,9 @@ TEST_P(StrikerFoul, StartsTheNextTurnFourSecondsOfRealTimeLater) {
     ASSERT_TRUE(h.PlayOutcome({}, true));
     const double real0 = RealNow();
     EXPECT_FLOAT_EQ(game.nextTurnData.startTurnDelay, 4.0f);
-    ASSERT_FALSE(h.popups().queue.empty());
-    EXPECT_EQ(h.popups().queue.back().type, PopUpType::In_Game_Big);
-    EXPECT_TRUE(h.popups().queue.back().stopTime);
+    ASSERT_FALSE(h.popups().actions.empty());
+    EXPECT_EQ(h.popups().actions.back().popUpType, PopUpType::In_Game_Big);
+    EXPECT_TRUE(h.popups().actions.back().stopTime);
 
     ASSERT_TRUE(h.app().StepUntil([this] { return game.turnStarts == 2; }, 1200));
     EXPECT_NEAR(RealNow() - real0, 4.0, kSlack);
@@ -120,7 +120,7 @@ TEST_F(Timeline, ATwentySecondTurnWarnsAtTenVibratesFiveTimesAndEndsWhenItRunsOu
     ASSERT_TRUE(h.app().StepUntil([this] { return h.warning().isShown; }, 1200));
     EXPECT_NEAR(GameNow() - game0, 10.0, kSlack);
     EXPECT_LE(mode.RemainingSeconds(), 10.0f);
-    EXPECT_NEAR(h.warning().remainingTime, 10.0f, kSlack);
+    EXPECT_NEAR(h.warning().time, 10.0f, kSlack);
     EXPECT_TRUE(h.vibrations().empty());
 
     // One vibration each time the time left passes below 5, 4, 3, 2 and 1 seconds.

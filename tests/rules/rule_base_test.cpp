@@ -49,7 +49,7 @@ TEST_F(RuleBase, ACoinThatLeftTheBoardComesBackAndAStrikerThatLeftItIsNoFoul) {
     EXPECT_TRUE(h.board().GetCoinById(escaped)->gameObject()->activeSelf());
     for (const PlayerTeam* side : h.mode()->teams) EXPECT_TRUE(side->coins.empty());
     EXPECT_FLOAT_EQ(game.nextTurnData.startTurnDelay, 0.0f);
-    EXPECT_TRUE(h.popups().queue.empty());
+    EXPECT_TRUE(h.popups().actions.empty());
     ASSERT_TRUE(h.WaitForAim(1.0));
     EXPECT_NE(h.current(), shooter);
 }

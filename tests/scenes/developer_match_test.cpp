@@ -11,10 +11,10 @@
 #include "board/player/Striker.h"
 #include "board/player/Trajectory.h"
 #include "board/table/Coin.h"
+#include "board/table/PlayerCoins.h"
 #include "board/table/Verivi.h"
 #include "board/views/CoinBlackOrWhitePopUp.h"
 #include "board/views/GameOverView.h"
-#include "board/views/TimeLeftAnimation.h"
 #include "board/views/CricketMessage.h"
 #include "board/views/CricketScore.h"
 #include "board/views/CricketTargetAnimation.h"
@@ -28,26 +28,31 @@
 #include "engine/ui/Text.h"
 #include "hud/CricketScoreView.h"
 #include "hud/GameOverScreenView.h"
-#include "hud/TurnWarningView.h"
+#include "hud/PlacementSliderView.h"
 #include "hud/PopupBoxView.h"
 #include "core/CricketCoinType.h"
+#include "core/DataManager.h"
 #include "core/RoomManager.h"
 #include "core/RoomModel.h"
 #include "core/VeriviGame.h"
 #include "engine/render/SpriteRenderer.h"
 #include "inventory/records/StrikerAndPucksManager.h"
+#include "menus/anim/PlayEffectWithDelay.h"
 #include "rules/BaseGameMode.h"
 #include "rules/CricketStyleVeriviGame.h"
 #include "rules/CricketVeriviGame.h"
 #include "rules/FreeStyleVeriviGame.h"
 #include "scenes/DeveloperMatch.h"
 #include "tests/support/OnePhoneMatch.h"
+#include "tests/support/ScriptedInput.h"
 #include "tests/support/TestApp.h"
 
 namespace {
 
 using namespace Kovra::Verivi;
 using Testing::OnePhoneMatch;
+
+constexpr float kSliderY = -720.0f;  // the placement slider, from the canvas centre
 
 // A developer launch of one variant in the real match scene, headless: the launch makes its own
 // room records and sets the match up from the table's first room, as a room match is set up.
@@ -184,18 +189,17 @@ TEST(DeveloperMatch, TheGameOverScreenOffersPlayAgainOnlyWhereOnePhoneHasARematc
     }
 }
 
-// A shot released with the warning on: the seconds it was released with stay on show while the
-// coins roll, and the next turn's timer takes the warning away.
-TEST(DeveloperMatch, AShotInTheLastSecondsKeepsItsSecondsOnTheWarningWhileTheCoinsRoll) {
+// A shot released with the warning on: the red wash goes on blinking while the coins roll, and
+// the next turn's timer takes it away.
+TEST(DeveloperMatch, AShotInTheLastSecondsKeepsTheWarningWhileTheCoinsRoll) {
     DeveloperLaunch launch("BLACK_AND_WHITE");
     ASSERT_TRUE(launch.match->WaitForAim());
     BaseGameMode* mode = launch.match->mode();
-    auto* warning = static_cast<TurnWarningView*>(GameplayUIManager::Instance->gameplayView->timeLeftAnimation.get());
+    ::TimeLeftAnimation* warning = GameplayUIManager::Instance->gameplayView->timeLeftAnimation.get();
     ASSERT_NE(warning, nullptr);
     ASSERT_TRUE(launch.app->StepUntil([mode] { return mode->RemainingSeconds() < 5.8f; }, 60 * 60));
     launch.app->Step();
     ASSERT_TRUE(warning->gameObject()->activeInHierarchy());
-    ASSERT_EQ(warning->secondsText->text, "6");
 
     BasePlayer* shooter = launch.match->current();
     ActionHandler* handler = shooter->actionHandler.get();
@@ -208,11 +212,116 @@ TEST(DeveloperMatch, AShotInTheLastSecondsKeepsItsSecondsOnTheWarningWhileTheCoi
     EXPECT_FALSE(mode->IsTimerRunning());
     launch.app->StepSeconds(1.0);
     ASSERT_EQ(launch.match->current(), shooter) << "the shot ended before the coins were seen rolling";
-    EXPECT_EQ(warning->secondsText->text, "6");
+    EXPECT_TRUE(warning->gameObject()->activeInHierarchy());
+    EXPECT_GT(warning->redFlow->alpha, 0.0f);
 
     ASSERT_TRUE(launch.app->StepUntil([&] { return mode->IsTimerRunning(); }, 60 * 20)) << "no next turn";
     launch.app->Step(2);
     EXPECT_FALSE(warning->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(warning->redFlow->alpha, 0.0f);
+}
+
+// The side holding the phone sees its coins on the board glint one after another as its turn
+// starts.
+TEST(DeveloperMatch, TheLocalSidesCoinsGlintInTurnAsItsTurnStarts) {
+    DeveloperLaunch launch("BLACK_AND_WHITE");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    const PlayerTeam* mine = launch.match->mode()->myTeam;
+    ASSERT_TRUE(mine != nullptr && mine->myCoins != nullptr && mine->myCoins->coinHighlightEffect);
+    auto* highlight = mine->myCoins->coinHighlightEffect->GetComponent<::PlayEffectWithDelay>();
+    ASSERT_NE(highlight, nullptr);
+    const auto onBoard = std::count_if(mine->myCoins->myCoins.begin(), mine->myCoins->myCoins.end(),
+                                       [](const Engine::Ref<Coin>& c) { return c && c->gameObject()->activeInHierarchy(); });
+    ASSERT_GT(onBoard, 0);
+    EXPECT_EQ(static_cast<long>(highlight->activeEffects.size()), onBoard);
+
+    // Once the turn start's glints have died away and the play is restarted, each glint bursts in
+    // list order, one delay after the one before.
+    launch.app->StepSeconds(4.0);
+    for (const auto& glint : highlight->activeEffects) ASSERT_EQ(glint->particleCount(), 0);
+    std::vector<int> burstAt(highlight->activeEffects.size(), -1);
+    launch.app->StepWith([&] { highlight->PlayEffect(); });
+    for (int frame = 0; frame < 60 * 2; ++frame) {
+        for (std::size_t k = 0; k < burstAt.size(); ++k) {
+            if (burstAt[k] < 0 && highlight->activeEffects[k]->particleCount() > 0) burstAt[k] = frame;
+        }
+        launch.app->Step();
+    }
+    for (std::size_t k = 0; k < burstAt.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_GE(burstAt[k], 0) << "never burst";
+        if (k > 0) {
+            EXPECT_NEAR((burstAt[k] - burstAt[k - 1]) / 60.0, highlight->delay, 1.5 / 60.0);
+        }
+    }
+}
+
+// Through the scene's event system: the handle drags the striker along, swelling while held, and
+// one placement completes; the track beside the handle takes a tap only with tap-to-place on.
+TEST(DeveloperMatch, TheHandleDragsTheStrikerAndTheTrackTakesTapsOnlyWithTapToPlace) {
+    DeveloperLaunch launch("BLACK_AND_WHITE");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    ASSERT_TRUE(DataManager::Instance);
+    Testing::ScriptedInput input;
+    Testing::TestApp* app = launch.app.get();
+    const auto tap = [&](float x, float y) {
+        input.Press(OnePhoneMatch::CanvasPoint(x, y));
+        app->Step();
+        input.Release(OnePhoneMatch::CanvasPoint(x, y));
+        app->Step();
+    };
+    auto* slider = static_cast<PlacementSliderView*>(GameplayUIManager::Instance->gameplayView->strikerPowerView.get());
+    Striker* striker = launch.match->current()->striker;
+    int changeOvers = 0;
+    slider->onSliderChangeOver.Add([&] { ++changeOvers; });
+    const float startX = striker->transform()->position().x;
+    Engine::Transform* handle = slider->slider->rtHandle.get();
+
+    input.Press(OnePhoneMatch::CanvasPoint(0, kSliderY));
+    app->Step();
+    input.MoveTo(OnePhoneMatch::CanvasPoint(120, kSliderY));
+    app->Step();
+    input.MoveTo(OnePhoneMatch::CanvasPoint(200, kSliderY));
+    app->Step(8);
+    EXPECT_GT(handle->localScale().x, 1.05f) << "the held handle did not swell";
+    EXPECT_EQ(changeOvers, 0);
+    input.Release(OnePhoneMatch::CanvasPoint(200, kSliderY));
+    app->Step(12);
+    EXPECT_EQ(changeOvers, 1);
+    EXPECT_NEAR(handle->localScale().x, 1.0f, 1e-3);
+    const float dragged = striker->transform()->position().x;
+    EXPECT_GT(dragged, startX + 1.0f);
+
+    DataManager::Instance->TapToPlaceStriker(false);
+    tap(-300, kSliderY);
+    app->Step();
+    EXPECT_EQ(changeOvers, 1);
+    EXPECT_FLOAT_EQ(striker->transform()->position().x, dragged);
+
+    DataManager::Instance->TapToPlaceStriker(true);
+    tap(-300, kSliderY);
+    app->Step();
+    EXPECT_EQ(changeOvers, 2);
+    EXPECT_LT(striker->transform()->position().x, startX - 1.0f);
+}
+
+// The first turn of a first match shows its one-line hint until the striker is hit.
+TEST(DeveloperMatch, TheFirstTurnsHintShowsUntilTheStrikerIsHit) {
+    DeveloperLaunch launch("BLACK_AND_WHITE");
+    ASSERT_TRUE(launch.match->WaitForAim());
+    const ShortMessageView* hint = GameplayUIManager::Instance->gameplayView->messageAtTurnStart.get();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->gameObject()->activeInHierarchy());
+    EXPECT_EQ(hint->_msgText->text, "Strike in the Center!");
+
+    BasePlayer* shooter = launch.match->current();
+    const Engine::Vector3 spot = shooter->striker->transform()->position();
+    launch.app->StepWith([&] {
+        shooter->striker->trajectory->SetCurrentMousePos(spot + spot);
+        shooter->actionHandler->strikerAimAction->OnShoot(0.8f);
+    });
+    launch.app->Step();
+    EXPECT_FALSE(hint->gameObject()->activeInHierarchy());
 }
 
 // Every view the rules and the board call in a one-phone match, as the scene built the screen.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +19,6 @@
 #include "hud/MatchScreenView.h"
 #include "hud/PlacementSliderView.h"
 #include "hud/SidePanelView.h"
-#include "hud/TurnWarningView.h"
 #include "inventory/records/StrikerAndPucksManager.h"
 #include "rules/OfflineGameMode.h"
 #include "tests/rules/ColourRaceGame.h"
@@ -99,19 +99,29 @@ TEST_F(MatchScene, TheSceneSeatsTwoPeopleWithTheirPanelsAndTheStandardTurnTime) 
     EXPECT_NEAR(Panel(0)->turnFill->fillAmount(), 1.0f - 5.0f / StrikerAndPucksManager::Instance->strikerData.timeRange.x, 0.05f);
 }
 
-TEST_F(MatchScene, TheTurnTimeBarTurnsRedAndTheWarningCountsTheLastSeconds) {
+TEST_F(MatchScene, TheTurnTimeBarTurnsRedAndTheWarningBlinksHarderAsTheLastSecondsRunOut) {
     SidePanelView* panel = Panel(0);
     const Engine::Color green = panel->turnFill->color;
     ASSERT_TRUE(app->StepUntil([] { return Screen()->timeLeftAnimation->isShown; }, 60 * 25));
-    auto* warning = static_cast<TurnWarningView*>(Screen()->timeLeftAnimation.get());
-    app->Step();
+    ::TimeLeftAnimation* warning = Screen()->timeLeftAnimation.get();
+    EXPECT_NEAR(warning->time, 10.0f, 0.05f);
+    // The strongest blink of the first second and of the ninth: urgency lifts both ends of the blink.
+    const auto strongest = [&](double seconds) {
+        float top = 0.0f;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            app->Step();
+            top = std::max(top, warning->redFlow->alpha);
+        }
+        return top;
+    };
+    const float early = strongest(1.0);
     EXPECT_TRUE(warning->gameObject()->activeSelf());
-    EXPECT_EQ(warning->secondsText->text, "10");
-    app->StepSeconds(3.0);
-    EXPECT_EQ(warning->secondsText->text, "7");
+    EXPECT_GT(early, 0.0f);
+    app->StepSeconds(7.0);
+    const float late = strongest(1.0);
+    EXPECT_GT(late, early + 0.2f);
     // The last quarter of the turn: 5 s of 20.
-    ASSERT_TRUE(app->StepUntil([&] { return panel->timer < SidePanelView::LOW_TIME; }, 60 * 5));
-    app->Step();
+    EXPECT_LT(panel->timer, SidePanelView::LOW_TIME);
     EXPECT_GT(panel->turnFill->color.r, 0.5f);
     EXPECT_LT(panel->turnFill->color.g, 0.5f);
     EXPECT_GT(green.g, 0.5f);
@@ -126,8 +136,8 @@ TEST_F(MatchScene, TheSliderReportsOnlyAPressedDragAndIgnoresTouchesWhileHidden)
     slider->sliderPower.actionsToCallOnUp.Add([&] { ++ups; });
     const float startX = striker->transform()->position().x;
 
-    // A release with no press on the track: its up-actions run, but no placement completes.
-    slider->OnTrackUp();
+    // A release with no press: its up-actions run, but no placement completes.
+    slider->slider->OnUp(nullptr);
     EXPECT_EQ(ups, 1);
     EXPECT_EQ(changeOvers, 0);
 
@@ -139,7 +149,7 @@ TEST_F(MatchScene, TheSliderReportsOnlyAPressedDragAndIgnoresTouchesWhileHidden)
     EXPECT_EQ(ups, 2);
     EXPECT_NEAR(slider->value, 0.25f, 0.01f);
     EXPECT_LT(striker->transform()->position().x, startX - 1.0f);
-    EXPECT_NEAR(slider->handle->anchoredPosition().x, -205.0f, 2.0f);
+    EXPECT_NEAR(slider->slider->rtHandle->anchoredPosition().x, -205.0f, 2.0f);
 
     // Shown again recentred, a press where the handle last stood is a new value again.
     std::vector<float> reported;

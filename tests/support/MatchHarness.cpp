@@ -30,7 +30,6 @@
 #include "hud/MatchScreenView.h"
 #include "hud/PlacementSliderView.h"
 #include "hud/SidePanelView.h"
-#include "hud/TurnWarningView.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/OfflineGameMode.h"

@@ -17,6 +17,8 @@ class NullAudioBackend;
 class DeviceBackend;
 }  // namespace Engine
 
+class TimeLeftAnimation;
+
 namespace Kovra::Verivi {
 class BaseGameMode;
 class BasePlayer;
@@ -29,7 +31,6 @@ class GameplayView;
 class OfflineGameMode;
 class PlayerTeamView;
 class StrikerPowerView;
-class TimeLeftAnimation;
 class Verivi;
 enum class SoundType;
 }  // namespace Kovra::Verivi
@@ -80,7 +81,7 @@ public:
     Kovra::Verivi::OfflineGameMode& offlineMode() const { return *offlineMode_; }
     Kovra::Verivi::GameplayView& screen() const { return *screen_; }
     Kovra::Verivi::PlayerTeamView& panel(int index) const { return *panels_[static_cast<std::size_t>(index)]; }
-    Kovra::Verivi::TimeLeftAnimation& warning() const { return *warning_; }
+    ::TimeLeftAnimation& warning() const { return *warning_; }
     Kovra::Verivi::GameOverView& gameOver() const { return *gameOver_; }
     Kovra::Verivi::GamePlayPopupHandler& popups() const { return *popups_; }
     const std::vector<int>& vibrations() const;
@@ -122,7 +123,7 @@ private:
     Kovra::Verivi::OfflineGameMode* offlineMode_ = nullptr;
     Kovra::Verivi::GameplayView* screen_ = nullptr;
     std::vector<Kovra::Verivi::PlayerTeamView*> panels_;
-    Kovra::Verivi::TimeLeftAnimation* warning_ = nullptr;
+    ::TimeLeftAnimation* warning_ = nullptr;
     Kovra::Verivi::GameOverView* gameOver_ = nullptr;
     Kovra::Verivi::GamePlayPopupHandler* popups_ = nullptr;
     Kovra::Verivi::StrikerPowerView* slider_ = nullptr;

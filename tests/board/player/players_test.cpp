@@ -134,11 +134,11 @@ struct CreditFixture : BoardFixture {
         return false;
     }
     void RunFoulPopup() {
-        ASSERT_EQ(popups->queue.size(), 1u);
-        EXPECT_EQ(popups->queue[0].type, PopUpType::In_Game_Big);
-        EXPECT_FLOAT_EQ(popups->queue[0].timeTakenByAction, 2.0f);
-        EXPECT_TRUE(popups->queue[0].stopTime);
-        popups->queue[0].action();
+        ASSERT_EQ(popups->actions.size(), 1u);
+        EXPECT_EQ(popups->actions[0].popUpType, PopUpType::In_Game_Big);
+        EXPECT_FLOAT_EQ(popups->actions[0].timeTakenByAction, 2.0f);
+        EXPECT_TRUE(popups->actions[0].stopTime);
+        popups->actions[0].action();
     }
 };
 
@@ -176,7 +176,7 @@ TEST_F(CreditFixture, AStrikerFoulReturnsAnOwnCoinOrOnlyShowsTheFoul) {
 
     Coin* white = Pocketed(CoinType::A);
     player->AddCoin(white);
-    popups->queue.clear();
+    popups->actions.clear();
     player->Due();
     EXPECT_EQ(team.coins, std::vector<Coin*>{black});
     EXPECT_TRUE(OnBoard(white));
@@ -203,7 +203,7 @@ TEST_F(CreditFixture, APointsFoulTakesWhiteThenBlackThenTheKing) {
               (std::pair<std::string, std::string>{"Potting a Striker is Foul!", "25 runs will be deducted"}));
 
     // Nothing left to take: the text reads 0.
-    popups->queue.clear();
+    popups->actions.clear();
     player->DuePointBased();
     EXPECT_EQ(team.score, 15);
     RunFoulPopup();

@@ -194,6 +194,38 @@ TEST_F(MatchInWindow, TheGameOverScreenShowsItsButtonsAndPlayAgainOpensTheRematc
     ExpectLit(rematch, 0);
 }
 
+// The turn's last seconds wash the whole screen red, its frame deepest, and the wash goes with
+// the turn.
+TEST_F(MatchInWindow, TheLastSecondsOfATurnWashTheScreenRed) {
+    match = std::make_unique<Testing::OnePhoneMatch>(*app);
+    match->Launch();
+    ASSERT_TRUE(match->WaitForAim());
+    app->Step(3);
+    // Inside the screen's left frame, and on the board.
+    const Vector2 frame = Testing::OnePhoneMatch::CanvasPoint(-532, 0);
+    const Vector2 board = Testing::OnePhoneMatch::Screen({0, 2.6f, 0});
+    const Engine::Image calm = Shot("match_window_calm.png");
+    ::TimeLeftAnimation* warning = GameplayUIManager::Instance->gameplayView->timeLeftAnimation.get();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_FALSE(warning->isShown);
+    ASSERT_TRUE(app->StepUntil([&] { return warning->isShown && warning->redFlow->alpha > 0.8f; }, 60 * 25))
+        << "the warning never blinked at full strength";
+    const Engine::Image warned = Shot("match_window_warning.png");
+    const Color32 calmFrame = At(calm, frame), redFrame = At(warned, frame);
+    EXPECT_TRUE(redFrame.r > 180 && redFrame.g < 60 && redFrame.b < 60) << "frame: " << Describe(redFrame);
+    EXPECT_FALSE(calmFrame.r > 180 && calmFrame.g < 60 && calmFrame.b < 60) << "frame before: " << Describe(calmFrame);
+    const Color32 calmBoard = At(calm, board), redBoard = At(warned, board);
+    EXPECT_GT(int{redBoard.r} - int{redBoard.g}, int{calmBoard.r} - int{calmBoard.g}) << "board: " << Describe(redBoard);
+    EXPECT_TRUE(IsWood(redBoard) || redBoard.r > redBoard.g) << "the wash hid the board: " << Describe(redBoard);
+
+    ASSERT_TRUE(app->StepUntil([&] { return !warning->isShown; }, 60 * 12));
+    app->Step(3);
+    EXPECT_FALSE(warning->gameObject()->activeInHierarchy());
+    const Color32 after = At(Shot("match_window_after_warning.png"), frame);
+    EXPECT_NEAR(after.r, calmFrame.r, 12) << "frame after: " << Describe(after);
+    EXPECT_NEAR(after.g, calmFrame.g, 12) << "frame after: " << Describe(after);
+}
+
 // Both colours given back to the board by the striker-foul penalty, each read where it landed.
 TEST_F(MatchInWindow, ACoinGivenBackForAFoulIsDrawnInItsOwnColour) {
     match = std::make_unique<Testing::OnePhoneMatch>(*app);
