@@ -297,7 +297,7 @@ void GameManager::SetFriendlyMatchData(VeriviGame veriviGame, int roomId) {
         if (matchmaking->buttonBack) matchmaking->buttonBack->interactable = false;
     }
     if (CommonUIManager::Instance && CommonUIManager::Instance->bufferingView)
-        CommonUIManager::Instance->bufferingView->SetActive(false);
+        CommonUIManager::Instance->bufferingView->HideView();
 }
 
 void GameManager::FindOnlineMatch() {
@@ -320,7 +320,7 @@ void GameManager::JoinFriendRoom(const std::string& code) {
     if (network == nullptr || !network->punNetwork) return;
     network->punNetwork->tempRoomName = code;
     if (CommonUIManager::Instance && CommonUIManager::Instance->bufferingView)
-        CommonUIManager::Instance->bufferingView->SetActive(true);
+        CommonUIManager::Instance->bufferingView->ShowView();
     network->punNetwork->JoinGameForPlayWithFriend({});
 }
 
@@ -330,7 +330,7 @@ void GameManager::StartFakeAIGame() {
 
 void GameManager::ShowMessage(const std::string& title, const std::string& message) {
     if (CommonUIManager::Instance && CommonUIManager::Instance->bufferingView)
-        CommonUIManager::Instance->bufferingView->SetActive(false);
+        CommonUIManager::Instance->bufferingView->HideView();
     if (PopupManager* popups = PopupManager::Instance.get(); popups != nullptr && popups->popupSingleButton)
         popups->popupSingleButton->ShowView(title, message, {});
 }

@@ -82,7 +82,7 @@ int DrawBelow(const ChestSystem::Range& range) { return Engine::Random::Gameplay
 
 void HideBuffering() {
     if (CommonUIManager* common = CommonUIManager::Instance.get(); common != nullptr && common->bufferingView)
-        common->bufferingView->SetActive(false);
+        common->bufferingView->HideView();
 }
 
 void ShowMessage(const std::string& title, const std::string& message) {

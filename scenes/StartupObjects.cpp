@@ -106,14 +106,18 @@ void CreateServices() {
 // A busy overlay: the game dimmed under one line of text, taking every press while it shows. The
 // overlay under the canvas is what shows and hides; the root stays active, as the kept root wakes
 // its direct children.
-Engine::Ref<Engine::GameObject> BusyOverlay(const char* name, const char* text, Engine::Transform* parent) {
+// A full-screen overlay over every screen, hidden until its view is shown.
+template <class View>
+View* BusyOverlay(const char* name, const char* text, Engine::Transform* parent, Engine::Text** label = nullptr) {
     auto* root = Engine::GameObject::Create<Engine::RectTransform>(name, parent);
     root->AddComponent<Engine::Canvas>()->sortingOrder = 95;
     auto* overlay = AccountScreens::Cover("Overlay", root->transform());
     AccountScreens::Fill(overlay, AccountScreens::kScrim);
-    AccountScreens::Label("Text", overlay, LocalizationManager::Translate(text), {0, 0});
+    Engine::Text* shown = AccountScreens::Label("Text", overlay, LocalizationManager::Translate(text), {0, 0});
+    if (label != nullptr) *label = shown;
+    auto* view = overlay->gameObject()->AddComponent<View>();
     overlay->gameObject()->SetActive(false);
-    return Engine::Ref<Engine::GameObject>(overlay->gameObject());
+    return view;
 }
 
 void CreateSharedViews() {
@@ -127,8 +131,11 @@ void CreateSharedViews() {
     common->forceUpdateView = Under(ForceUpdateView::Create(), t);
     common->termsAndConditionPopup = Under(TermsAndConditionPopup::Create(), t);
     common->gameEntryView = Under(GameEntryView::Create(), t);
-    common->bufferingView = BusyOverlay("BufferingView", "Please wait...", t);
-    common->processView = BusyOverlay("ProcessView", "Processing...", t);
+    common->bufferingView = BusyOverlay<BufferingView>("BufferingView", "Please wait...", t);
+    Engine::Text* processText = nullptr;
+    ProcessView* process = BusyOverlay<ProcessView>("ProcessView", ProcessView::DEFAULT_MESSAGE, t, &processText);
+    process->textMessage = processText;
+    common->processView = process;
     Under(PopupManager::Create(), t);
 }
 

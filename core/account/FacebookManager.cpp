@@ -29,7 +29,7 @@ namespace {
 
 void HideBufferingView() {
     if (CommonUIManager::Instance && CommonUIManager::Instance->bufferingView) {
-        CommonUIManager::Instance->bufferingView->SetActive(false);
+        CommonUIManager::Instance->bufferingView->HideView();
     }
 }
 

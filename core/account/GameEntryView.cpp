@@ -15,7 +15,12 @@ namespace {
 
 void SetBufferingView(bool shown) {
     if (CommonUIManager::Instance && CommonUIManager::Instance->bufferingView) {
-        CommonUIManager::Instance->bufferingView->SetActive(shown);
+        BufferingView* view = CommonUIManager::Instance->bufferingView.get();
+        if (shown) {
+            view->ShowView();
+        } else {
+            view->HideView();
+        }
     }
 }
 

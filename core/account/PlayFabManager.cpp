@@ -48,7 +48,7 @@ bool IsJsonObject(std::string_view text) {
 
 void HideBufferingView() {
     if (CommonUIManager::Instance && CommonUIManager::Instance->bufferingView) {
-        CommonUIManager::Instance->bufferingView->SetActive(false);
+        CommonUIManager::Instance->bufferingView->HideView();
     }
 }
 

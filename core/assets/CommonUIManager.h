@@ -3,6 +3,8 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "menus/view/BufferingView.h"
+#include "menus/view/ProcessView.h"
 
 namespace Kovra::Verivi {
 
@@ -15,8 +17,8 @@ public:
     Engine::Ref<Engine::GameObject> panelNoInternetConnectionView;
     Engine::Ref<Engine::GameObject> forceUpdateView;
     Engine::Ref<Engine::GameObject> termsAndConditionPopup;
-    Engine::Ref<Engine::GameObject> processView;
-    Engine::Ref<Engine::GameObject> bufferingView;  // shown while a network request is under way
+    Engine::Ref<ProcessView> processView;
+    Engine::Ref<BufferingView> bufferingView;  // shown while a network request is under way
     Engine::Ref<Engine::GameObject> TaskProgressNudge;
     Engine::Ref<Engine::GameObject> gameEntryView;
 

@@ -394,17 +394,36 @@ TEST(StartupChain, TheSocialButtonShowsTheBufferingViewUntilTheLogInIsDone) {
     ASSERT_TRUE(phone.server.Started());
     phone.Launch();
     ASSERT_TRUE(phone.Wait([] { return EntryShown(); }));
-    const Engine::Ref<Engine::GameObject> buffering = CommonUIManager::Instance->bufferingView;
+    const Engine::Ref<BufferingView> buffering = CommonUIManager::Instance->bufferingView;
     ASSERT_TRUE(buffering);
-    EXPECT_FALSE(buffering->activeSelf());
+    EXPECT_FALSE(buffering->IsShown());
     GameEntryView::Instance->OnLoginWithFacebookButtonClicked();
-    EXPECT_TRUE(buffering->activeInHierarchy());
+    EXPECT_TRUE(buffering->IsShown());
     SocialLoginScreen* screen = FacebookManager::Instance()->LoginScreen();
     ASSERT_TRUE(phone.Wait([&] { return screen->IsShown(); }));
     screen->nameField->setText("Ravi");
     screen->Submit();
     ASSERT_TRUE(phone.Wait(HomeShown));
-    EXPECT_FALSE(buffering->activeSelf());
+    EXPECT_FALSE(buffering->IsShown());
+}
+
+// The process overlay the start-up objects make is the shared view: shown with its message over
+// every screen, hidden again by its view.
+TEST(StartupChain, TheProcessOverlayShowsItsMessageThroughItsView) {
+    StartupPhone phone([] { TermsAndConditionPopup::TermsAndConditionAccepted(1); });
+    ASSERT_TRUE(phone.server.Started());
+    phone.Launch();
+    ProcessView* process = CommonUIManager::Instance->processView.get();
+    ASSERT_NE(process, nullptr);
+    ASSERT_TRUE(process->textMessage);
+    EXPECT_FALSE(process->IsShown());
+    process->ShowView();
+    EXPECT_TRUE(process->IsShown());
+    EXPECT_EQ(process->textMessage->text, "Processing...");
+    process->ShowView("Restoring purchases");
+    EXPECT_EQ(process->textMessage->text, "Restoring purchases");
+    process->HideView();
+    EXPECT_FALSE(process->IsShown());
 }
 
 }  // namespace
