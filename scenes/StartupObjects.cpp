@@ -34,6 +34,7 @@
 #include "inventory/EquipmentItemInfoPopup.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/WinChestManager.h"
+#include "inventory/ui/EquipmentScreen.h"
 #include "menus/ForceUpdateView.h"
 #include "menus/HomeView.h"
 #include "menus/LoadingPercentage.h"
@@ -169,6 +170,7 @@ void CreateMenuRegistry() {
         popup->SetActive(false);
         registry->*field = Engine::Ref<Engine::GameObject>(popup);
     }
+    Prefabs::CreateEquipmentScreen(home->transform(), {registry->standardEquipmentItemInfoPopup, registry->rareEquipmentItemInfoPopup, registry->epicEquipmentItemInfoPopup});
 }
 
 }  // namespace

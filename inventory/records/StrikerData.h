@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "inventory/records/StrikerInfo.h"
+
+namespace Kovra::Verivi {
+
+// The values of a stat at scale value 1 (x) and at scale value 10 (y).
+struct Range {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("x", x);
+        v("y", y);
+    }
+
+    // A stat value mapped into the range; values outside 1..10 give the nearer end.
+    float Map(int value) const {
+        float t = static_cast<float>(value - STAT_SCALE_MIN) / static_cast<float>(STAT_SCALE_MAX - STAT_SCALE_MIN);
+        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        return x + (y - x) * t;
+    }
+};
+
+struct StrikerData {
+    std::vector<StrikerInfo> strikerInfos;
+    float defaultMaxPower = 0.0f;
+    float defaultAimLength = 0.0f;
+    // A new side's turn length before its striker's time stat applies.
+    float defaultTime = 0.0f;
+    Range powerRange;
+    Range aimLengthRange;
+    Range timeRange;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("strikerInfos", strikerInfos);
+        v("defaultMaxPower", defaultMaxPower);
+        v("defaultAimLength", defaultAimLength);
+        v("defaultTime", defaultTime);
+        v("powerRange", powerRange);
+        v("aimLengthRange", aimLengthRange);
+        v("timeRange", timeRange);
+    }
+
+    const StrikerInfo* Find(int itemId) const {
+        for (const StrikerInfo& info : strikerInfos)
+            if (info.itemId == itemId) return &info;
+        return nullptr;
+    }
+    // By rarity, then by id; authoring only.
+    void SortByRarity();
+};
+
+struct PucksData {
+    std::vector<PuckInfo> puckInfos;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("puckInfos", puckInfos);
+    }
+
+    const PuckInfo* Find(int itemId) const {
+        for (const PuckInfo& info : puckInfos)
+            if (info.itemId == itemId) return &info;
+        return nullptr;
+    }
+    void SortByRarity();
+};
+
+}  // namespace Kovra::Verivi

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "inventory/records/StrikerInfo.h"
+
+namespace Kovra::Verivi {
+
+class EquipmentView;
+
+// One card of the equipment screen. A card keeps the id of its item only and looks the item's
+// entry up on every redraw, so it never holds on to an entry the inventory has moved.
+class ShopItem : public Engine::Component {
+public:
+    Engine::Ref<Engine::Text> itemName;
+    Engine::Ref<Engine::Text> itemType;
+    Engine::Ref<Engine::UI::Image> itemImage;
+    Engine::Ref<Engine::UI::Image> background;
+    // The dimming overlay and padlock of a locked card, the in-use or new mark.
+    Engine::Ref<Engine::UI::Image> cardImage;
+    Engine::Ref<Engine::UI::Image> lockImage;
+    Engine::Ref<Engine::UI::Image> usingOrNewImage;
+    // The card-count bar and its text; the availability line of a locked card.
+    Engine::Ref<Engine::GameObject> currentProgressParent;
+    Engine::Ref<Engine::UI::Image> cardAmountFillImage;
+    Engine::Ref<Engine::Text> currentAmountOfCards;
+    Engine::Ref<Engine::Text> availibityText;
+    // The advert progress of an item still to be unlocked by adverts.
+    Engine::Ref<Engine::GameObject> adEquipmentRewardParent;
+    Engine::Ref<Engine::UI::Image> watchedAdFillImage;
+    Engine::Ref<Engine::Text> currentAdProgressText;
+
+    Engine::Ref<EquipmentView> view;
+    int itemId = 0;
+    RarityType rarity = RarityType::STANDARD;
+    bool isAdEquipment = false;
+    bool isLocked = false;
+
+    // Draws the card again from the inventory's entry for its item.
+    virtual void UpdateShopItem() = 0;
+    // The card's tap: equips an owned item, opens the item's information otherwise.
+    virtual void OnSelect() = 0;
+
+protected:
+    // The name, type and picture in white at this alpha (locked cards are half faded).
+    void SetAlpha(float alpha);
+    // Hides every optional part before a state draws what it shows.
+    void HideOptional();
+    // Fills the card-count bar: "held/needed" and the ratio, or "MAX" and a full bar.
+    void SetCardCount(int held, int needed);
+    void SetCardCountMax();
+    // The advert bar: watched out of required.
+    void SetAdProgress(int watched, int required);
+    // The in-use mark when the item is the equipped one, else the new mark once.
+    void SetMark(bool equipped, bool& isNewCard);
+};
+
+}  // namespace Kovra::Verivi
