@@ -170,7 +170,7 @@ void CreateMenuRegistry() {
         popup->SetActive(false);
         registry->*field = Engine::Ref<Engine::GameObject>(popup);
     }
-    Prefabs::CreateEquipmentScreen(home->transform(), {registry->standardEquipmentItemInfoPopup, registry->rareEquipmentItemInfoPopup, registry->epicEquipmentItemInfoPopup});
+    Prefabs::CreateEquipmentScreen(t, {registry->standardEquipmentItemInfoPopup, registry->rareEquipmentItemInfoPopup, registry->epicEquipmentItemInfoPopup});
 }
 
 }  // namespace

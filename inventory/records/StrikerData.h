@@ -16,13 +16,6 @@ struct Range {
         v("x", x);
         v("y", y);
     }
-
-    // A stat value mapped into the range; values outside 1..10 give the nearer end.
-    float Map(int value) const {
-        float t = static_cast<float>(value - STAT_SCALE_MIN) / static_cast<float>(STAT_SCALE_MAX - STAT_SCALE_MIN);
-        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-        return x + (y - x) * t;
-    }
 };
 
 struct StrikerData {

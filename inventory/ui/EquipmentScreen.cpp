@@ -76,7 +76,10 @@ Engine::Transform* Grid(const char* name, Engine::Transform* parent) {
 
 EquipmentView* CreateEquipmentScreen(Engine::Transform* parent, const EquipmentInfoPopups& popups) {
     CreateCatalogue();
-    auto* page = Parts::Cover("EquipmentPage", parent);
+    // A canvas of its own under a plain holder, so the page lays out on the whole screen wherever
+    // the home screen puts it, not inside the rectangle of whatever holds it.
+    auto* holder = Engine::GameObject::Create("Equipment", parent);
+    auto* page = Engine::GameObject::Create<Engine::RectTransform>("EquipmentPage", holder->transform())->transform();
     page->gameObject()->AddComponent<Engine::Canvas>()->sortingOrder = 5;
     auto* screen = Parts::Cover("EquipmentView", page);
     Parts::Fill(screen, {0.09f, 0.11f, 0.17f, 1});

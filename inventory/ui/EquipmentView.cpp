@@ -189,8 +189,15 @@ void EquipmentView::SetNotification(RewardType type) {
 }
 
 void EquipmentView::SelectTab(bool strikers) {
-    if (strikerPanelToggle) strikerPanelToggle->SetIsOnWithoutNotify(strikers);
-    if (pucksPanelToggle) pucksPanelToggle->SetIsOnWithoutNotify(!strikers);
+    // The chosen tab lit, the other one dimmed.
+    const auto light = [](const Engine::Ref<Engine::Toggle>& tab, bool on) {
+        if (!tab) return;
+        tab->SetIsOnWithoutNotify(on);
+        if (auto* face = tab->GetComponent<Engine::UI::Image>())
+            face->color = on ? Engine::Color{0.22f, 0.46f, 0.86f, 1} : Engine::Color{0.20f, 0.24f, 0.34f, 1};
+    };
+    light(strikerPanelToggle, strikers);
+    light(pucksPanelToggle, !strikers);
     SetActive(strikers ? newStrikerNotification : newPuckNotification, false);
     SetActive(strikerPanel, strikers);
     SetActive(pucksPanel, !strikers);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/player/BasePlayer.h"
 #include "inventory/EquipmentCatalogue.h"
 #include "inventory/records/CatalogueValidator.h"
 #include "tests/inventory/support/Catalogue.h"
@@ -56,9 +57,10 @@ struct RangeCase {
 
 class StatRange : public ::testing::TestWithParam<RangeCase> {};
 
+// The match's players map a catalogue stat through its range.
 TEST_P(StatRange, MapsTheScaleOntoTheRangeAndClampsOutsideIt) {
     const Range range{20.0f, 30.0f};
-    EXPECT_FLOAT_EQ(range.Map(GetParam().value), GetParam().expected);
+    EXPECT_FLOAT_EQ(BasePlayer::StatInRange(GetParam().value, range), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StatRange,

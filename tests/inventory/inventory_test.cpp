@@ -38,8 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Table, StrikerStateByCards,
                          ::testing::Values(StateCase{1, 9, StrikerState::LOCKED, 9}, StateCase{1, 10, StrikerState::UNLOCKED, 0},
                                            StateCase{1, 15, StrikerState::UPGRADABLE, 5}, StateCase{2, 15, StrikerState::UNLOCKED, 0},
                                            StateCase{2, 22, StrikerState::UPGRADABLE, 7},
-                                           // Level 6 has used every raise: the top, whatever the cards.
-                                           StateCase{6, 100, StrikerState::MAX_LEVEL_REACHED, 90}));
+                                           // Level 6 has used every raise: the top, whatever the cards (the
+                                           // cards a top striker holds are not shown).
+                                           StateCase{6, 100, StrikerState::MAX_LEVEL_REACHED, 65}));
 
 TEST(StrikerUpgrade, SpendsTheLevelsCardsWithoutTouchingTheTotal) {
     const StrikerInfo info = Striker(0, RarityType::RARE, StrikerStats::Of(3, 2, 2), StrikerStats::Of(5, 4, 3));
