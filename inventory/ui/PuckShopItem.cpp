@@ -27,42 +27,26 @@ void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
 
 }  // namespace
 
-const PuckInfo* PuckShopItem::Info() const {
+const PuckInfo* PuckShopItem::Info() const { return static_cast<const PuckInfo*>(Lookup(itemId)); }
+
+const BaseItemInfo* PuckShopItem::Lookup(int id) const {
     const StrikerAndPucksManager* catalogue = StrikerAndPucksManager::Instance.get();
-    return catalogue != nullptr ? catalogue->FindPuck(itemId) : nullptr;
+    return catalogue != nullptr ? catalogue->FindPuck(id) : nullptr;
 }
 
-void PuckShopItem::Present(const PuckInfo& info) {
-    itemId = info.itemId;
-    rarity = info.rarityType;
-    if (itemName) itemName->text = info.name;
-    if (itemType) itemType->text = RarityName(info.rarityType);
+const std::vector<Engine::SpritePtr>* PuckShopItem::Pictures() const {
     const EquipmentSprites* sprites = EquipmentSprites::Instance.get();
-    if (itemImage && sprites != nullptr && static_cast<std::size_t>(itemId) < sprites->puckSprites.size())
-        itemImage->sprite = sprites->puckSprites[static_cast<std::size_t>(itemId)];
+    return sprites != nullptr ? &sprites->puckSprites : nullptr;
 }
 
-void PuckShopItem::Init(const PuckInventoryInfo& entry) {
-    const StrikerAndPucksManager* catalogue = StrikerAndPucksManager::Instance.get();
-    const PuckInfo* info = catalogue != nullptr ? catalogue->FindPuck(entry.puckId) : nullptr;
-    if (info == nullptr) return;
-    Present(*info);
-    UpdateShopItem();
-}
+void PuckShopItem::Init(const PuckInventoryInfo& entry) { ShowItem(entry.puckId, false); }
 
 void PuckShopItem::Init(const PuckInfo& info) {
     Present(info);
     InitPuckState(nullptr);
 }
 
-void PuckShopItem::Init(const AdEquipmentRewardData& advert) {
-    const StrikerAndPucksManager* catalogue = StrikerAndPucksManager::Instance.get();
-    const PuckInfo* info = catalogue != nullptr ? catalogue->FindPuck(advert.equipmentIndex) : nullptr;
-    if (info == nullptr) return;
-    Present(*info);
-    isAdEquipment = true;
-    UpdateShopItem();
-}
+void PuckShopItem::Init(const AdEquipmentRewardData& advert) { ShowItem(advert.equipmentIndex, true); }
 
 void PuckShopItem::UpdateShopItem() {
     InventoryManager* inventory = InventoryManager::Instance.get();
@@ -73,9 +57,7 @@ void PuckShopItem::InitPuckState(PuckInventoryInfo* entry) {
     const PuckInfo* info = Info();
     if (info == nullptr) return;
     HideOptional();
-    const EquipmentSprites* sprites = EquipmentSprites::Instance.get();
-    const auto r = static_cast<std::size_t>(rarity);
-    if (background && sprites != nullptr && r < RARITY_COUNT) background->sprite = sprites->rarityCards[r];
+    DrawFace();
     const DataManager* data = DataManager::Instance.get();
     const bool equipped = entry != nullptr && data != nullptr && data->playerData.puckIndex == itemId;
     if (entry != nullptr && !entry->IsLocked()) {
@@ -85,22 +67,7 @@ void PuckShopItem::InitPuckState(PuckInventoryInfo* entry) {
         SetMark(equipped, entry->isNewCard);
         return;
     }
-    isLocked = true;
-    if (isAdEquipment) {
-        const AdEquipmentRewardManager* ads = AdEquipmentRewardManager::Instance.get();
-        Show(adEquipmentRewardParent, true);
-        SetAdProgress(ads != nullptr ? ads->GetMyWatchedAdsNumber(EquipmentType::PUCK, itemId) : 0,
-                      ads != nullptr ? ads->GetMyMaxAdToWatch(EquipmentType::PUCK, itemId) : 0);
-    } else {
-        Show(currentProgressParent, true);
-        Show(availibityText, true);
-        if (availibityText) availibityText->text = "";
-    }
-    SetCardCount(entry != nullptr ? entry->numberOfPuckCards : 0, info->numberOfCardsRequiredToUnlockPuck);
-    SetAlpha(0.5f);
-    if (cardImage && sprites != nullptr && r < RARITY_COUNT) cardImage->sprite = sprites->lockedFades[r];
-    Show(cardImage, true);
-    Show(lockImage, true);
+    DrawLocked(EquipmentType::PUCK, entry != nullptr ? entry->numberOfPuckCards : 0, info->numberOfCardsRequiredToUnlockPuck);
 }
 
 void PuckShopItem::OnSelect() {

@@ -18,7 +18,8 @@ public:
 
 private:
     const PuckInfo* Info() const;
-    void Present(const PuckInfo& info);
+    const BaseItemInfo* Lookup(int id) const override;
+    const std::vector<Engine::SpritePtr>* Pictures() const override;
     void InitPuckState(Orlek::Verivi::InventorySystem::PuckInventoryInfo* entry);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "inventory/AdEquipmentRewardManager.h"
 #include "inventory/EquipmentSprites.h"
 
 namespace Kovra::Verivi {
@@ -19,6 +20,24 @@ void Show(const Engine::Ref<W>& widget, bool on) {
 }
 
 }  // namespace
+
+void ShopItem::ShowItem(int id, bool advert) {
+    const BaseItemInfo* info = Lookup(id);
+    if (info == nullptr) return;
+    Present(*info);
+    if (advert) isAdEquipment = true;
+    UpdateShopItem();
+}
+
+void ShopItem::Present(const BaseItemInfo& info) {
+    itemId = info.itemId;
+    rarity = info.rarityType;
+    if (itemName) itemName->text = info.name;
+    if (itemType) itemType->text = RarityName(info.rarityType);
+    const std::vector<Engine::SpritePtr>* pictures = Pictures();
+    if (itemImage && pictures != nullptr && static_cast<std::size_t>(itemId) < pictures->size())
+        itemImage->sprite = (*pictures)[static_cast<std::size_t>(itemId)];
+}
 
 void ShopItem::SetAlpha(float alpha) {
     const Engine::Color tint{1, 1, 1, alpha};
@@ -51,6 +70,34 @@ void ShopItem::SetAdProgress(int watched, int required) {
     const float fill = required > 0 ? std::clamp(static_cast<float>(watched) / static_cast<float>(required), 0.0f, 1.0f) : 0.0f;
     if (watchedAdFillImage) watchedAdFillImage->setFillAmount(fill);
     if (currentAdProgressText) currentAdProgressText->text = std::to_string(watched) + "/" + std::to_string(required);
+}
+
+void ShopItem::DrawFace() {
+    const EquipmentSprites* sprites = EquipmentSprites::Instance.get();
+    const auto r = static_cast<std::size_t>(rarity);
+    if (background && sprites != nullptr && r < RARITY_COUNT) background->sprite = sprites->rarityCards[r];
+}
+
+void ShopItem::DrawLocked(Orlek::Verivi::InventorySystem::EquipmentType type, int held, int needed) {
+    using Orlek::Verivi::InventorySystem::AdEquipmentRewardManager;
+    isLocked = true;
+    if (isAdEquipment) {
+        const AdEquipmentRewardManager* ads = AdEquipmentRewardManager::Instance.get();
+        Show(adEquipmentRewardParent, true);
+        SetAdProgress(ads != nullptr ? ads->GetMyWatchedAdsNumber(type, itemId) : 0,
+                      ads != nullptr ? ads->GetMyMaxAdToWatch(type, itemId) : 0);
+    } else {
+        Show(currentProgressParent, true);
+        Show(availibityText, true);
+        if (availibityText) availibityText->text = "";
+    }
+    SetCardCount(held, needed);
+    SetAlpha(0.5f);
+    const EquipmentSprites* sprites = EquipmentSprites::Instance.get();
+    const auto r = static_cast<std::size_t>(rarity);
+    if (cardImage && sprites != nullptr && r < RARITY_COUNT) cardImage->sprite = sprites->lockedFades[r];
+    Show(cardImage, true);
+    Show(lockImage, true);
 }
 
 void ShopItem::SetMark(bool equipped, bool& isNewCard) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "inventory/records/EquipmentType.h"
 #include "inventory/records/StrikerInfo.h"
 
 namespace Kovra::Verivi {
@@ -42,10 +45,18 @@ public:
 
     // Draws the card again from the inventory's entry for its item.
     virtual void UpdateShopItem() = 0;
+    // Becomes the card of catalogue item `id`, still to be unlocked by adverts when `advert` is set,
+    // and draws it; an id the catalogue lacks leaves the card as it is.
+    void ShowItem(int id, bool advert);
     // The card's tap: equips an owned item, opens the item's information otherwise.
     virtual void OnSelect() = 0;
 
 protected:
+    // The catalogue entry of an item of this card's kind, and the pictures of that kind by id.
+    virtual const BaseItemInfo* Lookup(int id) const = 0;
+    virtual const std::vector<Engine::SpritePtr>* Pictures() const = 0;
+    // Takes the item's id and shows its name, rarity and picture.
+    void Present(const BaseItemInfo& info);
     // The name, type and picture in white at this alpha (locked cards are half faded).
     void SetAlpha(float alpha);
     // Hides every optional part before a state draws what it shows.
@@ -55,6 +66,11 @@ protected:
     void SetCardCountMax();
     // The advert bar: watched out of required.
     void SetAdProgress(int watched, int required);
+    // The rarity's card face.
+    void DrawFace();
+    // A locked card: the cards (or, for an advert item, the adverts) towards the unlock, faded,
+    // with the overlay and padlock of its rarity.
+    void DrawLocked(Orlek::Verivi::InventorySystem::EquipmentType type, int held, int needed);
     // The in-use mark when the item is the equipped one, else the new mark once.
     void SetMark(bool equipped, bool& isNewCard);
 };

@@ -43,42 +43,26 @@ int EquippedStriker() {
 
 }  // namespace
 
-const StrikerInfo* StrikerShopItem::Info() const {
+const StrikerInfo* StrikerShopItem::Info() const { return static_cast<const StrikerInfo*>(Lookup(itemId)); }
+
+const BaseItemInfo* StrikerShopItem::Lookup(int id) const {
     const StrikerAndPucksManager* catalogue = StrikerAndPucksManager::Instance.get();
-    return catalogue != nullptr ? catalogue->FindStriker(itemId) : nullptr;
+    return catalogue != nullptr ? catalogue->FindStriker(id) : nullptr;
 }
 
-void StrikerShopItem::Present(const StrikerInfo& info) {
-    itemId = info.itemId;
-    rarity = info.rarityType;
-    if (itemName) itemName->text = info.name;
-    if (itemType) itemType->text = RarityName(info.rarityType);
+const std::vector<Engine::SpritePtr>* StrikerShopItem::Pictures() const {
     const EquipmentSprites* sprites = EquipmentSprites::Instance.get();
-    if (itemImage && sprites != nullptr && static_cast<std::size_t>(itemId) < sprites->strikerSprites.size())
-        itemImage->sprite = sprites->strikerSprites[static_cast<std::size_t>(itemId)];
+    return sprites != nullptr ? &sprites->strikerSprites : nullptr;
 }
 
-void StrikerShopItem::Init(const StrikerInventoryInfo& entry) {
-    const StrikerAndPucksManager* catalogue = StrikerAndPucksManager::Instance.get();
-    const StrikerInfo* info = catalogue != nullptr ? catalogue->FindStriker(entry.strikerId) : nullptr;
-    if (info == nullptr) return;
-    Present(*info);
-    UpdateShopItem();
-}
+void StrikerShopItem::Init(const StrikerInventoryInfo& entry) { ShowItem(entry.strikerId, false); }
 
 void StrikerShopItem::Init(const StrikerInfo& info) {
     Present(info);
     InitStrikerState(nullptr);
 }
 
-void StrikerShopItem::Init(const AdEquipmentRewardData& advert) {
-    const StrikerAndPucksManager* catalogue = StrikerAndPucksManager::Instance.get();
-    const StrikerInfo* info = catalogue != nullptr ? catalogue->FindStriker(advert.equipmentIndex) : nullptr;
-    if (info == nullptr) return;
-    Present(*info);
-    isAdEquipment = true;
-    UpdateShopItem();
-}
+void StrikerShopItem::Init(const AdEquipmentRewardData& advert) { ShowItem(advert.equipmentIndex, true); }
 
 void StrikerShopItem::UpdateShopItem() {
     InventoryManager* inventory = InventoryManager::Instance.get();
@@ -115,32 +99,15 @@ void StrikerShopItem::InitStrikerState(StrikerInventoryInfo* entry) {
     Show(unlockButton, false);
     const StrikerState state = entry != nullptr ? entry->currentStrikerState : StrikerState::LOCKED;
     const bool equipped = entry != nullptr && itemId == EquippedStriker();
-    const EquipmentSprites* sprites = EquipmentSprites::Instance.get();
-    const auto r = static_cast<std::size_t>(rarity);
-    if (background && sprites != nullptr && r < RARITY_COUNT) background->sprite = sprites->rarityCards[r];
+    DrawFace();
     if (state != StrikerState::LOCKED) {
         isAdEquipment = false;
         Show(adEquipmentRewardParent, false);
     }
     switch (state) {
         case StrikerState::LOCKED: {
-            isLocked = true;
-            const int held = entry != nullptr ? entry->currentLevelStrikerCards : 0;
-            if (isAdEquipment) {
-                const AdEquipmentRewardManager* ads = AdEquipmentRewardManager::Instance.get();
-                Show(adEquipmentRewardParent, true);
-                SetAdProgress(ads != nullptr ? ads->GetMyWatchedAdsNumber(EquipmentType::STRIKER, itemId) : 0,
-                              ads != nullptr ? ads->GetMyMaxAdToWatch(EquipmentType::STRIKER, itemId) : 0);
-            } else {
-                Show(currentProgressParent, true);
-                Show(availibityText, true);
-                if (availibityText) availibityText->text = "";
-            }
-            SetCardCount(held, info->numberOfRequiredCardsToUnlockStriker);
-            SetAlpha(0.5f);
-            if (cardImage && sprites != nullptr && r < RARITY_COUNT) cardImage->sprite = sprites->lockedFades[r];
-            Show(cardImage, true);
-            Show(lockImage, true);
+            DrawLocked(EquipmentType::STRIKER, entry != nullptr ? entry->currentLevelStrikerCards : 0,
+                       info->numberOfRequiredCardsToUnlockStriker);
             if (info->canUnlockByGem && !isAdEquipment) {
                 const InventoryManager* inventory = InventoryManager::Instance.get();
                 if (unlockCostText) unlockCostText->text = "Unlock " + std::to_string(inventory != nullptr ? inventory->GemUnlockPrice(itemId) : 0);

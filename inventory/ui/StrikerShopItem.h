@@ -38,7 +38,8 @@ public:
 
 private:
     const StrikerInfo* Info() const;
-    void Present(const StrikerInfo& info);
+    const BaseItemInfo* Lookup(int id) const override;
+    const std::vector<Engine::SpritePtr>* Pictures() const override;
     void InitStrikerState(Orlek::Verivi::InventorySystem::StrikerInventoryInfo* entry);
     void SetStats(const StrikerStats& current, const StrikerInfo& info, bool glow);
     Engine::Routine UpgradeAnimation();

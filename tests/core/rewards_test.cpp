@@ -130,7 +130,7 @@ TEST_P(Rewards, RoutedByTypeWithOneEventAndOneSave) {
     got.emotes = Numbers(cosmetics->cosmeticsUnlockData.unlockedEmotes);
     for (const auto& s : inventory->strikerInventoryInfos) {
         got.strikerCards += s.totalStrikerCards;
-        got.strikerOwned = got.strikerOwned || s.currentLevel == 1;
+        got.strikerOwned = got.strikerOwned || s.currentStrikerState != Orlek::Verivi::InventorySystem::StrikerState::LOCKED;
     }
     for (const auto& p : inventory->puckInventoryInfos) got.puckCards += p.numberOfPuckCards;
 
@@ -179,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                    Expect({[](Outcome& o) { o.chestLine = "Chest claimed: type 1 from ad pass"; o.tasks = {"10:1"}; }})},
         RewardCase{"GoldAny", Route::Any, R(RT::GOLD, 1, 0, 2),
                    Expect({[](Outcome& o) { o.chestLine = "Chest claimed: type 3 from room 2 slot chest"; o.tasks = {"10:1"}; }})},
-        RewardCase{"Striker", Route::General, R(RT::STRIKER, 1, 6), Expect({[](Outcome& o) { o.strikerOwned = true; }})},
+        RewardCase{"Striker", Route::General, R(RT::STRIKER, 1, 6), Expect({[](Outcome& o) {
+                       o.strikerOwned = true;
+                       o.strikerCards = 10;
+                   }})},
         RewardCase{"SuperAim", Route::General, R(RT::SUPER_AIM, 3), Expect({[](Outcome& o) { o.aimAssists = 2; }})},
         RewardCase{"NoAds", Route::Any, R(RT::NO_ADS, 0), Expect({[](Outcome& o) { o.noAds = true; }})},
         RewardCase{"FreeStrikes", Route::General, R(RT::Free_Lucky_Strike, 2), Expect({[](Outcome& o) { o.freeStrikes = 2; }})},
