@@ -85,7 +85,7 @@ Item* Card(const std::string& name, Engine::Transform* parent, RarityType rarity
         Parts::Fill(Parts::Cover("Face", root), Color::white()));
     if (sprites != nullptr) item->background->sprite = sprites->rarityCards[r];
     item->itemImage = Engine::Ref<Engine::UI::Image>(Picture("Picture", root, {200, 200}, {0, 105}));
-    item->itemName = Engine::Ref<Engine::Text>(Caption("Name", root, "", {0, -20}, {300, 52}, 40, kInk));
+    item->itemName = Engine::Ref<Engine::Text>(Caption("Name", root, "", {0, -20}, {296, 52}, ShopItem::NAME_FONT_SIZE, kInk));
     item->itemType = Engine::Ref<Engine::Text>(Caption("Rarity", root, "", {0, -60}, {300, 34}, 26, RarityInk(rarity)));
 
     auto* cards = Parts::Node("Cards", root, {270, 40}, {0, -205});

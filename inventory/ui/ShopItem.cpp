@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ui/RectTransform.h"
 #include "inventory/AdEquipmentRewardManager.h"
 #include "inventory/EquipmentSprites.h"
 
@@ -32,7 +33,13 @@ void ShopItem::ShowItem(int id, bool advert) {
 void ShopItem::Present(const BaseItemInfo& info) {
     itemId = info.itemId;
     rarity = info.rarityType;
-    if (itemName) itemName->text = info.name;
+    if (itemName) {
+        itemName->text = info.name;
+        // A long name steps down in size until it fits the card, never below what reads at card size.
+        const float width = static_cast<Engine::RectTransform*>(itemName->transform())->sizeDelta().x;
+        for (itemName->fontSize = NAME_FONT_SIZE; itemName->fontSize > MIN_NAME_FONT_SIZE && itemName->preferredSize().x > width;)
+            itemName->fontSize -= 2;
+    }
     if (itemType) itemType->text = RarityName(info.rarityType);
     const std::vector<Engine::SpritePtr>* pictures = Pictures();
     if (itemImage && pictures != nullptr && static_cast<std::size_t>(itemId) < pictures->size())

@@ -19,6 +19,9 @@ class EquipmentView;
 // entry up on every redraw, so it never holds on to an entry the inventory has moved.
 class ShopItem : public Engine::Component {
 public:
+    static constexpr int NAME_FONT_SIZE = 40;
+    static constexpr int MIN_NAME_FONT_SIZE = 28;
+
     Engine::Ref<Engine::Text> itemName;
     Engine::Ref<Engine::Text> itemType;
     Engine::Ref<Engine::UI::Image> itemImage;

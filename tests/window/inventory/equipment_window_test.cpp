@@ -156,6 +156,8 @@ TEST_P(EquipmentPageInWindow, ShowsEveryCardWithItsArtRarityStateAndLevel) {
             << "card " << card.itemId << ": disc " << Describe(disc) << " on face " << Describe(face);
         // The name and the rarity are written, and readable at the card's size.
         EXPECT_FALSE(card.itemName->text.empty());
+        EXPECT_LE(card.itemName->preferredSize().x, Canvas(card.itemName->transform()).width + 0.5f)
+            << "the name of card " << card.itemId << " runs past its card";
         EXPECT_EQ(card.itemType->text, RarityName(card.rarity));
         EXPECT_GE(card.itemName->fontSize * shot.width / 1080, 20) << "names too small to read";
         // Text and bars stay inside the card.
@@ -181,6 +183,40 @@ TEST_P(EquipmentPageInWindow, ShowsEveryCardWithItsArtRarityStateAndLevel) {
     EXPECT_TRUE(card(3).isLocked);
     EXPECT_EQ(card(3).currentAmountOfCards->text, "7/20");
     EXPECT_TRUE(card(3).lockImage->gameObject()->activeInHierarchy());
+}
+
+TEST_P(EquipmentPageInWindow, ThePuckTabShowsEveryPuckSetWithItsState) {
+    EquipmentView* view = EquipmentView::Instance.get();
+    ASSERT_NE(view, nullptr);
+    view->pucksPanelToggle->setIsOn(true);
+    app->Step(3);
+    EXPECT_FALSE(view->strikerPanel->activeSelf());
+    ASSERT_TRUE(view->pucksPanel->activeSelf());
+    Engine::Image shot;
+    ASSERT_TRUE(render->renderer().ReadPixels(shot));
+    Engine::SavePng(shot, std::string("pucks_") + GetParam().shot);
+    const auto& cards = view->puckItems;
+    ASSERT_EQ(cards.size(), StrikerAndPucksManager::Instance->pucksData.puckInfos.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const PuckShopItem& card = *cards[i];
+        EXPECT_TRUE(Inside(Canvas(card.transform()))) << "puck card " << card.itemId << " is clipped";
+        for (std::size_t j = i + 1; j < cards.size(); ++j)
+            EXPECT_FALSE(Overlap(Canvas(card.transform()), Canvas(cards[j]->transform())));
+        EXPECT_EQ(card.itemImage->sprite, EquipmentSprites::Instance->puckSprites[static_cast<std::size_t>(card.itemId)]);
+        EXPECT_LE(card.itemName->preferredSize().x, Canvas(card.itemName->transform()).width + 0.5f)
+            << "the name of puck card " << card.itemId << " runs past its card";
+        EXPECT_EQ(card.isLocked, card.itemId != 0) << card.itemId;
+    }
+    const auto card = [&](int id) -> const PuckShopItem& {
+        for (const auto& c : cards)
+            if (c->itemId == id) return *c;
+        return *cards.front();
+    };
+    // Puck set 1 is still to be unlocked by adverts; 2 holds 5 of its 20 cards.
+    EXPECT_TRUE(card(1).adEquipmentRewardParent->activeSelf());
+    EXPECT_EQ(card(1).currentAdProgressText->text, "0/2");
+    EXPECT_EQ(card(2).currentAmountOfCards->text, "5/20");
+    EXPECT_TRUE(card(0).usingOrNewImage->gameObject()->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EquipmentPageInWindow,
