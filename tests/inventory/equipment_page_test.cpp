@@ -187,3 +187,24 @@ TEST_F(EquipmentPageOnAPhone, TheMatchPlaysWithTheCataloguesStriker) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player whose record holds no inventory yet starts with the authored one: the striker and puck
+// set the profile equips by default, both unlocked.
+TEST(NewInventory, APlayerWithoutAnInventoryStartsWithTheAuthoredOne) {
+    StartupTest::StartupPhone phone(StartupTest::ReturningGuest);
+    phone.Launch();
+    ASSERT_TRUE(phone.Wait(HomeShown));
+    const InventoryManager* inventory = InventoryManager::Instance.get();
+    ASSERT_NE(inventory, nullptr);
+    const StrikerInventoryInfo* striker = inventory->FindStriker(DataManager::Instance->playerData.strikerIndex);
+    const PuckInventoryInfo* puck = inventory->FindPuck(DataManager::Instance->playerData.puckIndex);
+    ASSERT_NE(striker, nullptr);
+    ASSERT_NE(puck, nullptr);
+    EXPECT_EQ(striker->currentStrikerState, StrikerState::UNLOCKED);
+    EXPECT_EQ(puck->currentPuckState, PuckState::UNLOCKED);
+    EXPECT_FALSE(DataManager::Instance->revaroPlayerData.inventoryData.empty());
+}
+
+}  // namespace
