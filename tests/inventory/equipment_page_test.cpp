@@ -17,6 +17,7 @@
 #include "engine/ui/InterfaceSystems.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/UIManager.h"
+#include "inventory/EquipmentItemInfoPopup.h"
 #include "inventory/EquipmentSprites.h"
 #include "inventory/InventoryDataConverter.h"
 #include "inventory/InventoryManager.h"
@@ -123,6 +124,22 @@ TEST_F(EquipmentPageOnAPhone, TappingACardEquipsItAndSavesTheProfile) {
     EXPECT_TRUE(Card(kTide)->usingOrNewImage->gameObject()->activeSelf());
     // The equipped striker's card comes first.
     EXPECT_EQ(Card(kTide)->transform()->GetSiblingIndex(), 0);
+}
+
+TEST_F(EquipmentPageOnAPhone, TappingALockedCardOpensItsRaritysInformationInsteadOfEquippingIt) {
+    constexpr int kVolt = 3;  // rare, not found yet
+    Tap(Card(kVolt)->transform());
+    EXPECT_EQ(DataManager::Instance->playerData.strikerIndex, kClassic);
+    auto* popup = UIManager::Instance->rareEquipmentItemInfoPopup->GetComponent<EquipmentItemInfoPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(UIManager::Instance->standardEquipmentItemInfoPopup->activeSelf());
+    EXPECT_EQ(popup->_heading->text, "Striker Info");
+    EXPECT_EQ(popup->_itemName->text, "Volt");
+    EXPECT_EQ(popup->_itemType->text, "RARE");
+    // Its stats at level 1: power 3, aim 3, time 2 of 10.
+    EXPECT_FLOAT_EQ(popup->_strikerPowerBar->fillAmount(), 0.3f);
+    EXPECT_FLOAT_EQ(popup->_strikerTimeBar->fillAmount(), 0.2f);
 }
 
 TEST_F(EquipmentPageOnAPhone, AnUpgradeWithTooFewCoinsSendsToTheShopWithANoticeAndKeepsTheLevel) {
