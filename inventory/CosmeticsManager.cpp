@@ -157,37 +157,31 @@ Engine::SpritePtr CosmeticsManager::GetEmoteSprite(EmoteId id) const {
 }
 
 void CosmeticsManager::OnAvatarUnlocked(std::string_view name) {
-    const auto id = ParseName(name, "Avatar", AVATAR_ID_COUNT);
-    if (!id || !Listed(cosmeticsData.AvatarDataList, static_cast<AvatarId>(*id), &AvatarData::avatarId)) {
-        Logger::LogError("CosmeticsManager: no avatar " + std::string(name));
-        return;
-    }
-    if (IsAvatarUnlocked(static_cast<AvatarId>(*id))) return;
-    cosmeticsUnlockData.unlockedAvatars.push_back(static_cast<AvatarId>(*id));
-    RebuildUnlockedLists();
-    SaveData();
+    Unlock(name, "avatar", cosmeticsData.AvatarDataList, &AvatarData::avatarId, cosmeticsUnlockData.unlockedAvatars);
 }
 
 void CosmeticsManager::OnFrameUnlocked(std::string_view name) {
-    const auto id = ParseName(name, "Frame", FRAME_ID_COUNT);
-    if (!id || !Listed(cosmeticsData.FrameDataList, static_cast<FrameId>(*id), &FrameData::frameId)) {
-        Logger::LogError("CosmeticsManager: no frame " + std::string(name));
-        return;
-    }
-    if (IsFrameUnlocked(static_cast<FrameId>(*id))) return;
-    cosmeticsUnlockData.unlockedFrames.push_back(static_cast<FrameId>(*id));
-    RebuildUnlockedLists();
-    SaveData();
+    Unlock(name, "frame", cosmeticsData.FrameDataList, &FrameData::frameId, cosmeticsUnlockData.unlockedFrames);
 }
 
 void CosmeticsManager::OnEmoteUnlocked(std::string_view name) {
-    const auto id = ParseName(name, "Emote", EMOTE_ID_COUNT);
-    if (!id || !Listed(cosmeticsData.EmoteDataList, static_cast<EmoteId>(*id), &EmoteData::emoteId)) {
-        Logger::LogError("CosmeticsManager: no emote " + std::string(name));
+    Unlock(name, "emote", cosmeticsData.EmoteDataList, &EmoteData::emoteId, cosmeticsUnlockData.unlockedEmotes);
+}
+
+template <class Record, class Id>
+void CosmeticsManager::Unlock(std::string_view name, const char* kind, const std::vector<Record>& catalogue, Id Record::*field,
+                              std::vector<Id>& unlocked) {
+    // The name is the kind, capitalised, and the number: "Avatar12".
+    std::string prefix = kind;
+    prefix[0] = static_cast<char>(prefix[0] - 'a' + 'A');
+    const auto number = ParseName(name, prefix, 1 << 16);
+    if (!number || !Listed(catalogue, static_cast<Id>(*number), field)) {
+        Logger::LogError("CosmeticsManager: no " + std::string(kind) + " " + std::string(name));
         return;
     }
-    if (IsEmoteUnlocked(static_cast<EmoteId>(*id))) return;
-    cosmeticsUnlockData.unlockedEmotes.push_back(static_cast<EmoteId>(*id));
+    const Id id = static_cast<Id>(*number);
+    if (std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end()) return;
+    unlocked.push_back(id);
     RebuildUnlockedLists();
     SaveData();
 }

@@ -93,6 +93,9 @@ protected:
 
 private:
     void RebuildUnlockedLists();
+    template <class Record, class Id>
+    void Unlock(std::string_view name, const char* kind, const std::vector<Record>& catalogue, Id Record::*field,
+                std::vector<Id>& unlocked);
 };
 
 }  // namespace Kovra::Verivi

@@ -229,12 +229,24 @@ void InventoryManager::AddPuckCards(const RewardData& reward) {
     SetInventoryData();
 }
 
+StrikerInventoryInfo& InventoryManager::NewWholeStriker(const StrikerInfo& info) {
+    StrikerInventoryInfo& entry = strikerInventoryInfos.emplace_back(info, 0, 1);
+    entry.OnAddCards(info.numberOfRequiredCardsToUnlockStriker, info);
+    entry.isNewCard = true;
+    return entry;
+}
+
+PuckInventoryInfo& InventoryManager::NewWholePuck(const PuckInfo& info) {
+    PuckInventoryInfo& entry = puckInventoryInfos.emplace_back(info, 0);
+    entry.AddCards(info.numberOfCardsRequiredToUnlockPuck, info);
+    entry.isNewCard = true;
+    return entry;
+}
+
 void InventoryManager::AddStriker(const RewardData& reward) {
     const StrikerInfo* info = StrikerEntry(reward.inventoryRewardId);
     if (info == nullptr || FindStriker(info->itemId) != nullptr) return;
-    StrikerInventoryInfo& entry = strikerInventoryInfos.emplace_back(*info, 0, 1);
-    entry.OnAddCards(info->numberOfRequiredCardsToUnlockStriker, *info);
-    entry.isNewCard = true;
+    NewWholeStriker(*info);
     onEquipmentPrompt.Raise();
     SortStrikerInfos();
     onTabBadge.Raise(RewardType::STRIKER_CARDS);
@@ -245,9 +257,7 @@ void InventoryManager::AddStriker(const RewardData& reward) {
 void InventoryManager::AddPuck(const RewardData& reward) {
     const PuckInfo* info = PuckEntry(reward.inventoryRewardId);
     if (info == nullptr || FindPuck(info->itemId) != nullptr) return;
-    PuckInventoryInfo& entry = puckInventoryInfos.emplace_back(*info, 0);
-    entry.AddCards(info->numberOfCardsRequiredToUnlockPuck, *info);
-    entry.isNewCard = true;
+    NewWholePuck(*info);
     onEquipmentPrompt.Raise();
     SortPuckInfos();
     onTabBadge.Raise(RewardType::PUCK_CARDS);
@@ -258,9 +268,7 @@ void InventoryManager::AddPuck(const RewardData& reward) {
 bool InventoryManager::GiveStrikerWhole(int id) {
     const StrikerInfo* info = StrikerEntry(id);
     if (info == nullptr || FindStriker(id) != nullptr) return false;
-    StrikerInventoryInfo& entry = strikerInventoryInfos.emplace_back(*info, 0, 1);
-    entry.OnAddCards(info->numberOfRequiredCardsToUnlockStriker, *info);
-    entry.isNewCard = true;
+    NewWholeStriker(*info);
     SortStrikerInfos();
     SetInventoryData();
     Analytics::EquipmentAnalyticsManager::OnStrikerUnlock(info->rarityType, info->name, XpLevel());
@@ -271,9 +279,7 @@ bool InventoryManager::GiveStrikerWhole(int id) {
 bool InventoryManager::GivePuckWhole(int id) {
     const PuckInfo* info = PuckEntry(id);
     if (info == nullptr || FindPuck(id) != nullptr) return false;
-    PuckInventoryInfo& entry = puckInventoryInfos.emplace_back(*info, 0);
-    entry.AddCards(info->numberOfCardsRequiredToUnlockPuck, *info);
-    entry.isNewCard = true;
+    NewWholePuck(*info);
     SortPuckInfos();
     SetInventoryData();
     Analytics::EquipmentAnalyticsManager::OnPuckUnlock(info->rarityType, info->name, XpLevel());

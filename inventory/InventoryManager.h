@@ -77,6 +77,9 @@ private:
     void StrikerStateChanged(StrikerInventoryInfo& entry, StrikerState oldState);
     StrikerInventoryInfo& FindOrAddStriker(const Kovra::Verivi::StrikerInfo& info, StrikerState& oldState);
     PuckInventoryInfo& FindOrAddPuck(const Kovra::Verivi::PuckInfo& info, PuckState& oldState);
+    // A new entry holding the cards that unlock the item, marked new.
+    StrikerInventoryInfo& NewWholeStriker(const Kovra::Verivi::StrikerInfo& info);
+    PuckInventoryInfo& NewWholePuck(const Kovra::Verivi::PuckInfo& info);
 };
 
 }  // namespace Orlek::Verivi::InventorySystem

@@ -17,14 +17,6 @@ using Orlek::Verivi::InventorySystem::EquipmentType;
 using Orlek::Verivi::InventorySystem::InventoryManager;
 using Orlek::Verivi::InventorySystem::PuckInventoryInfo;
 
-template <class W>
-void Show(const Engine::Ref<W>& widget, bool on) {
-    if (widget) widget->gameObject()->SetActive(on);
-}
-void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 }  // namespace
 
 const PuckInfo* PuckShopItem::Info() const { return static_cast<const PuckInfo*>(Lookup(itemId)); }

@@ -9,19 +9,6 @@
 
 namespace Kovra::Verivi {
 
-namespace {
-
-void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-template <class W>
-void Show(const Engine::Ref<W>& widget, bool on) {
-    if (widget) widget->gameObject()->SetActive(on);
-}
-
-}  // namespace
-
 void ShopItem::ShowItem(int id, bool advert) {
     const BaseItemInfo* info = Lookup(id);
     if (info == nullptr) return;

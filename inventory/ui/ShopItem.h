@@ -55,6 +55,13 @@ public:
     virtual void OnSelect() = 0;
 
 protected:
+    template <class W>
+    static void Show(const Engine::Ref<W>& widget, bool on) {
+        if (widget) widget->gameObject()->SetActive(on);
+    }
+    static void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
+        if (go) go->SetActive(on);
+    }
     // The catalogue entry of an item of this card's kind, and the pictures of that kind by id.
     virtual const BaseItemInfo* Lookup(int id) const = 0;
     virtual const std::vector<Engine::SpritePtr>* Pictures() const = 0;

@@ -24,14 +24,6 @@ using Orlek::Verivi::InventorySystem::PurchaseResult;
 using Orlek::Verivi::InventorySystem::StrikerInventoryInfo;
 using Orlek::Verivi::InventorySystem::StrikerState;
 
-template <class W>
-void Show(const Engine::Ref<W>& widget, bool on) {
-    if (widget) widget->gameObject()->SetActive(on);
-}
-void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 void Play(SoundType sound) {
     if (SoundManager* sounds = SoundManager::Instance.get()) sounds->PlaySound(sound);
 }
