@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "inventory/CosmeticIds.h"
 #include "inventory/art/ArtShapes.h"
 
 namespace Kovra::Verivi {
@@ -19,7 +20,8 @@ using InventoryArt::StarDistance;
 constexpr int kSize = 192;
 constexpr float kC = kSize * 0.5f;
 
-float Golden(int id) { return 0.07f + 0.618034f * static_cast<float>(id); }
+// Evenly spread hues, the neighbouring ids far apart on the wheel: step `stride` of `count` places.
+float Spread(int id, int count, int stride) { return static_cast<float>((id * stride) % count) / static_cast<float>(count) + 0.03f; }
 
 void Heart(Image& img, float cx, float cy, float s, Color color) {
     Paint::FillCircle(img, cx - s * 0.5f, cy - s * 0.2f, s * 0.55f, color);
@@ -37,7 +39,7 @@ void Heart(Image& img, float cx, float cy, float s, Color color) {
 Engine::SpritePtr CosmeticArt::Avatar(int id) const {
     if (art_ == nullptr) return nullptr;
     auto tex = art_->Get("cosmetic:avatar:" + std::to_string(id), kSize, kSize, [id](Image& img) {
-        const Color back = Hue(Golden(id), 0.55f, 0.9f);
+        const Color back = Hue(Spread(id, AVATAR_ID_COUNT, 10), 0.55f, 0.9f);
         Paint::RadialGradient(img, kC, kC * 0.7f, kC * 1.3f, Color::Lerp(back, Color::white(), 0.35f), back);
         // Round portrait: clear the corners.
         for (int y = 0; y < kSize; ++y)
@@ -50,7 +52,7 @@ Engine::SpritePtr CosmeticArt::Avatar(int id) const {
                                       {0.70f, 0.18f, 0.10f, 1}, {0.20f, 0.22f, 0.30f, 1}};
         const Color skin = kSkin[id % 4];
         const Color hair = kHair[(id / 2) % 5];
-        const Color shirt = Hue(Golden(id) + 0.45f, 0.7f, 0.75f);
+        const Color shirt = Hue(Spread(id, AVATAR_ID_COUNT, 10) + 0.45f, 0.7f, 0.75f);
         // Shoulders, then the head.
         Paint::FillCircle(img, kC, kSize + 22.0f, 92.0f, shirt);
         Paint::FillCircle(img, kC, 86, 44, skin);
@@ -79,7 +81,7 @@ Engine::SpritePtr CosmeticArt::Avatar(int id) const {
 Engine::SpritePtr CosmeticArt::Frame(int id) const {
     if (art_ == nullptr) return nullptr;
     auto tex = art_->Get("cosmetic:frame:" + std::to_string(id), kSize, kSize, [id](Image& img) {
-        const Color ring = Hue(Golden(id + 11), 0.75f, 0.95f);
+        const Color ring = Hue(Spread(id, FRAME_ID_COUNT, 7), 0.75f, 0.95f);
         const Color dark = Color::Lerp(ring, Color::black(), 0.45f);
         Paint::Ring(img, kC, kC, kC - 10, 16, dark);
         Paint::Ring(img, kC, kC, kC - 10, 10, ring);
@@ -117,7 +119,7 @@ Engine::SpritePtr CosmeticArt::Emote(int id) const {
                     FillShape(img, [&](float x, float y) { return std::max(std::hypot(x - kC, y - (my - 14)) - 32, (my - 14) - y); }, ink);
                     break;  // laugh
             case 2: Paint::FillCircle(img, kC - ex, ey, 9, ink), Paint::Arc(img, kC + ex, ey + 4, 12, 5, 20, 140, ink);
-                    Paint::Arc(img, kC, kC + 6, 40, 7, 200, 140, ink); break;                                 // wink
+                    Paint::Arc(img, kC + 14, kC + 2, 30, 7, 215, 95, ink); break;                            // wink, a smirk
             case 3: eyes(9); Paint::Arc(img, kC, my + 26, 30, 7, 30, 120, ink); break;                       // sad
             case 4: eyes(9); Paint::FillRoundedRect(img, kC - 44, ey - 26, 34, 8, 4, ink);
                     Paint::FillRoundedRect(img, kC + 10, ey - 26, 34, 8, 4, ink);
@@ -126,10 +128,12 @@ Engine::SpritePtr CosmeticArt::Emote(int id) const {
             case 6: Paint::FillRoundedRect(img, kC - 58, ey - 14, 116, 28, 12, ink);
                     Paint::Arc(img, kC, kC + 10, 34, 7, 210, 120, ink); break;                                // cool
             case 7: Heart(img, kC - ex, ey, 14, red), Heart(img, kC + ex, ey, 14, red);
-                    Paint::Arc(img, kC, kC + 6, 40, 7, 200, 140, ink); break;                                 // love
+                    FillShape(img, [&](float x, float y) { return std::max(std::hypot(x - kC, y - (my - 8)) - 22, (my - 8) - y); }, ink);
+                    break;  // love, open-mouthed
             case 8: eyes(9); Paint::FillRoundedRect(img, kC - ex - 6, ey + 12, 12, 40, 6, {0.35f, 0.65f, 1, 1});
                     Paint::Arc(img, kC, my + 26, 30, 7, 30, 120, ink); break;                                 // cry
-            case 9: eyes(9); Paint::Arc(img, kC, kC + 6, 40, 7, 200, 140, ink);
+            case 9: Paint::Arc(img, kC - ex, ey + 6, 12, 5, 20, 140, ink), Paint::FillCircle(img, kC + ex, ey, 11, ink);
+                    Paint::Arc(img, kC, kC + 6, 40, 7, 200, 140, ink);
                     Paint::FillRoundedRect(img, kC + 2, my + 2, 24, 30, 12, red); break;                      // tongue
             default: eyes(9); Paint::FillRoundedRect(img, kC - 30, my - 2, 60, 8, 4, ink);
                      FillShape(img, [&](float x, float y) { return StarDistance(x, y, kC + 62, kC - 62, 22, 9, 5); }, {1, 1, 1, 1}); break;  // meh, with a sparkle
