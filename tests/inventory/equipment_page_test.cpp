@@ -142,6 +142,26 @@ TEST_F(EquipmentPageOnAPhone, TappingALockedCardOpensItsRaritysInformationInstea
     EXPECT_FLOAT_EQ(popup->_strikerTimeBar->fillAmount(), 0.2f);
 }
 
+TEST_F(EquipmentPageOnAPhone, CardsArrivingWhileThePuckTabShowsRedrawTheCardAndBadgeTheStrikerTab) {
+    constexpr int kEmber = 1;  // standard, not found yet: 10 cards unlock it
+    EquipmentView* view = EquipmentView::Instance.get();
+    view->pucksPanelToggle->setIsOn(true);
+    phone->app->Step();
+    ASSERT_TRUE(Card(kEmber)->isLocked);
+    DataManager::Instance->AddReward(RewardData(RewardType::STRIKER_CARDS, 12, kEmber, 0));
+    phone->app->Step();
+    EXPECT_FALSE(Card(kEmber)->isLocked);
+    EXPECT_EQ(Card(kEmber)->currentAmountOfCards->text, "2/5");
+    EXPECT_TRUE(view->newStrikerNotification->activeSelf());
+    EXPECT_FALSE(view->newPuckNotification->activeSelf());
+    view->strikerPanelToggle->setIsOn(true);
+    phone->app->Step();
+    EXPECT_FALSE(view->newStrikerNotification->activeSelf());
+    // Shown once on its card, the new-item mark is cleared.
+    EXPECT_TRUE(Card(kEmber)->usingOrNewImage->gameObject()->activeSelf());
+    EXPECT_FALSE(InventoryManager::Instance->FindStriker(kEmber)->isNewCard);
+}
+
 TEST_F(EquipmentPageOnAPhone, AnUpgradeWithTooFewCoinsSendsToTheShopWithANoticeAndKeepsTheLevel) {
     Tap(Card(kTide)->upgradeButton->transform());
     EXPECT_EQ(pages, (std::vector<int>{3, EquipmentView::SHOP_PAGE}));
