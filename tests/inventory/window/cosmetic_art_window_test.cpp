@@ -98,8 +98,11 @@ TEST_F(ArtSheet, EveryAvatarFrameEmoteAndStrikerIsPaintedAndNoTwoLookAlike) {
     ASSERT_TRUE(render->renderer().ReadPixels(shot));
     Engine::SavePng(shot, "art_sheet.png");
     ASSERT_EQ(shot.width, 1080);
+    ASSERT_EQ(shot.height, 1920);
+    ASSERT_EQ(shot.pixels.size(), static_cast<std::size_t>(1080 * 1920));
     std::vector<std::vector<int>> looks;
-    const std::vector<int> blank = Samples(shot, {30, 30});
+    // The empty backdrop under the last row.
+    const std::vector<int> blank = Samples(shot, {540, 200});
     for (const auto& centre : centres) looks.push_back(Samples(shot, centre));
     for (std::size_t i = 0; i < looks.size(); ++i) {
         EXPECT_GT(Difference(looks[i], blank), 6000) << "cell " << i << " shows nothing";
