@@ -48,7 +48,7 @@ TEST_F(BoardFixture, TheBreakOfARackedBoardEndsAsRecorded) {
     ASSERT_TRUE(app->StepUntil(atRest, 5000, 0.02));
     const std::string got = Outcome(game.shotInfo, board->GetShotPositionData());
 
-    const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden" / "break.txt";
+    const std::filesystem::path golden = std::filesystem::path(VERIVI_BOARD_GOLDEN_DIR) / "break.txt";
     if (std::getenv("VERIVI_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(golden) << got;
         GTEST_SKIP() << "golden written: " << golden;
