@@ -1,52 +1,101 @@
 #pragma once
 
-#include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/Logger.h"
-#include "core/NeighbourCalls.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Sprite.h"
+#include "inventory/CosmeticIds.h"
 
 namespace Kovra::Verivi {
 
-// The avatars, frames and emotes the player has unlocked. Pictures, the default unlock state and
-// its stored copy come with the cosmetics tables.
+struct AvatarData {
+    AvatarId avatarId = AvatarId::Avatar0;
+    Engine::SpritePtr avatarSprite;
+};
+
+struct FrameData {
+    FrameId frameId = FrameId::Frame0;
+    Engine::SpritePtr frameSprite;
+};
+
+struct EmoteData {
+    EmoteId emoteId = EmoteId::Emote0;
+    Engine::SpritePtr emotePrefab;
+};
+
+// The authored cosmetics: every item's id and picture, in the order views list them.
+struct CosmeticsData {
+    std::vector<AvatarData> AvatarDataList;
+    std::vector<FrameData> FrameDataList;
+    std::vector<EmoteData> EmoteDataList;
+};
+
+// The unlocked ids, in unlock order; stored under "CosmeticsDataPrefs".
+struct CosmeticsUnlockData {
+    std::vector<AvatarId> unlockedAvatars;
+    std::vector<FrameId> unlockedFrames;
+    std::vector<EmoteId> unlockedEmotes;
+
+    bool operator==(const CosmeticsUnlockData&) const = default;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("unlockedAvatars", unlockedAvatars);
+        v("unlockedFrames", unlockedFrames);
+        v("unlockedEmotes", unlockedEmotes);
+    }
+};
+
+// The avatars, frames and emotes a player can show: their pictures for every view that draws a
+// player, and the ones unlocked so far.
 class CosmeticsManager : public Engine::Component {
 public:
     static inline Engine::Ref<CosmeticsManager> Instance;
+    static constexpr std::string_view PREFS_KEY = "CosmeticsDataPrefs";
 
-    std::vector<int> unlockedAvatars;
-    std::vector<int> unlockedFrames;
-    std::vector<int> unlockedEmotes;
+    // Authored; a manager made without them takes the tables under assets/inventory/ when it wakes.
+    CosmeticsData cosmeticsData;
+    CosmeticsUnlockData defaultUnlockedCosmeticsData;
 
-    // The unlock record ("CosmeticsDataPrefs") comes with the cosmetics tables.
-    void LoadData() { NeighbourCalls::Note("CosmeticsManager.LoadData"); }
+    CosmeticsUnlockData cosmeticsUnlockData;
+    // The unlocked catalogue records, in catalogue order.
+    std::vector<AvatarData> unlockedAvatars;
+    std::vector<FrameData> unlockedFrames;
+    std::vector<EmoteData> unlockedEmotes;
 
-    // Each takes the cosmetic's name: its kind followed by its number, e.g. "Avatar5".
-    void OnAvatarUnlocked(std::string_view name) { Unlock(name, "Avatar", unlockedAvatars); }
-    void OnFrameUnlocked(std::string_view name) { Unlock(name, "Frame", unlockedFrames); }
-    void OnEmoteUnlocked(std::string_view name) { Unlock(name, "Emote", unlockedEmotes); }
+    // Reads the stored unlocks (a new player's are the authored defaults, not written until the
+    // first unlock). An id that is not a catalogue item is dropped (logged); text that is not an
+    // unlock record gives the defaults (logged).
+    void LoadData();
+
+    bool IsAvatarUnlocked(AvatarId id) const;
+    bool IsFrameUnlocked(FrameId id) const;
+    bool IsEmoteUnlocked(EmoteId id) const;
+    Engine::SpritePtr GetAvatarSprite(AvatarId id) const;
+    Engine::SpritePtr GetFrameSprite(FrameId id) const;
+    Engine::SpritePtr GetEmoteSprite(EmoteId id) const;
+
+    // Each takes the cosmetic's name ("Avatar5"); an item unlocked already stays as it is.
+    void OnAvatarUnlocked(std::string_view name);
+    void OnFrameUnlocked(std::string_view name);
+    void OnEmoteUnlocked(std::string_view name);
+    void SaveData() const;
+
+    // Avatar 0 shows a social account's picture, or the default one again after a log-out.
+    void AddFaceBookProfilePic(Engine::SpritePtr sprite);
 
 protected:
-    void Awake() override {
-        if (!Instance) Instance = Engine::Ref<CosmeticsManager>(this);
-    }
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    static void Unlock(std::string_view name, std::string_view kind, std::vector<int>& unlocked) {
-        int id = 0;
-        const auto digits = name.substr(std::min(kind.size(), name.size()));
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-        if (!name.starts_with(kind) || digits.empty() || ec != std::errc{} || end != digits.data() + digits.size()) {
-            Logger::LogError("CosmeticsManager: not a " + std::string(kind) + " name: " + std::string(name));
-            return;
-        }
-        if (std::find(unlocked.begin(), unlocked.end(), id) == unlocked.end()) unlocked.push_back(id);
-    }
+    void RebuildUnlockedLists();
+    template <class Record, class Id>
+    void Unlock(std::string_view name, const char* kind, const std::vector<Record>& catalogue, Id Record::*field,
+                std::vector<Id>& unlocked);
 };
 
 }  // namespace Kovra::Verivi

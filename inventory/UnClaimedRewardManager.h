@@ -1,37 +1,32 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "core/Logger.h"
-#include "core/NeighbourCalls.h"
 #include "core/RewardData.h"
-#include "core/Utility.h"
-#include "engine/prefs/PlayerPrefs.h"
 
 namespace Kovra::Verivi {
 
-// Rewards the player earned but has not claimed yet (ended events, an expired pass).
+// Rewards earned in a feature that ended before they were collected (an expired pass, an ended
+// event), kept in the order they were handed in until the home screen pays them out.
 class UnClaimedRewardManager {
 public:
     UnClaimedRewardManager() = delete;
 
-    static constexpr std::string_view PREFS_KEY = "UNCLAIMED_REWARD_PREFS_KEY";
+    static constexpr std::string_view UNCLAIMED_REWARD_PREFS_KEY = "UNCLAIMED_REWARD_PREFS_KEY";
 
     static inline std::vector<RewardData> unClaimedRewardDataList;
 
-    // An empty list when nothing is stored, or when the stored text cannot be read.
-    static void LoadData() {
-        NeighbourCalls::Note("UnClaimedRewardManager.LoadData");
-        unClaimedRewardDataList.clear();
-        const std::string text = Engine::PlayerPrefs::GetString(PREFS_KEY);
-        if (text.empty()) return;
-        if (auto list = Utility::DeserializeObject<std::vector<RewardData>>(text)) {
-            unClaimedRewardDataList = std::move(*list);
-        } else {
-            Logger::LogError("UnClaimedRewardManager: the stored list cannot be read; it starts empty");
-        }
-    }
+    // The stored list; empty when nothing is stored or the text is not a list (logged). An entry
+    // that is not a reward (an unknown type, a negative amount, fields of the wrong kind) is
+    // dropped (logged) and the rest loads.
+    static void LoadData();
+    static void AddUnClaimedRewards(const std::vector<RewardData>& rewards);
+    static void ClearRewards();
+    static void SaveData();
+    // Removes the first reward and saves, before it is paid: the caller pays what this returns.
+    static std::optional<RewardData> TakeFirst();
 };
 
 }  // namespace Kovra::Verivi

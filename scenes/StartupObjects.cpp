@@ -33,6 +33,7 @@
 #include "inventory/EquipmentItemInfoPopup.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/WinChestManager.h"
+#include "inventory/ui/EquipmentScreen.h"
 #include "menus/ForceUpdateView.h"
 #include "menus/LoadingPercentage.h"
 #include "menus/NoInternetConnectionView.h"
@@ -168,6 +169,7 @@ void CreateMenuRegistry() {
         popup->SetActive(false);
         registry->*field = Engine::Ref<Engine::GameObject>(popup);
     }
+    Prefabs::CreateEquipmentScreen(t, {registry->standardEquipmentItemInfoPopup, registry->rareEquipmentItemInfoPopup, registry->epicEquipmentItemInfoPopup});
 }
 
 }  // namespace

@@ -6,14 +6,15 @@
 
 namespace Kovra::Verivi {
 
-// The authored striker catalogue (tables/strikers.json): every striker's stats, the ranges the
-// stats map into, and the aim length and turn time a player has before its striker's stats apply.
+// The striker half of the authored equipment catalogue (inventory/strikers.json): every striker's
+// stats, the ranges the stats map into, and the aim length and turn time a player has before its
+// striker's stats apply.
 class StrikerCatalogue {
 public:
     StrikerCatalogue() = delete;
 
-    // The shipped catalogue, or nothing (logged) when the file is missing, unreadable, lists no
-    // striker, or has a range or default that would make a turn or an aim line empty.
+    // The shipped catalogue, or nothing (logged) when the file is missing, unreadable or breaks a
+    // limit the match relies on (no striker, an empty range or default, stats off the 1..10 scale).
     static std::optional<StrikerData> LoadFromAssets();
 };
 

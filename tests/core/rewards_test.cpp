@@ -12,7 +12,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "inventory/CosmeticsManager.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/records/StrikerAndPucksManager.h"
 #include "progression/SkillShotManager.h"
+#include "engine/object/World.h"
 #include "tests/core/support/CoreWorld.h"
 #include "tests/support/TestApp.h"
 
@@ -48,6 +50,28 @@ struct RewardCase {
 
 void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.label; }
 
+// The items the cases grant: strikers 3 and 6 and puck set 1, each needing more cards than a case gives.
+void MakeCatalogue() {
+    Engine::ConstructionScope scope;
+    auto* catalogue = Testing::MakeComponent<StrikerAndPucksManager>("Catalogue");
+    for (int id : {3, 6}) {
+        StrikerInfo striker(id, RarityType::STANDARD, StrikerStats::Of(1, 1, 1), StrikerStats::Of(2, 2, 2));
+        striker.numberOfRequiredCardsToUnlockStriker = 10;
+        striker.numberOfRequiredCardsToUpgradeStriker = 5;
+        catalogue->strikerData.strikerInfos.push_back(striker);
+    }
+    PuckInfo puck(1, RarityType::STANDARD);
+    puck.numberOfCardsRequiredToUnlockPuck = 10;
+    catalogue->pucksData.puckInfos.push_back(puck);
+}
+
+template <class Id>
+std::vector<int> Numbers(const std::vector<Id>& ids) {
+    std::vector<int> numbers;
+    for (Id id : ids) numbers.push_back(static_cast<int>(id));
+    return numbers;
+}
+
 Outcome Expect(std::initializer_list<std::function<void(Outcome&)>> edits) {
     Outcome o;
     o.aimAssists = -1;
@@ -60,6 +84,7 @@ protected:
     void SetUp() override {
         Testing::ResetCoreState();
         data = Testing::MakeRecords();
+        MakeCatalogue();
         inventory = Testing::MakeComponent<InventoryManager>("Inventory");
         cosmetics = Testing::MakeComponent<CosmeticsManager>("Cosmetics");
         Testing::MakeComponent<LuckyShot::SkillShotManager>("SkillShot");
@@ -100,12 +125,12 @@ TEST_P(Rewards, RoutedByTypeWithOneEventAndOneSave) {
     for (const auto& line : log.Lines()) {
         if (line.text.starts_with("Chest claimed")) got.chestLine = line.text;
     }
-    got.avatars = cosmetics->unlockedAvatars;
-    got.frames = cosmetics->unlockedFrames;
-    got.emotes = cosmetics->unlockedEmotes;
+    got.avatars = Numbers(cosmetics->cosmeticsUnlockData.unlockedAvatars);
+    got.frames = Numbers(cosmetics->cosmeticsUnlockData.unlockedFrames);
+    got.emotes = Numbers(cosmetics->cosmeticsUnlockData.unlockedEmotes);
     for (const auto& s : inventory->strikerInventoryInfos) {
         got.strikerCards += s.totalStrikerCards;
-        got.strikerOwned = got.strikerOwned || s.currentLevel == 1;
+        got.strikerOwned = got.strikerOwned || s.currentStrikerState != Orlek::Verivi::InventorySystem::StrikerState::LOCKED;
     }
     for (const auto& p : inventory->puckInventoryInfos) got.puckCards += p.numberOfPuckCards;
 
@@ -154,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                    Expect({[](Outcome& o) { o.chestLine = "Chest claimed: type 1 from ad pass"; o.tasks = {"10:1"}; }})},
         RewardCase{"GoldAny", Route::Any, R(RT::GOLD, 1, 0, 2),
                    Expect({[](Outcome& o) { o.chestLine = "Chest claimed: type 3 from room 2 slot chest"; o.tasks = {"10:1"}; }})},
-        RewardCase{"Striker", Route::General, R(RT::STRIKER, 1, 6), Expect({[](Outcome& o) { o.strikerOwned = true; }})},
+        RewardCase{"Striker", Route::General, R(RT::STRIKER, 1, 6), Expect({[](Outcome& o) {
+                       o.strikerOwned = true;
+                       o.strikerCards = 10;
+                   }})},
         RewardCase{"SuperAim", Route::General, R(RT::SUPER_AIM, 3), Expect({[](Outcome& o) { o.aimAssists = 2; }})},
         RewardCase{"NoAds", Route::Any, R(RT::NO_ADS, 0), Expect({[](Outcome& o) { o.noAds = true; }})},
         RewardCase{"FreeStrikes", Route::General, R(RT::Free_Lucky_Strike, 2), Expect({[](Outcome& o) { o.freeStrikes = 2; }})},
@@ -185,6 +213,7 @@ TEST(RewardsInventory, CardsLandInTheRecordsInventoryText) {
     Testing::ResetCoreState();
     Testing::TestApp app;
     auto* data = Testing::MakeRecords();
+    MakeCatalogue();
     auto* inventory = Testing::MakeComponent<InventoryManager>("Inventory");
     data->AddReward(RewardData(RT::STRIKER_CARDS, 5, 3, 0));
     data->AddReward(RewardData(RT::STRIKER_CARDS, 2, 3, 0));

@@ -64,7 +64,7 @@ protected:
         auto* catalogue = Testing::MakeComponent<StrikerAndPucksManager>("StrikerAndPucksManager");
         catalogue->gameObject()->AddComponent<DDOL>();
         catalogue->strikerData.strikerInfos = {{1, RarityType::STANDARD, {}, {}}, {EPIC_STRIKER, RarityType::EPIC, {}, {}}};
-        catalogue->puckInfos = {{EPIC_PUCKS, RarityType::EPIC}};
+        catalogue->pucksData.puckInfos = {{EPIC_PUCKS, RarityType::EPIC}};
         auto* inventory = Testing::MakeComponent<InventoryManager>("InventoryManager");
         inventory->gameObject()->AddComponent<DDOL>();
         inventory->strikerInventoryInfos.resize(1);
