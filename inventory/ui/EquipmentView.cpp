@@ -12,7 +12,7 @@
 #include "inventory/EquipmentSprites.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ui/EquipmentCardPrefab.h"
-#include "menus/PopupManager.h"
+#include "menus/popups/PopupManager.h"
 
 namespace Kovra::Verivi {
 

@@ -22,7 +22,7 @@
 #include "inventory/InventoryDataConverter.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ui/EquipmentView.h"
-#include "menus/PopupManager.h"
+#include "menus/popups/PopupManager.h"
 #include "rules/BaseGameMode.h"
 #include "scenes/MatchScene.h"
 #include "tests/flow/startup/support/StartupPhone.h"
@@ -168,8 +168,8 @@ TEST_F(EquipmentPageOnAPhone, AnUpgradeWithTooFewCoinsSendsToTheShopWithANoticeA
     PopupSingleButton* box = PopupManager::Instance->popupSingleButton.get();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->IsShown());
-    EXPECT_EQ(box->titleText->text, "Notice!");
-    EXPECT_EQ(box->messageText->text, "Not enough coins.");
+    EXPECT_EQ(box->textTitle->text, "Notice!");
+    EXPECT_EQ(box->textMessage->text, "Not enough coins.");
     EXPECT_EQ(InventoryManager::Instance->FindStriker(kTide)->currentLevel, 1);
     EXPECT_EQ(DataManager::Instance->revaroPlayerData.coins, 50);
 }

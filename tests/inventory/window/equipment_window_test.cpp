@@ -58,6 +58,7 @@ void GuestWithEveryState() {
     RevaroPlayerData record;
     record.totalGames = 3;
     record.coins = 5000;
+    record.previousXpLevel = record.xpLevel;  // no level-up popup over the page
     record.inventoryData =
         R"({"strikerInventoryInfos":[{"strikerId":0,"totalStrikerCards":100,"currentLevel":10},)"
         R"({"strikerId":1,"totalStrikerCards":12,"currentLevel":1},{"strikerId":2,"totalStrikerCards":35,"currentLevel":1},)"
