@@ -66,16 +66,4 @@ void BuildFriendsPage(Engine::RectTransform* page) {
     PictureCard(art, page, art.FriendsIcon(260), "Play a match with your friends", kSoftText);
 }
 
-void BuildEquipmentPage(Engine::RectTransform* page) {
-    MenuArt art = Art();
-    PageHeading(page, "Equipment");
-    MenuParts::PillButton(art, "StrikersTab", page, "Strikers", {360, 96}, {-190, 520}, {0.9f, 0.62f, 0.15f, 1});
-    MenuParts::PillButton(art, "PucksTab", page, "Pucks", {360, 96}, {190, 520}, {0.3f, 0.36f, 0.52f, 1});
-    Engine::RectTransform* card = MenuParts::Node("Card", page, {900, 700}, {0, 60});
-    MenuParts::Painted(card, art.Card(900, 700, kCardFill, kCardBorder), kCardFill);
-    MenuParts::Painted(MenuParts::Node("Striker", card, {300, 300}, {0, 80}), art.Striker(300), {0.9f, 0.9f, 0.9f, 1});
-    MenuParts::Label("Name", card, "Classic Striker", {820, 70}, {0, -150}, 48, kHeading);
-    MenuParts::Label("Equipped", card, "Equipped", {820, 60}, {0, -230}, 36, kSoftText);
-}
-
 }  // namespace Kovra::Verivi::HomeScreenParts

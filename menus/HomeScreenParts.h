@@ -31,7 +31,6 @@ HomeView* BuildHomePage(Engine::RectTransform* page);
 // Pages 0, 1 and 3.
 void BuildEventsPage(Engine::RectTransform* page);
 void BuildFriendsPage(Engine::RectTransform* page);
-void BuildEquipmentPage(Engine::RectTransform* page);
 ShopView* BuildShopPage(Engine::RectTransform* page);
 // The level-up popup, its gems flying to `gemCounter`.
 ::LevelUpView* BuildLevelUpPopup(Engine::Transform* gemCounter);

@@ -37,6 +37,8 @@ namespace {
 using namespace HomeScreenParts;
 
 constexpr int kPageCount = 5;
+// Above the equipment page's canvas (5), below the popups (50 and up).
+constexpr int kBarsSortingOrder = 10;
 // The viewport's width, one page.
 constexpr float kPageWidth = 1080.0f;
 
@@ -85,11 +87,18 @@ HomeScreen CreateHomeScreen(Engine::Transform* parent) {
     BuildEventsPage(page[0]);
     BuildFriendsPage(page[1]);
     screen.homeView = BuildHomePage(page[2]);
-    BuildEquipmentPage(page[3]);
+    // Page 3 stays empty here: the equipment screen, made with the inventory, shows over it.
     screen.shopView = BuildShopPage(page[4]);
 
     screen.topbar = BuildTopBar(root);
     screen.bottomBar = BuildBottomBar(root);
+    // The bars stay drawn and pressable over the screens a page shows as canvases of their own
+    // (the equipment page), and under every popup.
+    for (Engine::Component* bar : {static_cast<Engine::Component*>(screen.topbar), static_cast<Engine::Component*>(screen.bottomBar)}) {
+        auto* canvas = bar->gameObject()->AddComponent<Engine::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = kBarsSortingOrder;
+    }
     screen.scrollSnap = pages->gameObject()->AddComponent<ScrollSnap>();
     screen.scrollSnap->bottomBar = Engine::Ref<BottomBar>(screen.bottomBar);
     screen.scrollSnap->_scroll_rect = Engine::Ref<Engine::ScrollRect>(scroll);

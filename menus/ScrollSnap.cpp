@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/EventManager.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "engine/ui/LayoutGroup.h"
@@ -33,6 +34,7 @@ void ScrollSnap::Start() {
     UpdateLayout();
     if (Engine::RectTransform* content = _listContainerRectTransform.get()) content->setAnchoredPosition({0, 0});
     PageChanged(kFirstPage);
+    AnnouncePage(kFirstPage);
     if (NextButton) NextButton->onClick.Add(this, &ScrollSnap::NextScreen);
     if (PrevButton) PrevButton->onClick.Add(this, &ScrollSnap::PreviousScreen);
 }
@@ -118,6 +120,12 @@ void ScrollSnap::PageChanged(int page) {
     onPageChange.Raise(page);
 }
 
+void ScrollSnap::AnnouncePage(int page) {
+    if (page == announcedPage_) return;
+    announcedPage_ = page;
+    EventManager::RaiseOnHomePageUpdate(page);
+}
+
 void ScrollSnap::TellBar(int page) {
     if (bottomBar) bottomBar->SetActiveTab(page);
     activeScreenIndex = page;
@@ -142,6 +150,7 @@ void ScrollSnap::SelectedScreen(int page) {
     UpdateLayout();
     GlideTo(page);
     PageChanged(page);
+    AnnouncePage(page);
 }
 
 void ScrollSnap::NextScreen() {
@@ -150,6 +159,7 @@ void ScrollSnap::NextScreen() {
     if (page + 1 >= _pages) return;
     GlideTo(page + 1);
     PageChanged(page + 1);
+    AnnouncePage(page + 1);
 }
 
 void ScrollSnap::PreviousScreen() {
@@ -158,12 +168,14 @@ void ScrollSnap::PreviousScreen() {
     if (page < 1) return;
     GlideTo(page - 1);
     PageChanged(page - 1);
+    AnnouncePage(page - 1);
 }
 
 void ScrollSnap::ChangePage(int page) {
     if (page < 0 || page >= _pages) return;
     GlideTo(page);
     PageChanged(page);
+    AnnouncePage(page);
 }
 
 void ScrollSnap::LateUpdate() {
@@ -220,6 +232,7 @@ void ScrollSnap::OnEndDrag(Engine::PointerEventData& e) {
     if (!flick) {
         GlideTo(p);
         TellBar(p);
+        AnnouncePage(p);
         return;
     }
     fastSwipe = true;
@@ -228,6 +241,7 @@ void ScrollSnap::OnEndDrag(Engine::PointerEventData& e) {
             const int target = std::min(_pageOnDragStart + ItemsVisibleAtOnce, _pages - 1);
             GlideTo(target);
             PageChanged(target);
+            AnnouncePage(target);
         }
         TellBar(p < _pages - 1 && p == _pageOnDragStart ? p + 1 : p);
     } else {
@@ -235,6 +249,7 @@ void ScrollSnap::OnEndDrag(Engine::PointerEventData& e) {
             const int target = std::max(_pageOnDragStart - ItemsVisibleAtOnce, 0);
             GlideTo(target);
             PageChanged(target);
+            AnnouncePage(target);
         }
         TellBar(p >= 1 && p == _pageOnDragStart ? p - 1 : p);
     }

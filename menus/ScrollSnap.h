@@ -92,6 +92,11 @@ protected:
 private:
     void UpdateLayout();
     void PageChanged(int page);
+    // Raises the game's page event for the page a command or a drag settles on, once a change;
+    // the pages a glide passes are not announced. Pages other screens draw (the equipment page)
+    // follow it.
+    void AnnouncePage(int page);
+    int announcedPage_ = -1;
     void TellBar(int page);
     void GlideTo(int page);
     void SetScrollbarSteps(int steps);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/EventManager.h"
 #include "engine/object/GameObject.h"
@@ -210,6 +211,33 @@ TEST(TabPrompt, ADotShowsOnAnotherTabAndNotOnTheActiveOne) {
     home.screen.bottomBar->OnTabClick(3);
     home.Settle();
     EXPECT_FALSE(tabs[3].notificationIcon->activeSelf());
+}
+
+// A page another screen draws as a canvas of its own (the equipment page) follows the tabs through
+// the game's page event, and the bars stay pressable over it.
+TEST(PageRow, AScreenOverAPageFollowsTheTabsAndTheBarsStayOnTop) {
+    Home home;
+    home.ShowAndSettle();
+    std::vector<int> pages;
+    const int token = EventManager::onHomePageUpdate.Add([&pages](int page) { pages.push_back(page); });
+    auto* cover = HomeTest::Home::Cover(5);
+
+    const auto tapTab = [&](int index) {
+        const Engine::UIRect r = home.screen.bottomBar->_bottomTabsList[static_cast<std::size_t>(index)].tabRectTransform->ScreenRect();
+        const Engine::Vector2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        home.kit.input.Press(at);
+        home.kit.Frames(1);
+        home.kit.input.Release(at);
+        home.kit.Frames(1);
+        home.Settle();
+    };
+    tapTab(3);
+    EXPECT_EQ(home.Page(), 3);
+    tapTab(2);
+    EXPECT_EQ(home.Page(), 2);
+    EXPECT_EQ(pages, (std::vector<int>{3, 2}));
+    EXPECT_TRUE(cover->activeSelf());
+    EventManager::onHomePageUpdate.Remove(token);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "menus/HomePrefabs.h"
 #include "menus/popups/PopUpAnimation.h"
 #include "menus/popups/PopupManager.h"
@@ -36,6 +38,15 @@ struct Home {
     void Settle() {
         kit.RealSecondsUntil([&] { return !Gliding(); }, 5.0);
         kit.Frames(2);
+    }
+    // A screen of its own over the whole home screen at `order`, taking every press it is drawn
+    // over, as a page's screen does.
+    static Engine::GameObject* Cover(int order) {
+        auto* rt = KitTest::Kit::Node("Cover", nullptr, {1080, 1920});
+        auto* canvas = rt->gameObject()->AddComponent<Engine::Canvas>();
+        canvas->sortingOrder = order;
+        rt->gameObject()->AddComponent<Engine::UI::Image>()->raycastTarget = true;
+        return rt->gameObject();
     }
     void Back() {
         kit.input.Key(Engine::KeyCode::Escape);
