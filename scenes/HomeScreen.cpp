@@ -1,5 +1,6 @@
 #include "scenes/HomeScreen.h"
 
+#include "engine/object/GameObject.h"
 #include "flow/GameManager.h"
 #include "flow/UIManager.h"
 #include "flow/UserHandler.h"
@@ -19,7 +20,9 @@ namespace {
 Engine::Ref<Engine::GameObject> CreateOfflineModes(UIManager& registry) {
     OfflineModesView* view = OfflineModesView::Create();
     view->transform()->SetParent(registry.transform(), false);
-    if (GameManager* game = GameManager::Instance.get()) {
+    // Found by its object: while the scene is built the scene flow's manager may not have woken.
+    Engine::GameObject* flow = Engine::GameObject::Find("GameManager");
+    if (GameManager* game = flow != nullptr ? flow->GetComponent<GameManager>() : nullptr) {
         view->localGameMode = Engine::Ref<BaseGameMode>(game->offlineGameMode);
         view->computerGameMode = Engine::Ref<OfflineAIGameMode>(game->offlineAIGameMode);
     }

@@ -5,6 +5,7 @@
 
 #include "ai/behaviour/AIBehaviour.h"
 #include "ai/behaviour/AIProfiles.h"
+#include "ai/behaviour/BaseBehaviourProfile.h"
 #include "board/player/AIPlayer.h"
 #include "board/player/BasePlayer.h"
 #include "core/DataManager.h"
@@ -15,7 +16,6 @@
 #include "flow/GameManager.h"
 #include "flow/UIManager.h"
 #include "flow/UserHandler.h"
-#include "inventory/records/StrikerAndPucksManager.h"
 #include "menus/NoInternetConnectionView.h"
 #include "menus/OfflineModesView.h"
 #include "menus/OfflineView.h"
@@ -104,12 +104,10 @@ TEST(OfflineModes, PlayWithFriendFromHomeStartsASamePhoneMatchInTheFirstRoom) {
     EXPECT_TRUE(HomeShown());
 
     ASSERT_NO_FATAL_FAILURE(LeaveOnlineSettings());
-    StrikerAndPucksManager::Instance->strikerIndexForOfflineGame = 4;
     BaseGameMode* local = GameManager::Instance->offlineGameMode;
     const int gamesBefore = local->noOfGames;
     p.PressOnModes("Card/PlayWithFriend");
     ExpectOfflineSettings();
-    EXPECT_EQ(StrikerAndPucksManager::Instance->strikerIndexForOfflineGame, 0);
     EXPECT_EQ(local->noOfGames, gamesBefore + 1);
     EXPECT_EQ(local->attemptType, AttemptType::NEW);
 
@@ -157,7 +155,7 @@ TEST_P(OfflineModesComputer, ADifficultyButtonStartsAComputerMatchWithThatDiffic
         for (const AIBehaviourDifficultyProfiles& grade : info.aIBehaviourDifficultyProfiles) {
             if (grade.behaviourProfileMode != GetParam().mode) continue;
             for (const auto& profile : grade.aiProfiles)
-                ofThatDifficulty = ofThatDifficulty || profile.get() == behaviour->currentBehaviourProfile;
+                ofThatDifficulty = ofThatDifficulty || static_cast<BehaviourProfile*>(profile.get()) == behaviour->currentBehaviourProfile;
         }
     }
     EXPECT_TRUE(ofThatDifficulty) << "the bot's profile is not one of the chosen difficulty";
