@@ -3,29 +3,15 @@
 #include "core/IGameManager.h"
 #include "menus/LoadingPercentage.h"
 #include "menus/MenuScreens.h"
+#include "menus/OfflineModesView.h"
 
 namespace Kovra::Verivi {
-
-namespace {
-
-// Offline matches are black and white with nine pucks per colour.
-IGameManager* PrepareOfflineMatch() {
-    IGameManager* manager = IGameManager::Instance.get();
-    if (manager == nullptr) return nullptr;
-    manager->isOfflineGame = true;
-    manager->coinCount = 9;
-    return manager;
-}
-
-}  // namespace
 
 OfflineView* OfflineView::Create() {
     auto* view = MenuScreens::Popup<OfflineView>("OfflineView", "Offline", 40);
     auto* panel = MenuScreens::PanelOf(view);
-    AccountScreens::TextButton("PassAndPlay", panel, LocalizationManager::Translate("Pass and Play"), {0, 150})
-        ->onClick.Add([view] { view->OnPassAndPlayButtonClicked(); });
-    AccountScreens::TextButton("PlayWithComputer", panel, LocalizationManager::Translate("Play with Computer"), {0, 0})
-        ->onClick.Add([view] { view->OnPlayWithComputerButtonClicked(); });
+    AccountScreens::TextButton("Modes", panel, LocalizationManager::Translate("Play Offline"), {0, 100})
+        ->onClick.Add([view] { view->OnModeButtonClick(); });
     AccountScreens::TextButton("Connect", panel, LocalizationManager::Translate("Connect"), {0, -250})
         ->onClick.Add([view] { view->OnConnectButtonClicked(); });
     return view;
@@ -37,18 +23,20 @@ void OfflineView::OnDestroy() {
     if (Instance.get() == this) Instance = {};
 }
 
-void OfflineView::OnPassAndPlayButtonClicked() {
-    if (IGameManager* manager = PrepareOfflineMatch()) manager->StartOfflineGame();
+void OfflineView::ShowView() {
+    BaseView::ShowView();
+    OnModeButtonClick();
 }
 
-void OfflineView::OnPlayWithComputerButtonClicked() {
-    if (IGameManager* manager = PrepareOfflineMatch()) manager->StartOfflineAIGame();
+void OfflineView::OnModeButtonClick() {
+    if (OfflineModesView* modes = OfflineModesView::Instance.get()) modes->ShowView();
 }
 
 void OfflineView::OnConnectButtonClicked() {
     // Still marked offline, the new pass would bring the player straight back to this view.
     if (IGameManager* manager = IGameManager::Instance.get()) manager->isOfflineGame = false;
     if (LoadingPercentage* bar = LoadingPercentage::Instance.get()) bar->StartLoadAnimation();
+    if (OfflineModesView* modes = OfflineModesView::Instance.get()) modes->HideView();
     HideView();
     if (auto connect = onConnect) connect();
 }

@@ -7,7 +7,8 @@
 
 namespace Kovra::Verivi {
 
-// Offline play: a match on one phone, a match against the computer, and a connect button.
+// The screen of a player who chose to play without a connection: it opens the offline modes popup
+// each time it shows and from its mode button, and its connect button tries the network again.
 class OfflineView : public BaseView {
 public:
     static inline Engine::Ref<OfflineView> Instance;
@@ -15,8 +16,8 @@ public:
     // What the connect button runs: a new pass of the start-up chain.
     std::function<void()> onConnect;
 
-    void OnPassAndPlayButtonClicked();
-    void OnPlayWithComputerButtonClicked();
+    void ShowView() override;
+    void OnModeButtonClick();
     void OnConnectButtonClicked();
 
     static OfflineView* Create();
