@@ -77,6 +77,20 @@ PlayerTeam* BaseGameMode::NewTeam() {
     return ownedTeams_.back().get();
 }
 
+std::pair<PlayerTeam*, PlayerTeam*> BaseGameMode::NewColouredSides() {
+    PlayerTeam* sideA = NewTeam();
+    PlayerTeam* sideB = NewTeam();
+    teams.push_back(sideA);
+    teams.push_back(sideB);
+    bool sideAWhite = noOfGames % 2 == 0;
+    if (inningsType == InningsType::SECOND) sideAWhite = !sideAWhite;
+    sideA->coinIndex = sideAWhite ? 1 : 0;
+    sideB->coinIndex = sideAWhite ? 0 : 1;
+    sideA->InitCoins(sideAWhite ? CoinType::A : CoinType::B);
+    sideB->InitCoins(sideAWhite ? CoinType::B : CoinType::A);
+    return {sideA, sideB};
+}
+
 void BaseGameMode::ReleaseTeams() {
     teams.clear();
     myTeam = nullptr;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/match/IMatchMode.h"
@@ -161,6 +162,9 @@ protected:
     // A new side owned by this mode. Sides of the last match stay alive until the next match
     // builds its own, since the old match's players may still point at them while the scene unloads.
     PlayerTeam* NewTeam();
+    // The two sides of a one-versus-one match, added to `teams`, with their colours: the first
+    // side plays white on even game counts, swapped in a second innings.
+    std::pair<PlayerTeam*, PlayerTeam*> NewColouredSides();
     // Forgets the sides of the last match; called when a new match builds its sides.
     void ReleaseTeams();
 

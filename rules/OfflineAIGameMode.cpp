@@ -48,17 +48,7 @@ void OfflineAIGameMode::GeneratePlayers() {
 }
 
 void OfflineAIGameMode::GeneratePlayers1V1() {
-    PlayerTeam* sideA = NewTeam();
-    PlayerTeam* sideB = NewTeam();
-    teams.push_back(sideA);
-    teams.push_back(sideB);
-
-    bool sideAWhite = noOfGames % 2 == 0;
-    if (inningsType == InningsType::SECOND) sideAWhite = !sideAWhite;
-    sideA->coinIndex = sideAWhite ? 1 : 0;
-    sideB->coinIndex = sideAWhite ? 0 : 1;
-    sideA->InitCoins(sideAWhite ? CoinType::A : CoinType::B);
-    sideB->InitCoins(sideAWhite ? CoinType::B : CoinType::A);
+    const auto [sideA, sideB] = NewColouredSides();
 
     frontPlayer = NewSeat<OfflinePlayer>(PlayerType::OFFLINE, PlayerSideType::FRONT, 0, sideA);
     sideA->playerUserNames.emplace_back(DataManager::Instance ? DataManager::Instance->playerData.playerName : "Player");

@@ -75,17 +75,7 @@ void OfflineGameMode::GeneratePlayers() {
 }
 
 void OfflineGameMode::GeneratePlayers1V1() {
-    PlayerTeam* sideA = NewTeam();
-    PlayerTeam* sideB = NewTeam();
-    teams.push_back(sideA);
-    teams.push_back(sideB);
-
-    bool sideAWhite = noOfGames % 2 == 0;
-    if (inningsType == InningsType::SECOND) sideAWhite = !sideAWhite;
-    sideA->coinIndex = sideAWhite ? 1 : 0;
-    sideB->coinIndex = sideAWhite ? 0 : 1;
-    sideA->InitCoins(sideAWhite ? CoinType::A : CoinType::B);
-    sideB->InitCoins(sideAWhite ? CoinType::B : CoinType::A);
+    const auto [sideA, sideB] = NewColouredSides();
 
     // Each seat: its side's profile and name, the set-up from that profile, the power values.
     const auto seat = [this](PlayerTeam* side, PlayerSideType at, int index, const char* name) -> OfflinePlayer* {
