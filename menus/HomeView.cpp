@@ -6,7 +6,7 @@
 #include "engine/routine/Waits.h"
 #include "menus/popups/ButtonSound.h"
 #include "menus/ViewEntry.h"
-#include "menus/popups/PopUpAnimation.h"
+#include "menus/anim/PopUpAnimation.h"
 
 namespace Kovra::Verivi {
 

@@ -5,7 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 #include "menus/CoinCollectAnimation.h"
-#include "menus/popups/PopUpInOutAnimation.h"
+#include "menus/anim/PopUpInOutAnimation.h"
 
 // The popup of a new experience level and its gems, which the player takes as offered or raises by
 // five by watching a rewarded advert. The records open it once per level gained; when the gems

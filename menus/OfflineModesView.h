@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/object/Ref.h"
-#include "menus/popups/PopUpInOutAnimation.h"
+#include "menus/anim/PopUpInOutAnimation.h"
 #include "menus/view/BaseView.h"
 
 namespace Kovra::Verivi {

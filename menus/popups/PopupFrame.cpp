@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "menus/popups/HideOnFirstWake.h"
 #include "menus/art/MenuParts.h"
-#include "menus/popups/PopUpAnimationDataSO.h"
+#include "menus/anim/PopUpAnimationDataSO.h"
 
 namespace Kovra::Verivi {
 

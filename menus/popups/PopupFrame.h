@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/art/MenuArt.h"
-#include "menus/popups/PopUpInOutAnimation.h"
+#include "menus/anim/PopUpInOutAnimation.h"
 
 namespace Kovra::Verivi {
 

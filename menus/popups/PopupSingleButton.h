@@ -6,7 +6,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
-#include "menus/popups/PopUpInOutAnimation.h"
+#include "menus/anim/PopUpInOutAnimation.h"
 #include "menus/view/BaseView.h"
 
 namespace Kovra::Verivi {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "menus/popups/PopUpInOutAnimation.h"
+#include "menus/anim/PopUpInOutAnimation.h"
 #include "menus/view/BaseView.h"
 
 namespace Kovra::Verivi {

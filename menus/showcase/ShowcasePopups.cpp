@@ -4,9 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "menus/anim/AnimationLibrary.h"
 #include "menus/anim/UIPerfectFill.h"
-#include "menus/popups/PopUpAnimation.h"
-#include "menus/popups/PopUpAnimationDataSO.h"
-#include "menus/popups/PopUpInOutAnimation.h"
+#include "menus/anim/PopUpAnimation.h"
+#include "menus/anim/PopUpAnimationDataSO.h"
+#include "menus/anim/PopUpInOutAnimation.h"
 #include "menus/showcase/AnimationKitScene.h"
 #include "menus/showcase/ShowcaseParts.h"
 

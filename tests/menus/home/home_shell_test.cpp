@@ -7,7 +7,7 @@
 #include "core/EventManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "menus/popups/PopUpAnimation.h"
+#include "menus/anim/PopUpAnimation.h"
 #include "tests/menus/home/support/HomeFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "menus/anim/AnimationLibrary.h"
-#include "menus/popups/PopUpAnimation.h"
-#include "menus/popups/PopUpAnimationDataSO.h"
-#include "menus/popups/PopUpInOutAnimation.h"
+#include "menus/anim/PopUpAnimation.h"
+#include "menus/anim/PopUpAnimationDataSO.h"
+#include "menus/anim/PopUpInOutAnimation.h"
 #include "tests/menus/support/KitFixture.h"
 
 namespace {

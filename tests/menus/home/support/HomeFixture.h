@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "menus/HomePrefabs.h"
-#include "menus/popups/PopUpAnimation.h"
+#include "menus/anim/PopUpAnimation.h"
 #include "menus/popups/PopupManager.h"
 #include "tests/menus/support/KitFixture.h"
 

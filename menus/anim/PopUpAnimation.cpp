@@ -1,4 +1,4 @@
-#include "menus/popups/PopUpAnimation.h"
+#include "menus/anim/PopUpAnimation.h"
 
 #include <utility>
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "menus/popups/PopUpAnimationDataSO.h"
+#include "menus/anim/PopUpAnimationDataSO.h"
 
 namespace Kovra::Verivi {
 

@@ -1,4 +1,4 @@
-#include "menus/popups/PopUpAnimationDataSO.h"
+#include "menus/anim/PopUpAnimationDataSO.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "menus/popups/PopUpInOutAnimation.h"
+#include "menus/anim/PopUpInOutAnimation.h"
 
 #include <utility>
 
