@@ -8,7 +8,7 @@ namespace Prefabs {
 
 // What a match reads of the run's shared services, made when no earlier scene made them: the sound
 // table ("SoundManager") and the authored striker catalogue ("StrikerAndPucksManager",
-// tables/strikers.json).
+// inventory/strikers.json).
 void CreateMatchServices();
 
 // The match scene's player manager with its templates, kept under an inactive holder: the
