@@ -14,9 +14,9 @@
 namespace ScreenAudit {
 
 // What a menu screen owes the player on any phone: every shown text fits its rectangle and stands
-// at least 14 pixels high on a 540-wide screen (in proportion on wider ones), shown buttons do not
-// overlap, and nothing drawn leaves the bounds it belongs to (the screen, its page, its popup).
-// Rectangles in screen pixels; one pixel of slack for rounding.
+// at least 14 pixels high on a 540-wide screen (in proportion on wider ones: 28 on a 1080-wide
+// one), shown buttons do not overlap, and nothing drawn leaves the bounds it belongs to (the
+// screen, its page, its popup). Rectangles in screen pixels; one pixel of slack for rounding.
 inline constexpr float kSlack = 1.0f;
 
 inline float MinTextPixels(float screenWidth) { return 14.0f * screenWidth / 540.0f; }

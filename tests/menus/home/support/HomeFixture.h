@@ -1,13 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "engine/object/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/render/HeadlessRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "menus/HomePrefabs.h"
@@ -21,21 +16,13 @@ namespace HomeTest {
 // records it reads, on a 1080 × 1920 screen (one canvas unit a pixel).
 struct Home {
     KitTest::Kit kit;
-    // Present when the screen is drawn: the pictures are painted and the texts laid out.
-    Engine::RenderSystem* render = nullptr;
     Kovra::Verivi::PopupManager* popups = Kovra::Verivi::PopupManager::Create();
     Kovra::Verivi::DataManager* data = Engine::GameObject::Create("DataManager")->AddComponent<Kovra::Verivi::DataManager>();
     Kovra::Verivi::Prefabs::HomeScreen screen = Kovra::Verivi::Prefabs::CreateHomeScreen(nullptr);
 
     Home() { Reset(); }
     // The home screen drawn on a screen of that size, as a phone of that size shows it.
-    explicit Home(Engine::Vector2 drawnOn) : render(Draw(kit, drawnOn)) { Reset(); }
-    static Engine::RenderSystem* Draw(KitTest::Kit& kit, Engine::Vector2 size) {
-        auto renderer = std::make_unique<Engine::HeadlessRenderer>(static_cast<int>(size.x), static_cast<int>(size.y), true);
-        auto* system = static_cast<Engine::RenderSystem*>(kit.app.app().AddSystem(std::make_unique<Engine::RenderSystem>(std::move(renderer))));
-        Engine::Input::SetScreenSize(size);
-        return system;
-    }
+    explicit Home(Engine::Vector2 drawnOn) : kit(drawnOn) { Reset(); }
     void Reset() {
         // No level waits to be shown unless a test says so.
         data->revaroPlayerData.previousXpLevel = data->revaroPlayerData.xpLevel;
