@@ -85,6 +85,12 @@ struct NewPlayer : ::testing::Test {
         ASSERT_TRUE(phone->Wait([&] { return !row->_lerp; }, 5.0));
     }
     static int Page() { return ScrollSnap::instance->CurrentPage(); }
+    // The row at rest on `page`, with the bar's tab on it.
+    void ExpectSettledOn(int page) {
+        Settle();
+        EXPECT_EQ(Page(), page);
+        EXPECT_EQ(Tab(), page);
+    }
     static int Tab() { return ScrollSnap::instance->bottomBar->ActiveTabIndex(); }
     void Back() {
         input->Key(Engine::KeyCode::Escape);
@@ -96,46 +102,39 @@ TEST_F(NewPlayer, AcceptsTheTermsPlaysAsGuestAndFindsHisWayAroundHome) {
     Tap("TermsAndConditionPopup", "Panel/Accept");
     Tap("GameEntryView", "Panel/PlayAsGuest");
     ASSERT_TRUE(phone->Wait(HomeShown));
-    Settle();
-    EXPECT_EQ(Page(), 2);
-    EXPECT_EQ(Tab(), 2);
+    ExpectSettledOn(2);
 
     // The shop tab, then the events tab.
     Tap("BottomBar", "Tabs/ShopTab");
-    Settle();
-    EXPECT_EQ(Page(), 4);
-    EXPECT_EQ(Tab(), 4);
+    ExpectSettledOn(4);
     Tap("BottomBar", "Tabs/EventsTab");
-    Settle();
-    EXPECT_EQ(Page(), 0);
+    ExpectSettledOn(0);
 
     // A slow drag of less than half a page springs back; a quick flick moves one page.
     Tap("BottomBar", "Tabs/HomeTab");
     Settle();
     Drag(-400, 20, 60);
-    Settle();
-    EXPECT_EQ(Page(), 2);
+    ExpectSettledOn(2);
     Drag(-150, 20);
-    Settle();
-    EXPECT_EQ(Page(), 3);
-    EXPECT_EQ(Tab(), 3);
+    ExpectSettledOn(3);
     Tap("BottomBar", "Tabs/HomeTab");
     Settle();
     Drag(150, 20);
-    Settle();
-    EXPECT_EQ(Page(), 1);
-    EXPECT_EQ(Tab(), 1);
+    ExpectSettledOn(1);
 
     // The top bar's add-gems button opens the shop on its gem packs.
     Tap("TopbarView", "Gems/Add");
-    Settle();
-    EXPECT_EQ(Page(), 4);
-    EXPECT_EQ(Tab(), 4);
+    ExpectSettledOn(4);
+    auto* shop = UIManager::Instance->shopView->GetComponent<ShopView>();
+    ASSERT_NE(shop, nullptr);
+    const Engine::UIRect gems = shop->gemsSection->ScreenRect();
+    // Its top edge in the upper half of the page row, between the bars.
+    EXPECT_LT(gems.y + gems.height, 1920.0f - 190.0f + 1.0f) << gems.y << " " << gems.height;
+    EXPECT_GT(gems.y + gems.height, 1000.0f) << gems.y << " " << gems.height;
 
     // Escape goes home first, then asks before quitting, then closes the question.
     Back();
-    Settle();
-    EXPECT_EQ(Page(), 2);
+    ExpectSettledOn(2);
     auto* quit = UIManager::Instance->panelQuitView->GetComponent<QuitView>();
     ASSERT_NE(quit, nullptr);
     EXPECT_FALSE(quit->IsShown());
