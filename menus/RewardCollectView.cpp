@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "engine/object/Instantiate.h"
+#include "menus/popups/PopupFrame.h"
 
 namespace Kovra::Verivi {
 
@@ -14,11 +15,7 @@ void RewardCollectView::ShowView(const RewardData& rewardData, Engine::Transform
     claimed_ = false;
     if (claimButton) claimButton->SetActive(true);
     if (_RewardHolder) _RewardHolder->SetReward(rewardData);
-    if (PopUpInOutAnimation* animation = popUpInOut.get()) {
-        animation->ShowView(nullptr);
-    } else {
-        BaseView::ShowView();
-    }
+    ShowPopup(popUpInOut.get(), gameObject());
 }
 
 void RewardCollectView::OnClaimButtonClick() {
@@ -56,11 +53,7 @@ void RewardCollectView::Close() {
 
 void RewardCollectView::HideView() {
     if (!IsShown()) return;
-    if (PopUpInOutAnimation* animation = popUpInOut.get()) {
-        animation->HideView(nullptr);
-    } else {
-        BaseView::HideView();
-    }
+    HidePopup(popUpInOut.get(), gameObject());
 }
 
 void RewardCollectView::OnDisable() {
