@@ -177,7 +177,8 @@ TeamPanelView* CreateTeamPanel(const char* name, Engine::Transform* parent, Vect
     view->textPoints = Label("Count", pocketed, {80, 64}, {40, kRowY}, 52, countColour, Engine::TextAnchor::MiddleLeft);
     RectTransform* track = Node("Bar", pocketed, {120, 16}, {150, kRowY});
     Flat(track, {0, 0, 0, 0.55f}, false, Pill(art, 120, 16));
-    RectTransform* fillNode = Node("Fill", track, {120, 16}, {0, 0});
+    // The bar's fill moves its right edge over the whole track.
+    RectTransform* fillNode = HudParts::Stretched("Fill", track);
     Flat(fillNode, countColour, false, Pill(art, 120, 16));
     auto* fill = fillNode->gameObject()->AddComponent<UIPerfectFill>();
     fill->rectTransform = fillNode;

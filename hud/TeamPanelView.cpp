@@ -77,6 +77,8 @@ void TeamPanelView::ReInit(PlayerTeam* playerTeam) {
 
 void TeamPanelView::Bind(PlayerTeam* playerTeam) {
     PlayerTeamView::Init(playerTeam);
+    // A rematch binds the same panel again: the queen's cover of the last match is not this one's.
+    isKingCoverDone = false;
     if (playerTeam == nullptr) return;
     const BaseVeriviGame* game = BaseVeriviGame::Running();
     for (const ModeTeamViewInfo& info : modeTeamViewInfos) {
@@ -248,6 +250,7 @@ void TeamPanelView::SetText(int score) {
 
 void TeamPanelView::SetMessage() {
     const BaseVeriviGame* game = BaseVeriviGame::Running();
+    pendingGoal_.reset();
     if (!coinMessageObject || game == nullptr || team == nullptr) return;
     std::string text;
     switch (game->veriviGame) {
@@ -262,6 +265,18 @@ void TeamPanelView::SetMessage() {
             break;
         }
     }
+    // Sides are bound before the match screen is shown; the goal then waits for the screen.
+    if (!gameObject()->activeInHierarchy()) {
+        pendingGoal_ = text;
+        return;
+    }
+    coinMessageObject->ShowView(GOAL_MESSAGE_WAIT, text);
+}
+
+void TeamPanelView::OnEnable() {
+    if (!pendingGoal_ || !coinMessageObject) return;
+    const std::string text = *pendingGoal_;
+    pendingGoal_.reset();
     coinMessageObject->ShowView(GOAL_MESSAGE_WAIT, text);
 }
 

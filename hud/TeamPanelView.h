@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "board/views/PlayerTeamView.h"
@@ -93,6 +95,7 @@ public:
     int ShownPoints() const { return shownPoints_; }
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -114,6 +117,7 @@ private:
     Engine::Routine HideCentreMessageLater();
     Engine::Routine CoverEffectLater();
 
+    std::optional<std::string> pendingGoal_;
     int shownCount_ = 0;
     int shownPoints_ = 0;
 };

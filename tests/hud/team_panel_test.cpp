@@ -215,7 +215,10 @@ TEST_F(OnePhonePanels, TheQueenCoverShowsEachStateAndNothingOnceCovered) {
     PlayerTeam* side = Side(0);
     TeamPanelView* panel = Panel(0);
     Engine::GameObject* queen = panel->cgKingHolder->gameObject();
-    const auto runQueue = [&] { app->StepSeconds(1.0); };
+    // The queue shows each message in turn, a message 2 s long.
+    const auto shows = [&](const std::string& text) {
+        return app->StepUntil([&] { return CentrePopup()->isShown && CentrePopup()->before == text; }, 60 * 4);
+    };
 
     EXPECT_FALSE(queen->activeSelf());
     side->players[0]->isCoveringQueen = true;
@@ -224,8 +227,7 @@ TEST_F(OnePhonePanels, TheQueenCoverShowsEachStateAndNothingOnceCovered) {
     EXPECT_TRUE(queen->activeSelf());
     EXPECT_FLOAT_EQ(panel->cgKingHolder->alpha, 0.5f);
     EXPECT_EQ(Waiting(), before + 1);
-    runQueue();
-    EXPECT_EQ(CentrePopup()->before, "Pot one more Puck to Cover the Red");
+    EXPECT_TRUE(shows("Pot one more Puck to Cover the Red"));
 
     side->players[0]->isCoveringQueen = false;
     panel->SetKingData();
@@ -237,8 +239,7 @@ TEST_F(OnePhonePanels, TheQueenCoverShowsEachStateAndNothingOnceCovered) {
     EXPECT_TRUE(panel->isKingCoverDone);
     EXPECT_FLOAT_EQ(panel->cgKingHolder->alpha, 1.0f);
     EXPECT_EQ(Waiting(), before + 1);
-    runQueue();
-    EXPECT_EQ(CentrePopup()->before, "Red Covered Successfully!");
+    EXPECT_TRUE(shows("Red Covered Successfully!"));
 
     side->isKingCoverDoneByTeam = false;
     before = Waiting();
