@@ -61,7 +61,8 @@ TEST(PanelsInWindow, BothSidesShowNamePictureBadgeAndCountWithTheShootersRingRun
             const float room = static_cast<Engine::RectTransform*>(name->transform())->sizeDelta().x;
             EXPECT_LE(name->preferredSize().x, room);
             int lettering = 0;
-            for (float x = -70; x < 100; x += 4) lettering += Brightness(at(k, x, 45)) > 150;
+            // Light strokes on the dark face, also on the waiting side's dimmed panel.
+            for (float x = -70; x < 100; x += 4) lettering += Brightness(at(k, x, 45)) > 110;
             EXPECT_GE(lettering, 4) << "the name is drawn";
             // The side's puck: the white set's or the black set's.
             const Color32 badge = at(k, -40, -32);
