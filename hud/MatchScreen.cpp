@@ -24,7 +24,9 @@
 #include "hud/PocketMultiplierView.h"
 #include "hud/PointValuesView.h"
 #include "hud/PopupBoxView.h"
-#include "hud/SidePanelView.h"
+#include "hud/HudParts.h"
+#include "hud/TeamPanelPrefab.h"
+#include "hud/TeamPanelView.h"
 #include "hud/TargetBannerView.h"
 #include "hud/WaitingPopupView.h"
 #include "menus/anim/AnimationLibrary.h"
@@ -39,64 +41,14 @@ using namespace Kovra::Verivi;
 using Engine::Color;
 using Engine::RectTransform;
 using Engine::Vector2;
+using HudParts::Flat;
+using HudParts::Label;
+using HudParts::Node;
+using HudParts::Stretched;
 
 // Canvas positions are from the centre of the 1080 × 1920 reference screen, y up.
 constexpr float kTopRow = 830.0f;     // the side panels, above the board
 constexpr float kSliderRow = -720.0f;  // the placement slider, below the board
-
-RectTransform* Node(const std::string& name, Engine::Transform* parent, Vector2 size = {0, 0}, Vector2 at = {0, 0}) {
-    auto* rt = static_cast<RectTransform*>(Engine::GameObject::Create<RectTransform>(name, parent)->transform());
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return rt;
-}
-
-// A node over the whole of its parent.
-RectTransform* Stretched(const std::string& name, Engine::Transform* parent) {
-    RectTransform* rt = Node(name, parent);
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({1, 1});
-    rt->setSizeDelta({0, 0});
-    return rt;
-}
-
-Engine::UI::Image* Flat(RectTransform* on, Color color, bool takesHits = false) {
-    auto* image = on->gameObject()->AddComponent<Engine::UI::Image>();
-    image->color = color;
-    image->raycastTarget = takesHits;
-    return image;
-}
-
-Engine::Text* Label(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at, int fontSize,
-                    Color color = Color::white(), Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
-    auto* text = Node(name, parent, size, at)->gameObject()->AddComponent<Engine::Text>();
-    text->fontSize = fontSize;
-    text->color = color;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    // Player names and messages are shown as typed.
-    text->richText = false;
-    return text;
-}
-
-SidePanelView* SidePanel(const char* name, Engine::Transform* parent, float x) {
-    RectTransform* root = Node(name, parent, {500, 190}, {x, kTopRow});
-    auto* panel = root->gameObject()->AddComponent<SidePanelView>();
-    panel->background = Flat(root, {0.22f, 0.16f, 0.1f, 0.85f});
-    panel->colourIcon = Flat(Node("CoinType", root, {70, 70}, {-185, 25}), Color::white());
-    panel->nameText = Label("Name", root, {330, 70}, {40, 45}, 44, Color::white(), Engine::TextAnchor::MiddleLeft);
-    panel->countText = Label("Count", root, {330, 70}, {40, -20}, 48, {1, 0.9f, 0.5f, 1}, Engine::TextAnchor::MiddleLeft);
-    RectTransform* bar = Node("TurnTime", root, {460, 24}, {0, -72});
-    Flat(bar, {0, 0, 0, 0.6f});
-    panel->turnBar = Engine::Ref<Engine::GameObject>(bar->gameObject());
-    auto* fill = Flat(Stretched("Fill", bar), {0.1f, 0.8f, 0.2f, 1});
-    fill->type = Engine::ImageType::Filled;
-    fill->fillMethod = Engine::FillMethod::Horizontal;
-    fill->fillOrigin = 0;
-    panel->turnFill = fill;
-    bar->gameObject()->SetActive(false);
-    return panel;
-}
 
 // The handle's hint: an arrow either side that swells and fades back while the hint plays.
 std::shared_ptr<Engine::AnimationClip> HintClip(bool moving) {
@@ -273,8 +225,9 @@ MatchScreen CreateMatchScreen() {
     turner->cg = screenRoot->gameObject()->AddComponent<Engine::CanvasGroup>();
     made.ui->gameplayOriantation = Engine::Ref<GameplayOriantation>(turner);
     made.ui->gameplayView = Engine::Ref<GameplayView>(made.screen);
+    const TeamPanelLook look = TeamPanelLook::Load();
     for (const auto& [name, x] : {std::pair{"PanelLeft", -275.0f}, std::pair{"PanelRight", 275.0f}}) {
-        made.panels.push_back(SidePanel(name, screenRoot, x));
+        made.panels.push_back(CreateTeamPanel(name, screenRoot, {x, kTopRow}, look));
         made.screen->playerTeamViews1v1.emplace_back(made.panels.back());
     }
     made.slider = Slider(screenRoot);

@@ -11,7 +11,7 @@ class PocketMultiplierView;
 class GameplayUIManager;
 class MatchScreenView;
 class PlacementSliderView;
-class SidePanelView;
+class TeamPanelView;
 class WaitingPopupView;
 }  // namespace Kovra::Verivi
 
@@ -22,7 +22,7 @@ struct MatchScreen {
     Kovra::Verivi::GameplayUIManager* ui = nullptr;
     Kovra::Verivi::MatchScreenView* screen = nullptr;
     Kovra::Verivi::PlacementSliderView* slider = nullptr;
-    std::vector<Kovra::Verivi::SidePanelView*> panels;  // the one-versus-one pair: seat 0's side, then seat 1's
+    std::vector<Kovra::Verivi::TeamPanelView*> panels;  // the one-versus-one pair: seat 0's side, then seat 1's
     ::TimeLeftAnimation* warning = nullptr;
     Kovra::Verivi::WaitingPopupView* waiting = nullptr;
     Kovra::Verivi::GameOverScreenView* gameOver = nullptr;

@@ -8,6 +8,12 @@ void MatchScreenView::ShowView() {
     gameObject()->SetActive(true);
 }
 
+void MatchScreenView::UpdateScore() {
+    for (const Engine::Ref<PlayerTeamView>& panel : playerTeamViews) {
+        if (panel) panel->UpdateScore();
+    }
+}
+
 void MatchScreenView::HideView() {
     GameplayView::HideView();
     gameObject()->SetActive(false);

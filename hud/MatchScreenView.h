@@ -10,6 +10,7 @@ class MatchScreenView : public GameplayView {
 public:
     void ShowView() override;
     void HideView() override;
+    void UpdateScore() override;
 };
 
 }  // namespace Kovra::Verivi

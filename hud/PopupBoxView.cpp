@@ -14,6 +14,11 @@ void PopupBoxView::ShowView(const std::string& msg) {
     label.Show(msg, SHOW_TIME);
 }
 
+void PopupBoxView::HideView() {
+    PopupGameplayMassage::HideView();
+    label.Hide();
+}
+
 void PopupBoxView::Update() {
     label.Tick();
     isShown = label.IsShown();

@@ -16,6 +16,7 @@ public:
 
     void ShowView(int row, const std::string& textBefore, const std::string& textAfter) override;
     void ShowView(const std::string& msg) override;
+    void HideView() override;
 
 protected:
     void Update() override;

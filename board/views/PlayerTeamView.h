@@ -37,6 +37,8 @@ public:
         (void)totalScore;
     }
     virtual void SetKingData() {}
+    // Counts the shown number of pocketed coins to the side's count in the running variant.
+    virtual void UpdateScore() {}
     virtual void ShowMessage(int messageIndex, int playerSlot) {
         (void)messageIndex;
         (void)playerSlot;

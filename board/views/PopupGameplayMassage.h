@@ -27,6 +27,10 @@ public:
         after.clear();
         isShown = true;
     }
+    // Takes the message away at once.
+    virtual void HideView() { isShown = false; }
+    // The sparkles either side of a successful queen cover.
+    virtual void KingCoverEffect(bool isActive) { (void)isActive; }
 };
 
 }  // namespace Kovra::Verivi

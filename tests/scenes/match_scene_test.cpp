@@ -18,7 +18,8 @@
 #include "hud/InGameBannerView.h"
 #include "hud/MatchScreenView.h"
 #include "hud/PlacementSliderView.h"
-#include "hud/SidePanelView.h"
+#include "hud/TeamPanelView.h"
+#include "hud/TurnIndicator.h"
 #include "inventory/records/StrikerAndPucksManager.h"
 #include "rules/OfflineGameMode.h"
 #include "tests/rules/ColourRaceGame.h"
@@ -60,7 +61,9 @@ struct MatchScene : ::testing::Test {
         return static_cast<GameOverScreenView*>(GameplayUIManager::Instance->gameOverView.get());
     }
     static PlacementSliderView* Slider() { return static_cast<PlacementSliderView*>(Screen()->strikerPowerView.get()); }
-    static SidePanelView* Panel(int i) { return static_cast<SidePanelView*>(Screen()->playerTeamViews[static_cast<std::size_t>(i)].get()); }
+    static TeamPanelView* Panel(int i) { return static_cast<TeamPanelView*>(Screen()->playerTeamViews[static_cast<std::size_t>(i)].get()); }
+
+    static TurnIndicator* Ring(int i) { return Panel(i)->players[0].imageTimerFill.get(); }
 
     void Tap(float x, float y) {
         input->Press(OnePhoneMatch::CanvasPoint(x, y));
@@ -87,21 +90,22 @@ TEST_F(MatchScene, TheSceneSeatsTwoPeopleWithTheirPanelsAndTheStandardTurnTime) 
         SCOPED_TRACE(k);
         PlayerTeam* side = mode->teams[static_cast<std::size_t>(k)];
         EXPECT_EQ(side->view, Panel(k));
-        EXPECT_EQ(Panel(k)->nameText->text, k == 0 ? "Player 1" : "Player 2");
-        EXPECT_EQ(Panel(k)->countText->text, "0");
+        EXPECT_EQ(Panel(k)->players[0].textPlayerNameSide->text, k == 0 ? "Player 1" : "Player 2");
+        EXPECT_EQ(Panel(k)->textPoints->text, "0");
         EXPECT_FLOAT_EQ(side->totalPlayerTime, StrikerAndPucksManager::Instance->strikerData.timeRange.x);
         ASSERT_NE(mode->players[static_cast<std::size_t>(k)]->striker, nullptr);
     }
-    // Only the opening side shows its turn time, and the bar drains with the turn.
-    EXPECT_TRUE(Panel(0)->turnBar->activeSelf());
-    EXPECT_FALSE(Panel(1)->turnBar->activeSelf());
+    // Only the opening side's ring runs, its glow riding the fill, and it drains with the turn.
+    EXPECT_TRUE(Ring(0)->fillGlow->gameObject()->activeSelf());
+    EXPECT_FALSE(Ring(1)->fillGlow->gameObject()->activeSelf());
+    EXPECT_EQ(Ring(1)->turnIndicatorImage->fillAmount(), 0.0f);
     app->StepSeconds(5.0);
-    EXPECT_NEAR(Panel(0)->turnFill->fillAmount(), 1.0f - 5.0f / StrikerAndPucksManager::Instance->strikerData.timeRange.x, 0.05f);
+    EXPECT_NEAR(Ring(0)->turnIndicatorImage->fillAmount(), 1.0f - 5.0f / StrikerAndPucksManager::Instance->strikerData.timeRange.x, 0.05f);
 }
 
 TEST_F(MatchScene, TheTurnTimeBarTurnsRedAndTheWarningBlinksHarderAsTheLastSecondsRunOut) {
-    SidePanelView* panel = Panel(0);
-    const Engine::Color green = panel->turnFill->color;
+    TeamPanelView* panel = Panel(0);
+    const Engine::Color green = Ring(0)->turnIndicatorImage->color;
     ASSERT_TRUE(app->StepUntil([] { return Screen()->timeLeftAnimation->isShown; }, 60 * 25));
     ::TimeLeftAnimation* warning = Screen()->timeLeftAnimation.get();
     EXPECT_NEAR(warning->time, 10.0f, 0.05f);
@@ -121,9 +125,9 @@ TEST_F(MatchScene, TheTurnTimeBarTurnsRedAndTheWarningBlinksHarderAsTheLastSecon
     const float late = strongest(1.0);
     EXPECT_GT(late, early + 0.2f);
     // The last quarter of the turn: 5 s of 20.
-    EXPECT_LT(panel->timer, SidePanelView::LOW_TIME);
-    EXPECT_GT(panel->turnFill->color.r, 0.5f);
-    EXPECT_LT(panel->turnFill->color.g, 0.5f);
+    EXPECT_LT(panel->timer, TurnIndicator::LOW_FILL);
+    EXPECT_GT(Ring(0)->turnIndicatorImage->color.r, 0.5f);
+    EXPECT_LT(Ring(0)->turnIndicatorImage->color.g, 0.5f);
     EXPECT_GT(green.g, 0.5f);
 }
 
@@ -219,7 +223,7 @@ TEST_F(MatchScene, TheWinnerIsNamedAndPlayAgainStartsTheRematchInANewScene) {
     EXPECT_TRUE(Screen()->gameObject()->activeSelf());
     // The colours change seats in the rematch.
     EXPECT_NE(mode->teams[0]->coinType, winnerColour);
-    EXPECT_EQ(Panel(0)->nameText->text, "Player 1");
+    EXPECT_EQ(Panel(0)->players[0].textPlayerNameSide->text, "Player 1");
 }
 
 TEST_F(MatchScene, HomeFromTheGameOverScreenLoadsTheMenus) {

@@ -29,7 +29,7 @@
 #include "hud/MatchScreen.h"
 #include "hud/MatchScreenView.h"
 #include "hud/PlacementSliderView.h"
-#include "hud/SidePanelView.h"
+#include "hud/TeamPanelView.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/OfflineGameMode.h"

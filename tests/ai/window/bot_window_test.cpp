@@ -18,7 +18,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "hud/MatchScreenView.h"
-#include "hud/SidePanelView.h"
 #include "tests/ai/support/ComputerMatch.h"
 #include "tests/support/OnePhoneMatch.h"
 #include "tests/support/WindowRun.h"

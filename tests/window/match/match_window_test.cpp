@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "hud/GameOverScreenView.h"
 #include "hud/MatchScreenView.h"
-#include "hud/SidePanelView.h"
+#include "hud/TeamPanelView.h"
 #include "tests/support/OnePhoneMatch.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/TestApp.h"
@@ -60,9 +60,9 @@ protected:
         return image;
     }
     static Color32 At(const Engine::Image& image, Vector2 screen) { return Testing::WindowRun::At(image, screen); }
-    SidePanelView* Panel(int index) const {
+    TeamPanelView* Panel(int index) const {
         auto* screen = static_cast<MatchScreenView*>(GameplayUIManager::Instance->gameplayView.get());
-        return static_cast<SidePanelView*>(screen->playerTeamViews[static_cast<std::size_t>(index)].get());
+        return static_cast<TeamPanelView*>(screen->playerTeamViews[static_cast<std::size_t>(index)].get());
     }
     // Two points inside a side panel, clear of its texts, icon and turn bar: its top corners.
     static std::pair<Vector2, Vector2> PanelCorners(int index) {
@@ -115,10 +115,10 @@ TEST_F(MatchInWindow, ThePersonPlacesAndShootsAndTheTurnPassesToTheOtherSide) {
         EXPECT_TRUE(IsGroove(c)) << "slider groove at " << x << ": " << Describe(c);
     }
     ExpectLit(opening, 0);
-    EXPECT_EQ(Panel(0)->nameText->text, "Player 1");
-    EXPECT_EQ(Panel(1)->nameText->text, "Player 2");
-    EXPECT_EQ(Panel(0)->countText->text, "0");
-    EXPECT_EQ(Panel(1)->countText->text, "0");
+    EXPECT_EQ(Panel(0)->players[0].textPlayerNameSide->text, "Player 1");
+    EXPECT_EQ(Panel(1)->players[0].textPlayerNameSide->text, "Player 2");
+    EXPECT_EQ(Panel(0)->textPoints->text, "0");
+    EXPECT_EQ(Panel(1)->textPoints->text, "0");
 
     // Drag the slider's handle from the middle a quarter of the track to the right: the striker
     // follows along its baseline.

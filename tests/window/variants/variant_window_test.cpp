@@ -44,7 +44,7 @@ std::string Describe(Color32 c) {
 bool IsLight(Color32 c) { return std::min({c.r, c.g, c.b}) > 170; }
 bool IsDark(Color32 c) { return std::max({c.r, c.g, c.b}) < 90; }
 bool IsWarm(Color32 c) { return c.r > 150 && c.b < 90 && c.r > c.g; }  // the red king, the gold six
-bool IsBarGreen(Color32 c) { return c.g > 150 && c.r < 90 && c.b < 110; }
+bool IsRingGreen(Color32 c) { return c.g > 110 && c.r < 70 && c.b < 70; }
 
 bool LooksLike(CoinType type, Color32 c) {
     switch (type) {
@@ -67,13 +67,16 @@ int CountNear(const Engine::Image& image, Color32 colour, Vector2 centre, Vector
     return n;
 }
 
-// Canvas pixels of the side panel's green turn-time fill: the bar is 460 wide, 72 below the
-// panel's centre (the panels sit at x ±275, y 830).
+// Points of the side panel's green turn ring, sampled every 3 degrees round the player's picture
+// (165 left of the panel's centre; the panels sit at x ±275, y 830), 120 when the ring is full.
 int TurnFillLength(const Engine::Image& image, int panel) {
-    const float centre = panel == 0 ? -275.0f : 275.0f;
+    const float centre = (panel == 0 ? -275.0f : 275.0f) - 165.0f;
     int n = 0;
-    for (float x = centre - 230.0f; x <= centre + 230.0f; x += 2.0f)
-        n += IsBarGreen(Testing::WindowRun::At(image, OnePhoneMatch::CanvasPoint(x, 830.0f - 72.0f))) ? 2 : 0;
+    for (int step = 0; step < 120; ++step) {
+        const float angle = static_cast<float>(step) * 3.0f * 3.14159265f / 180.0f;
+        n += IsRingGreen(Testing::WindowRun::At(image, OnePhoneMatch::CanvasPoint(centre + 74.0f * std::cos(angle),
+                                                                                  830.0f + 74.0f * std::sin(angle))));
+    }
     return n;
 }
 
@@ -151,15 +154,16 @@ TEST_P(VariantInWindow, AfterTheOpeningShotTheBoardShowsItsCoinsAndTheNextTurnRu
     const Engine::Image first = Shot("variant_" + variant + "_after_shot.png");
     ExpectCoinsDrawn(first);
 
-    // The turn bar of the side to play runs down, without starting over.
+    // The turn ring of the side to play runs down, without starting over.
     const int before = TurnFillLength(first, Seat());
     window.app->StepSeconds(2.0);
     const Engine::Image later = Shot("variant_" + variant + "_turn_later.png");
     const int after = TurnFillLength(later, Seat());
-    EXPECT_GT(before, 300) << "the bar 3 s into a 20 s turn is not nearly full";
-    EXPECT_LT(after, before - 20) << "the bar did not run down";
-    EXPECT_GT(after, 0) << "the bar ran out in 2 s";
-    EXPECT_EQ(TurnFillLength(later, 1 - Seat()), 0) << "the waiting side shows a turn bar";
+    // The spark on the ring's moving end covers a few points.
+    EXPECT_GT(before, 70) << "the ring 3 s into a 20 s turn is not nearly full";
+    EXPECT_LT(after, before - 5) << "the ring did not run down";
+    EXPECT_GT(after, 0) << "the ring ran out in 2 s";
+    EXPECT_EQ(TurnFillLength(later, 1 - Seat()), 0) << "the waiting side shows a running ring";
 }
 
 INSTANTIATE_TEST_SUITE_P(DeveloperMatch, VariantInWindow,
