@@ -153,7 +153,8 @@ TEST(Booking, AFriendsWinAddsNoWinChestProgress) {
     b.handler->AddGameDataToRevaroConnect(true);
     EXPECT_EQ(b.data->revaroPlayerData.totalWin, 1);
     EXPECT_EQ(b.data->revaroPlayerData.coins, 100);
-    EXPECT_EQ(b.winChest->winChestProgress, 0);
+    EXPECT_EQ(b.chests->GetWinChestProgress(), 0);
+    EXPECT_TRUE(b.chests->chestSystemData.collectedRoomIdsToClaimChests.empty());
 }
 
 struct MissingRoom {

@@ -5,6 +5,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/RoomManager.h"
 #include "flow/UIManager.h"
 #include "flow/UserHandler.h"
 #include "inventory/InventoryManager.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <set>
 #include <utility>
@@ -126,10 +127,15 @@ TEST(ChestRoll, OpeningGrantsEveryCardButTheAdvertCardAndCountsAnOpenedChest) {
     w.chests->chestInventoryRewardData = ItemTable(AllItems());
     w.data->revaroPlayerData.coins = 100;
     w.data->revaroPlayerData.gems = 10;
+    std::map<std::pair<RewardType, int>, int> before;
+    for (int id = 0; id < 3; ++id) {
+        before[{RewardType::STRIKER_CARDS, id}] = w.StrikerCards(id);
+        before[{RewardType::PUCK_CARDS, id}] = w.PuckCards(id);
+    }
     w.chests->random.Seed(11);
     Chest(ChestType::SILVER, 0).OnClaim();
     int coins = 100, gems = 10;
-    std::map<std::pair<RewardType, int>, int> cards;
+    std::map<std::pair<RewardType, int>, int> cards = before;
     for (const ChestRewardCard& card : ChestWorld::Spread()) {
         if (card.isAdReward) continue;
         if (card.typeOfReward == RewardType::COINS) coins += card.amountOfReward;
@@ -140,6 +146,7 @@ TEST(ChestRoll, OpeningGrantsEveryCardButTheAdvertCardAndCountsAnOpenedChest) {
     }
     EXPECT_EQ(w.data->revaroPlayerData.coins, coins);
     EXPECT_EQ(w.data->revaroPlayerData.gems, gems);
+    ASSERT_EQ(Count(ChestWorld::Spread(), false), 5);
     for (const auto& [key, amount] : cards) {
         EXPECT_EQ(key.first == RewardType::STRIKER_CARDS ? w.StrikerCards(key.second) : w.PuckCards(key.second), amount);
     }

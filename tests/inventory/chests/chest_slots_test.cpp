@@ -97,7 +97,9 @@ TEST_P(Skip, OneSkipUnlocksAChestWithAtMostNinetyMinutesLeft) {
     slot.SkipTime();
     EXPECT_EQ(slot.chest.chestState, GetParam().after);
     EXPECT_EQ(w.chests->chestSystemData.storedChests[0].chestState, GetParam().after);
-    if (GetParam().after == ChestState::UNLOCKING) EXPECT_EQ(slot.GetRemainingTime(), GetParam().left - 5400);
+    if (GetParam().after == ChestState::UNLOCKING) {
+        EXPECT_EQ(slot.GetRemainingTime(), GetParam().left - 5400);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Skip,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/json/JsonUtility.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "inventory/chests/WinChestManager.h"
 #include "tests/inventory/chests/support/SlotWorld.h"
 

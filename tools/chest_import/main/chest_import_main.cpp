@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "core/AssetLocator.h"
 #include "core/GoogleSheetData.h"
 #include "core/RoomData.h"
 #include "core/Utility.h"
@@ -23,25 +23,20 @@ namespace {
 using namespace Kovra::Verivi;
 using namespace Kovra::Verivi::ChestSystem;
 
-std::string Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << "cannot read " << path << "\n";
-        std::exit(1);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The assets' text at a path below the folder; the tool stops when it is missing.
+std::string Read(const std::string& relative) {
+    auto text = AssetLocator::ReadText(relative);
+    if (!text) std::exit(1);
+    return std::move(*text);
 }
 
-int Check(const std::filesystem::path& assets) {
-    setenv("VERIVI_ASSETS", assets.c_str(), 1);
+int Check() {
     const auto rooms = RoomData::LoadFromAssets();
     if (!rooms) {
         std::cerr << "the room table cannot be read\n";
         return 1;
     }
-    const auto tables = Utility::DeserializeObject<ChestTables>(Read(assets / ChestTables::ASSET));
+    const auto tables = Utility::DeserializeObject<ChestTables>(Read(ChestTables::ASSET));
     if (!tables) {
         std::cerr << ChestTables::ASSET << " cannot be read\n";
         return 1;
@@ -53,9 +48,10 @@ int Check(const std::filesystem::path& assets) {
 }
 
 template <class Row, class Table, class Import>
-bool ImportSheet(const std::filesystem::path& sheets, const char* name, Table& table, Import import) {
+bool ImportSheet(const char* name, Table& table, Import import) {
     std::string error;
-    auto rebuilt = import(GoogleSheetData<Row>::GetData(Read(sheets / (std::string(name) + ".json"))), table, error);
+    const std::string sheet = std::string("inventory/chests/sheets/") + name + ".json";
+    auto rebuilt = import(GoogleSheetData<Row>::GetData(Read(sheet)), table, error);
     if (!rebuilt) {
         std::cerr << name << ": " << error << "\n";
         return false;
@@ -66,27 +62,26 @@ bool ImportSheet(const std::filesystem::path& sheets, const char* name, Table& t
 
 int Import(const std::filesystem::path& assets) {
     const auto file = assets / ChestTables::ASSET;
-    auto tables = Utility::DeserializeObject<ChestTables>(Read(file));
+    auto tables = Utility::DeserializeObject<ChestTables>(Read(ChestTables::ASSET));
     if (!tables) {
         std::cerr << ChestTables::ASSET << " cannot be read; its chest types and totals are needed\n";
         return 1;
     }
-    const auto sheets = file.parent_path() / "sheets";
     ChestTables& t = *tables;
     bool ok = true;
-    ok = ImportSheet<GoogleSheetChestRewardData>(sheets, "ChestRewards", t.chestRewardsData, ChestSheetImport::ChestRewards) && ok;
-    ok = ImportSheet<GoogleSheetChestRewardData>(sheets, "ShopChestRewards", t.shopChestRewardData, ChestSheetImport::ChestRewards) && ok;
-    ok = ImportSheet<GoogleSheetChestRewardData>(sheets, "AdPassChestRewards", t.adPassAndWinChestRewardData,
+    ok = ImportSheet<GoogleSheetChestRewardData>("ChestRewards", t.chestRewardsData, ChestSheetImport::ChestRewards) && ok;
+    ok = ImportSheet<GoogleSheetChestRewardData>("ShopChestRewards", t.shopChestRewardData, ChestSheetImport::ChestRewards) && ok;
+    ok = ImportSheet<GoogleSheetChestRewardData>("AdPassChestRewards", t.adPassAndWinChestRewardData,
                                                  ChestSheetImport::ChestRewards) && ok;
-    ok = ImportSheet<GoogleSheetChestRewardData>(sheets, "FirstWinChestRewards", t.firstWinChestRewardData,
+    ok = ImportSheet<GoogleSheetChestRewardData>("FirstWinChestRewards", t.firstWinChestRewardData,
                                                  ChestSheetImport::ChestRewards) && ok;
-    ok = ImportSheet<GoogleSheetAdCardRewardData>(sheets, "AdCardRewards", t.chestAdCardRewardData, ChestSheetImport::AdCards) && ok;
-    ok = ImportSheet<GoogleSheetInventoryRewardData>(sheets, "ChestItems", t.chestInventoryRewardData, ChestSheetImport::Items) && ok;
-    ok = ImportSheet<GoogleSheetInventoryRewardData>(sheets, "ShopChestItems", t.shopChestInventoryRewardData,
+    ok = ImportSheet<GoogleSheetAdCardRewardData>("AdCardRewards", t.chestAdCardRewardData, ChestSheetImport::AdCards) && ok;
+    ok = ImportSheet<GoogleSheetInventoryRewardData>("ChestItems", t.chestInventoryRewardData, ChestSheetImport::Items) && ok;
+    ok = ImportSheet<GoogleSheetInventoryRewardData>("ShopChestItems", t.shopChestInventoryRewardData,
                                                      ChestSheetImport::Items) && ok;
-    ok = ImportSheet<GoogleSheetInventoryRewardData>(sheets, "AdPassChestItems", t.adPassAndWinChestInventoryRewardData,
+    ok = ImportSheet<GoogleSheetInventoryRewardData>("AdPassChestItems", t.adPassAndWinChestInventoryRewardData,
                                                      ChestSheetImport::Items) && ok;
-    ok = ImportSheet<GoogleSheetInventoryRewardData>(sheets, "FirstWinChestItems", t.firstWinChestInventoryRewardData,
+    ok = ImportSheet<GoogleSheetInventoryRewardData>("FirstWinChestItems", t.firstWinChestInventoryRewardData,
                                                      ChestSheetImport::Items) && ok;
     if (!ok) return 1;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -96,16 +91,18 @@ int Import(const std::filesystem::path& assets) {
         return 1;
     }
     out.close();
-    return Check(assets);
+    return Check();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string command = argc > 1 ? argv[1] : "";
-    if (argc != 3 || (command != "import" && command != "check")) {
+    const bool import = argc == 3 && std::string(argv[1]) == "import";
+    if (argc != 3 || (!import && std::string(argv[1]) != "check")) {
         std::cerr << "usage: chest_import_tool import|check ASSETS_DIR\n";
         return 2;
     }
-    return command == "import" ? Import(argv[2]) : Check(argv[2]);
+    // Every table is read through the game's own asset lookup, pointed at the folder given.
+    setenv("VERIVI_ASSETS", argv[2], 1);
+    return import ? Import(argv[2]) : Check();
 }

@@ -14,12 +14,12 @@ namespace ChestTest {
 using namespace Kovra::Verivi;
 using namespace Kovra::Verivi::ChestSystem;
 
-inline CommonRewardData Entry(RewardType type, float probability, int min, int max) { return {type, probability, Range{min, max}}; }
+inline CommonRewardData Entry(RewardType type, float probability, int min, int max) { return {type, probability, ChestSystem::Range{min, max}}; }
 
 inline RewardInfo Items(RewardType kind, std::vector<RewardProbability> items) { return {kind, std::move(items)}; }
 
 // A table row with `cards` ordinary cards alternating striker and puck cards from the striker.
-inline RoomWiseRewardData Row(std::vector<CommonRewardData> currencies, Range cards, Range pieces,
+inline RoomWiseRewardData Row(std::vector<CommonRewardData> currencies, ChestSystem::Range cards, ChestSystem::Range pieces,
                               float rareChance = 0.0f, std::vector<RareTypeRewardData> rare = {}) {
     RoomWiseRewardData row;
     row.currencyRewards = std::move(currencies);
