@@ -159,13 +159,16 @@ TEST(ChestSlots, TooFewGemsChangeNothingAndEnoughOpenTheChestForThePrice) {
     EXPECT_EQ(Stored(w), 0);
 }
 
-// A hidden slot's timer stops; showing it again checks the clock and runs the timer again.
+// A hidden slot's timer stops; showing it again checks the clock and runs the timer again, also
+// for a slot set up on screen at start-up.
 TEST(ChestSlots, ASlotShownAgainUnlocksAnExpiredChestAndRestartsItsTimer) {
     SlotWorld w;
-    w.chests->chestData.chestTypeWiseData = {{"Bronze", ChestType::BRONZE, {100}, 12}};
-    w.chests->rewardChestTypesCycle = {ChestType::BRONZE};
     w.Win({0, 0});
     for (int i : {0, 1}) w.Slot(i).StartUnlockingChest();
+    w.Restart();
+    // Both chests were stored with the authored unlock times; these tests time them at 100 s.
+    w.chests->chestData.chestTypeWiseData = {{"Bronze", ChestType::BRONZE, {100}, 12}};
+    ASSERT_TRUE(w.Slot(0).initDone && w.Slot(1).initDone);
     w.Pass(1.0);
     EXPECT_EQ(w.Slot(0).unlockTimerText, "01m 39s");
     for (int i : {0, 1}) w.Slot(i).gameObject()->SetActive(false);
