@@ -201,3 +201,52 @@ TEST(ChestRoll, TheFirstWinTablesServeOnlyTheFirstWinChest) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RouteCase {
+    const char* name;
+    bool anyReward;
+    RewardType type;
+    int roomId;
+    int coins;
+};
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
+
+class ChestReward : public ::testing::TestWithParam<RouteCase> {};
+
+// A chest reward of a pass or task opens an ad-pass chest of room 0; one of a room or event opens
+// a chest of the reward's room. Each table row pays its own coin amount: the ad-pass rows 11, 12
+// and 13 coins, the room rows 100 × type + room.
+TEST_P(ChestReward, OpensTheChestKindItsRouteNames) {
+    ChestWorld w;
+    const RouteCase& c = GetParam();
+    w.chests->chestRewardsData = {};
+    w.chests->adPassAndWinChestRewardData = {};
+    for (int type = 1; type <= 3; ++type) {
+        const auto chestType = static_cast<ChestType>(type);
+        ChestWiseRewardData rooms;
+        rooms.chestType = chestType;
+        for (int room = 0; room < 5; ++room) {
+            rooms.roomWiseRewards.push_back(Row({Entry(RewardType::COINS, 100, 100 * type + room, 100 * type + room)}, {0, 0}, {0, 0}));
+        }
+        w.chests->chestRewardsData.chestWiseRewards.push_back(rooms);
+        w.chests->adPassAndWinChestRewardData.chestWiseRewards.push_back(
+            Table(chestType, Row({Entry(RewardType::COINS, 100, 10 + type, 10 + type)}, {0, 0}, {0, 0})).chestWiseRewards[0]);
+    }
+    w.data->revaroPlayerData.coins = 0;
+    const RewardData reward(c.type, 1, 0, c.roomId);
+    if (c.anyReward) w.data->AddAnyReward(reward); else w.data->AddReward(reward);
+    ASSERT_FALSE(ChestWorld::Spread().empty());
+    EXPECT_EQ(ChestWorld::Spread()[0].amountOfReward, c.coins);
+    EXPECT_EQ(w.data->revaroPlayerData.coins, c.coins);
+    EXPECT_EQ(std::count(w.tasks.begin(), w.tasks.end(), "10:1"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChestReward,
+                         ::testing::Values(RouteCase{"SilverGeneral", false, RewardType::SILVER, 4, 12},
+                                           RouteCase{"BronzeGeneral", false, RewardType::BRONZE, 0, 11},
+                                           RouteCase{"SilverAny", true, RewardType::SILVER, 4, 204},
+                                           RouteCase{"GoldAny", true, RewardType::GOLD, 2, 302}));
+
+}  // namespace
