@@ -1,10 +1,10 @@
 #include "flow/RecordNeighbours.h"
 
 #include "core/Logger.h"
-#include "inventory/Chest.h"
+#include "inventory/chests/AdPassChest.h"
 #include "inventory/CosmeticsManager.h"
 #include "inventory/InventoryManager.h"
-#include "inventory/WinChestManager.h"
+#include "inventory/chests/WinChestManager.h"
 #include "progression/SkillShotManager.h"
 #include "services/AdMostManager.h"
 #include "services/AnalyticsManager.h"

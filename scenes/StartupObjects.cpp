@@ -32,7 +32,7 @@
 #include "inventory/CosmeticsManager.h"
 #include "inventory/EquipmentItemInfoPopup.h"
 #include "inventory/InventoryManager.h"
-#include "inventory/WinChestManager.h"
+#include "inventory/chests/ChestSystemPrefab.h"
 #include "inventory/ui/EquipmentScreen.h"
 #include "menus/popups/ForceUpdateView.h"
 #include "menus/LoadingPercentage.h"
@@ -78,7 +78,7 @@ void CreateRecords() {
     if (auto table = RoomData::LoadFromAssets()) rooms->roomData = std::make_shared<RoomData>(*table);
     root->AddComponent<Kovra::AdMostManager>();
     root->AddComponent<CosmeticsManager>();
-    root->AddComponent<ChestSystem::WinChestManager>();
+    ChestSystem::ChestSystemPrefab::Create(root, rooms->roomData ? static_cast<int>(rooms->roomData->rooms.size()) : 0);
     root->AddComponent<Orlek::Verivi::InventorySystem::InventoryManager>();
 }
 

@@ -18,7 +18,8 @@
 #include "engine/json/JsonUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "inventory/WinChestManager.h"
+#include "inventory/chests/ChestDataManager.h"
+#include "inventory/chests/WinChestManager.h"
 #include "services/AdMostManager.h"
 #include "tests/core/support/CoreWorld.h"
 #include "tests/core/support/ManualDeviceClock.h"
@@ -262,9 +263,9 @@ TEST_F(Records, NoLevelUpScreenOverTheOnboardingOrAClaimableFirstWinChest) {
     EXPECT_FALSE(data->CheckForXPLevelUp());
     onboarding->gameObject()->SetActive(false);
 
-    auto* chest = Testing::MakeComponent<ChestSystem::WinChestManager>("WinChest");
-    chest->winChestGoal = 3;
-    chest->winChestProgress = 3;
+    Testing::MakeComponent<ChestSystem::WinChestManager>("WinChest");
+    // A new player's first win chest needs two wins.
+    Testing::MakeComponent<ChestSystem::ChestDataManager>("Chests")->chestSystemData.winChestProgress = 2;
     Testing::MakeComponent<ShownHomeRoot>("Home");
     EXPECT_FALSE(data->CheckForXPLevelUp());
     data->tutorialStateData.isFirstWinChestClaimed = 1;

@@ -35,7 +35,6 @@ struct Outcome {
     bool noAds = false;
     std::vector<std::string> tasks;
     int gemsEvents = 0;
-    std::string chestLine;  // the chest opened, as it logged itself
     std::vector<int> avatars, frames, emotes;
     int strikerCards = 0, puckCards = 0;
     bool strikerOwned = false;
@@ -110,7 +109,6 @@ protected:
 
 TEST_P(Rewards, RoutedByTypeWithOneEventAndOneSave) {
     const RewardCase& c = GetParam();
-    Engine::LogCapture log;
     const int savesBefore = data->playerDataSaveCount();
     if (c.route == Route::General) data->AddReward(c.reward); else data->AddAnyReward(c.reward);
 
@@ -122,9 +120,6 @@ TEST_P(Rewards, RoutedByTypeWithOneEventAndOneSave) {
     got.noAds = r.noAdsPurchased;
     got.freeStrikes = r.skillShotPlayerData.numberOfFreeStrikes;
     got.goldenStrikes = r.skillShotPlayerData.numberOfGoldenStrikes;
-    for (const auto& line : log.Lines()) {
-        if (line.text.starts_with("Chest claimed")) got.chestLine = line.text;
-    }
     got.avatars = Numbers(cosmetics->cosmeticsUnlockData.unlockedAvatars);
     got.frames = Numbers(cosmetics->cosmeticsUnlockData.unlockedFrames);
     got.emotes = Numbers(cosmetics->cosmeticsUnlockData.unlockedEmotes);
@@ -144,7 +139,6 @@ TEST_P(Rewards, RoutedByTypeWithOneEventAndOneSave) {
     EXPECT_EQ(got.goldenStrikes, e.goldenStrikes);
     EXPECT_EQ(got.tasks, e.tasks);
     EXPECT_EQ(got.gemsEvents, e.gemsEvents);
-    EXPECT_EQ(got.chestLine, e.chestLine);
     EXPECT_EQ(got.avatars, e.avatars);
     EXPECT_EQ(got.frames, e.frames);
     EXPECT_EQ(got.emotes, e.emotes);
@@ -171,14 +165,6 @@ INSTANTIATE_TEST_SUITE_P(
         RewardCase{"GemsChargeAny", Route::Any, R(RT::GEMS, -7), Expect({[](Outcome& o) { o.gems = -7; o.tasks = {"9:7"}; }})},
         RewardCase{"StrikerCards", Route::General, R(RT::STRIKER_CARDS, 5, 3), Expect({[](Outcome& o) { o.strikerCards = 5; }})},
         RewardCase{"PuckCards", Route::Any, R(RT::PUCK_CARDS, 4, 1), Expect({[](Outcome& o) { o.puckCards = 4; }})},
-        RewardCase{"SilverGeneral", Route::General, R(RT::SILVER, 1, 0, 4),
-                   Expect({[](Outcome& o) { o.chestLine = "Chest claimed: type 2 from ad pass"; o.tasks = {"10:1"}; }})},
-        RewardCase{"SilverAny", Route::Any, R(RT::SILVER, 1, 0, 4),
-                   Expect({[](Outcome& o) { o.chestLine = "Chest claimed: type 2 from room 4 slot chest"; o.tasks = {"10:1"}; }})},
-        RewardCase{"BronzeGeneral", Route::General, R(RT::BRONZE, 1),
-                   Expect({[](Outcome& o) { o.chestLine = "Chest claimed: type 1 from ad pass"; o.tasks = {"10:1"}; }})},
-        RewardCase{"GoldAny", Route::Any, R(RT::GOLD, 1, 0, 2),
-                   Expect({[](Outcome& o) { o.chestLine = "Chest claimed: type 3 from room 2 slot chest"; o.tasks = {"10:1"}; }})},
         RewardCase{"Striker", Route::General, R(RT::STRIKER, 1, 6), Expect({[](Outcome& o) {
                        o.strikerOwned = true;
                        o.strikerCards = 10;

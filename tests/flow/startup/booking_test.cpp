@@ -15,7 +15,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "flow/UserHandler.h"
-#include "inventory/WinChestManager.h"
+#include "inventory/chests/ChestDataManager.h"
+#include "inventory/chests/WinChestManager.h"
 #include "progression/records/TaskEventHandler.h"
 #include "services/AnalyticsManager.h"
 #include "tests/core/support/CoreWorld.h"
@@ -43,6 +44,7 @@ struct Booking {
     Testing::TestApp app;
     DataManager* data;
     UserHandler* handler;
+    ChestSystem::ChestDataManager* chests;
     ChestSystem::WinChestManager* winChest;
     std::vector<std::string> reports;
 
@@ -58,6 +60,7 @@ struct Booking {
         rooms->roomData->rooms = {Room(0, "Street Corner", 100, 10, 2), Room(1, "Harbour Club", 300, 15, 4),
                                   Room(5, "Champions Hall", 500, 20, 6)};
         Testing::MakeComponent<GameManager>("GameManager");
+        chests = Testing::MakeComponent<ChestSystem::ChestDataManager>("ChestDataManager");
         winChest = Testing::MakeComponent<ChestSystem::WinChestManager>("WinChestManager");
         handler = Testing::MakeComponent<UserHandler>("UserHandler");
         TaskEventHandler::onProgress.Add([this](TaskType type, int amount) {
@@ -107,7 +110,8 @@ TEST(Booking, AWinBooksGamesStreakBestCoinsAndReportsInOrderForTheRoomOfThatId) 
     EXPECT_EQ(record.bestWinStreak, 3);
     EXPECT_EQ(record.coins, 1500);
     EXPECT_EQ(record.totalxp, 20);
-    EXPECT_EQ(b.winChest->winChestProgress, 1);
+    EXPECT_EQ(b.chests->GetWinChestProgress(), 1);
+    EXPECT_EQ(b.chests->chestSystemData.collectedRoomIdsToClaimChests, std::vector<int>{5});
     // The coin reward saves once and the booking saves again at its end.
     EXPECT_EQ(b.data->playerDataSaveCount(), savesBefore + 2);
     const std::vector<std::string> expected = {
@@ -149,7 +153,8 @@ TEST(Booking, AFriendsWinAddsNoWinChestProgress) {
     b.handler->AddGameDataToRevaroConnect(true);
     EXPECT_EQ(b.data->revaroPlayerData.totalWin, 1);
     EXPECT_EQ(b.data->revaroPlayerData.coins, 100);
-    EXPECT_EQ(b.winChest->winChestProgress, 0);
+    EXPECT_EQ(b.chests->GetWinChestProgress(), 0);
+    EXPECT_TRUE(b.chests->chestSystemData.collectedRoomIdsToClaimChests.empty());
 }
 
 struct MissingRoom {
