@@ -99,7 +99,9 @@ TEST_P(CoinFields, OnlyTheCricketVariantsCarryMultipliersAndOnlyCricketStyleTheP
         EXPECT_EQ(entry.points, row.points ? live.points : 0) << "coin " << entry.id;
         if (entry.points > 0) ++pointed;
     }
-    if (row.points) EXPECT_GT(pointed, 0) << "no coin of the rack has points";
+    if (row.points) {
+        EXPECT_GT(pointed, 0) << "no coin of the rack has points";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Snapshot, CoinFields,
@@ -198,21 +200,29 @@ TEST_P(JudgedAgain, ARestoredShotCreditsEachCoinOnce) {
         ASSERT_TRUE(PocketPersonsCoin(first, coin));
         ASSERT_FALSE(first.board().GetCoinById(coin)->isActive) << "the cut missed its pocket";
         text = first.Snapshot();
-    }
-    const RejoinGameData atRest = Read(text);
-    ASSERT_EQ(atRest.veriviGameData.shotInfo.pocketedCoins, std::vector<int>{coin});
-    ASSERT_TRUE(atRest.veriviGameData.shotInfo.myPocketedCoins.empty());
-    if (GetParam().judged) {
-        // What the turn end adds: the derived lists and the credited coin.
-        Engine::Json tree = SnapshotTesting::Tree(text);
-        Engine::Json& shot = tree["veriviGameData"]["shotInfo"];
-        shot["isMyCoinPocketed"] = true;
-        shot["myPocketedCoins"] = Engine::Json::array({coin});
-        shot["isBlackOrWhitePocketed"] = true;
-        shot["blackAndWhitePocketedCoins"] = Engine::Json::array({coin});
-        tree["teamDatas"][0]["coinIds"] = Engine::Json::array({coin});
-        tree["teamDatas"][0]["isOurCoinPocketedOnce"] = true;
-        text = SnapshotTesting::Text(tree);
+        const RejoinGameData atRest = Read(text);
+        ASSERT_EQ(atRest.veriviGameData.shotInfo.pocketedCoins, std::vector<int>{coin});
+        ASSERT_TRUE(atRest.veriviGameData.shotInfo.myPocketedCoins.empty());
+        if (GetParam().judged) {
+            // What the turn end adds: the derived lists and the credited coin.
+            Engine::Json tree = SnapshotTesting::Tree(text);
+            Engine::Json& shot = tree["veriviGameData"]["shotInfo"];
+            shot["isMyCoinPocketed"] = true;
+            shot["myPocketedCoins"] = Engine::Json::array({coin});
+            shot["isBlackOrWhitePocketed"] = true;
+            shot["blackAndWhitePocketedCoins"] = Engine::Json::array({coin});
+            tree["teamDatas"][0]["coinIds"] = Engine::Json::array({coin});
+            tree["teamDatas"][0]["isOurCoinPocketedOnce"] = true;
+            text = SnapshotTesting::Text(tree);
+        }
+        // The restored record, derived again as a turn end derives it, lists each coin once.
+        BaseVeriviGame& rules = first.variant();
+        rules.rejoinGameData = Read(text);
+        rules.SetShotInfoData();
+        rules.shotInfo.Construct();
+        EXPECT_EQ(rules.shotInfo.myPocketedCoins, std::vector<int>{coin});
+        EXPECT_EQ(rules.shotInfo.blackAndWhitePocketedCoins, std::vector<int>{coin});
+        EXPECT_TRUE(rules.shotInfo.opponentPocketedCoins.empty());
     }
 
     SnapshotMatch resumed(VeriviGame::BLACK_AND_WHITE);
