@@ -1,5 +1,7 @@
 #include "tests/rules/snapshot/support/SnapshotMatch.h"
 
+#include <stdexcept>
+
 #include "board/match/PlayerTeam.h"
 #include "board/player/AIPlayer.h"
 #include "board/player/ActionHandler.h"
@@ -14,6 +16,7 @@
 #include "core/DataManager.h"
 #include "core/RoomData.h"
 #include "core/RoomManager.h"
+#include "core/ThreadSafeRandom.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "rules/MatchSetUp.h"
@@ -34,7 +37,12 @@ StrikerPowerView* Slider() {
     return ui != nullptr && ui->gameplayView ? ui->gameplayView->strikerPowerView.get() : nullptr;
 }
 
-const RoomModel& FirstRoom() { return *RoomManager::Instance->GetRoomModel(0); }
+// The table is an authored asset: a run without it cannot set a match up at all.
+const RoomModel& FirstRoom() {
+    const RoomModel* room = RoomManager::Instance ? RoomManager::Instance->GetRoomModel(0) : nullptr;
+    if (room == nullptr) throw std::runtime_error("the room table did not load (VERIVI_ASSETS)");
+    return *room;
+}
 
 }  // namespace
 
@@ -64,7 +72,9 @@ void ResumingComputerMode::GeneratePlayers(const std::vector<TeamData>& teamData
 
 SnapshotMatch::SnapshotMatch(VeriviGame variant) : app_(std::make_unique<Testing::TestApp>()) {
     CustomTimer::ResetForNewRun();
+    // The rack's rotation and the points race's coin values.
     Engine::Random::InitState(kSeed);
+    ThreadSafeRandom::ThisThreadsRandom().Seed(kSeed);
     scene_ = std::make_unique<Testing::OnePhoneMatch>(*app_);
     Engine::GameObject* root = Engine::GameObject::Create("DataManager");
     root->AddComponent<DDOL>();
