@@ -101,18 +101,15 @@ RejoinGameData BaseVeriviGame::GetRejoinGameData() {
 
 std::string BaseVeriviGame::GetRejoinGameDataJson() { return Utility::SerializeObject(GetRejoinGameData()); }
 
-VeriviGameData BaseVeriviGame::GetVeriviGameData() {
-    VeriviGameData data = BoardData({});
-    data.shotInfo = GetShotInfoData();
-    return data;
-}
+VeriviGameData BaseVeriviGame::GetVeriviGameData() { return BoardData({}, GetShotInfoData()); }
 
 std::vector<TeamData> BaseVeriviGame::GetTeamData() { return SideData({}); }
 
 ShotInfoData BaseVeriviGame::GetShotInfoData() { return ShotData(false); }
 
-VeriviGameData BaseVeriviGame::BoardData(const SnapshotForm& form) {
+VeriviGameData BaseVeriviGame::BoardData(const SnapshotForm& form, ShotInfoData shot) {
     VeriviGameData data;
+    data.shotInfo = std::move(shot);
     if (const IGameManager* manager = IGameManager::Instance.get()) {
         data.coinCount = manager->coinCount;
         if (form.shotCount) data.shotCount = manager->shotsCount;
@@ -221,6 +218,11 @@ void BaseVeriviGame::SetRejoinGameData(const std::string& text) {
     if (!data) return;
     rejoinGameData = *data;
     RestoreMatch(rejoinGameData, true);
+}
+
+void BaseVeriviGame::TakePuckCount(int coinCount) {
+    if (IGameManager::Instance) IGameManager::Instance->coinCount = coinCount;
+    OnModeSelect();
 }
 
 void BaseVeriviGame::RestoreMatch(const RejoinGameData& data, bool withTrajectory) {

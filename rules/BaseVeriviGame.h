@@ -162,8 +162,8 @@ protected:
         bool sideCover = true;         // the side's made cover (false otherwise)
         bool sideRoles = false;        // the side's picture set and role (0 and NONE otherwise)
     };
-    // Everything but the shot, which each variant writes in its own form.
-    VeriviGameData BoardData(const SnapshotForm& form);
+    // The board with the shot in the variant's own form.
+    VeriviGameData BoardData(const SnapshotForm& form, ShotInfoData shot);
     std::vector<TeamData> SideData(const SnapshotForm& form) const;
     // `everyField`: also the kings and the white and black flags, which only cricket carries.
     ShotInfoData ShotData(bool everyField) const;
@@ -172,6 +172,8 @@ protected:
     // variant's counters, the break, the last aim record (`withTrajectory`), the board, the mode's
     // players and sides, the resumed turn, and the resumed player's hit flag.
     void RestoreMatch(const RejoinGameData& data, bool withTrajectory);
+    // The points races rack and aim by the snapshot's puck count, taken before the board is restored.
+    void TakePuckCount(int coinCount);
     // Waits `delay` seconds of real time (none when 0), then NextTurnCalculation.
     Engine::Routine NextTurnRoutine(bool isChangeTurn, float delay);
     void StartNextTurnRoutine(bool isChangeTurn, float delay);

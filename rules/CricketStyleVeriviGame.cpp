@@ -55,12 +55,7 @@ void CricketStyleVeriviGame::RejoinInit(BaseGameMode* gameMode) {
 }
 
 VeriviGameData CricketStyleVeriviGame::GetVeriviGameData() {
-    SnapshotForm form;
-    form.coinMultipliers = true;
-    form.coinPoints = true;
-    VeriviGameData data = BoardData(form);
-    data.shotInfo = GetShotInfoData();
-    return data;
+    return BoardData({.coinMultipliers = true, .coinPoints = true}, GetShotInfoData());
 }
 
 std::string CricketStyleVeriviGame::GetRejoinGameDataJson() {
@@ -74,8 +69,7 @@ void CricketStyleVeriviGame::SetRejoinGameData(const std::string& text) {
     const std::optional<CricketVeriviGameRejoinData> data = SnapshotValidator(*this).ReadCricket(text);
     if (!data) return;
     cricketStyleRejoinData = *data;
-    if (IGameManager::Instance) IGameManager::Instance->coinCount = cricketStyleRejoinData.veriviGameData.coinCount;
-    OnModeSelect();
+    TakePuckCount(cricketStyleRejoinData.veriviGameData.coinCount);
     Logger::Log("rejoinGameData.isBreakHappened ::" + std::string(cricketStyleRejoinData.isBreakHappened ? "True" : "False"));
     pocketStreak = cricketStyleRejoinData.pocketStreak;
     // Unlike the other variants it leaves the room's last aim record as it was.

@@ -111,21 +111,13 @@ void CricketVeriviGame::RejoinInit(BaseGameMode* gameMode) {
 }
 
 VeriviGameData CricketVeriviGame::GetVeriviGameData() {
-    SnapshotForm form;
-    form.coinMultipliers = true;
-    form.shotCount = true;
-    VeriviGameData data = BoardData(form);
-    data.shotInfo = GetShotInfoData();
-    return data;
+    return BoardData({.coinMultipliers = true, .shotCount = true}, GetShotInfoData());
 }
 
 ShotInfoData CricketVeriviGame::GetShotInfoData() { return ShotData(true); }
 
 std::vector<TeamData> CricketVeriviGame::GetTeamData() {
-    SnapshotForm form;
-    form.playerCover = false;
-    form.sideRoles = true;
-    return SideData(form);
+    return SideData({.playerCover = false, .sideRoles = true});
 }
 
 std::string CricketVeriviGame::GetRejoinGameDataJson() {

@@ -28,17 +28,10 @@ void DiscPoolVeriviGame::RejoinInit(BaseGameMode* gameMode) {
 }
 
 std::vector<TeamData> DiscPoolVeriviGame::GetTeamData() {
-    SnapshotForm form;
-    form.playerCover = false;
-    form.sideCover = false;
-    return SideData(form);
+    return SideData({.playerCover = false, .sideCover = false});
 }
 
-VeriviGameData DiscPoolVeriviGame::GetVeriviGameData() {
-    VeriviGameData data = BoardData({});
-    data.shotInfo = GetShotInfoData();
-    return data;
-}
+VeriviGameData DiscPoolVeriviGame::GetVeriviGameData() { return BoardData({}, GetShotInfoData()); }
 
 ShotInfoData DiscPoolVeriviGame::GetShotInfoData() {
     ShotInfoData data = ShotData(false);

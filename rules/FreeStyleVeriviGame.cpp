@@ -70,9 +70,7 @@ void FreeStyleVeriviGame::SetRejoinGameData(const std::string& text) {
     const std::optional<RejoinGameData> data = SnapshotValidator(*this).Read(text);
     if (!data) return;
     rejoinGameData = *data;
-    // The target follows the puck count, and the board racks by it.
-    if (IGameManager::Instance) IGameManager::Instance->coinCount = rejoinGameData.veriviGameData.coinCount;
-    OnModeSelect();
+    TakePuckCount(rejoinGameData.veriviGameData.coinCount);
     RestoreMatch(rejoinGameData, true);
     GameplayView* screen = GameplayUIManager::Instance ? GameplayUIManager::Instance->gameplayView.get() : nullptr;
     if (screen == nullptr) return;
