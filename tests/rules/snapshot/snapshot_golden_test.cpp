@@ -47,8 +47,7 @@ class EveryVariant : public ::testing::TestWithParam<VeriviGame> {};
 // is meant to change what a snapshot holds.
 TEST_P(EveryVariant, TheFirstTurnsSnapshotIsTheStoredOneWithItsNumbers) {
     SnapshotMatch match(GetParam());
-    match.Launch();
-    ASSERT_TRUE(match.WaitForAim());
+    ASSERT_TRUE(match.LaunchToFirstAim());
     ASSERT_EQ(match.current(), match.person());
     const std::string text = match.Snapshot();
     if (std::getenv("VERIVI_SNAPSHOT_GOLDEN_WRITE") != nullptr) {
@@ -78,8 +77,7 @@ TEST_P(EveryVariant, ASnapshotRestoredInAFreshRunResumesTheSameBoardSidesShotAnd
     float secondsLeft = 0.0f;
     {
         SnapshotMatch first(GetParam());
-        first.Launch();
-        ASSERT_TRUE(first.WaitForAim());
+        ASSERT_TRUE(first.LaunchToFirstAim());
         text = first.Snapshot();
         secondsLeft = first.mode().RemainingSeconds();
         for (const auto& coin : first.board().coinInUseList) coins.emplace_back(coin->id, coin->transform()->position());

@@ -69,8 +69,7 @@ const std::vector<std::string> kClockFields = {"currentPlayerTurnEndTime"};
 
 TEST(RefusedSnapshot, EachDamageIsRefusedWithItsReasonAndLeavesTheMatchAsItWas) {
     SnapshotMatch match(VeriviGame::BLACK_AND_WHITE);
-    match.Launch();
-    ASSERT_TRUE(match.WaitForAim());
+    ASSERT_TRUE(match.LaunchToFirstAim());
     const std::string valid = match.Snapshot();
     ASSERT_FALSE(SnapshotValidator(match.variant()).Refusal(valid)) << "the match's own snapshot is refused";
     BasePlayer* turn = match.current();
@@ -102,8 +101,7 @@ TEST(RefusedSnapshot, EachDamageIsRefusedWithItsReasonAndLeavesTheMatchAsItWas) 
 // the cricket-style rules, and one that only claims the record in a type field is not taken for it.
 TEST(RefusedSnapshot, TheRecordFollowsTheVariantNumberNotATypeName) {
     SnapshotMatch match(VeriviGame::CRICKET_STYLE);
-    match.Launch();
-    ASSERT_TRUE(match.WaitForAim());
+    ASSERT_TRUE(match.LaunchToFirstAim());
     Json tree = SnapshotTesting::Tree(match.Snapshot());
     ASSERT_TRUE(tree.contains("pocketStreak"));
     tree["$type"] = "Kovra.Verivi.RejoinGameData, Rules";

@@ -50,8 +50,7 @@ const CoinData* DataOf(const RejoinGameData& data, int id) {
 
 TEST(SnapshotOfAShot, RightAfterTheHitItIsPlayedAndHitWithEmptyListsAndAtRestNoLongerHit) {
     SnapshotMatch match(VeriviGame::BLACK_AND_WHITE);
-    match.Launch();
-    ASSERT_TRUE(match.WaitForAim());
+    ASSERT_TRUE(match.LaunchToFirstAim());
     ASSERT_TRUE(match.Shoot(0.5f, match.board().coinKing->transform()->position(), 1.0f));
 
     const ShotInfoData hit = Read(match.Snapshot()).veriviGameData.shotInfo;
@@ -79,8 +78,7 @@ class CoinFields : public ::testing::TestWithParam<CoinFieldsRow> {};
 TEST_P(CoinFields, OnlyTheCricketVariantsCarryMultipliersAndOnlyCricketStyleThePoints) {
     const CoinFieldsRow& row = GetParam();
     SnapshotMatch match(row.variant);
-    match.Launch();
-    ASSERT_TRUE(match.WaitForAim());
+    ASSERT_TRUE(match.LaunchToFirstAim());
     const int coin = PersonsCoin(match);
     ASSERT_GE(coin, 0);
     ASSERT_TRUE(PocketPersonsCoin(match, coin));
@@ -124,8 +122,7 @@ class CoverFields : public ::testing::TestWithParam<CoverRow> {};
 TEST_P(CoverFields, DiscPoolWritesNoCoverAndAlwaysTheKing) {
     const CoverRow& row = GetParam();
     SnapshotMatch match(row.variant);
-    match.Launch();
-    ASSERT_TRUE(match.WaitForAim());
+    ASSERT_TRUE(match.LaunchToFirstAim());
     match.person()->isCoveringQueen = true;
     match.person()->team->isKingCoverDoneByTeam = true;
 
@@ -148,8 +145,7 @@ TEST(SnapshotOfASide, ThreeCoinsAndTheCoveredKingComeBackAsFourCoinsOfTheSide) {
     std::string text;
     {
         SnapshotMatch first(VeriviGame::BLACK_AND_WHITE);
-        first.Launch();
-        ASSERT_TRUE(first.WaitForAim());
+        ASSERT_TRUE(first.LaunchToFirstAim());
         first.app().StepWith([&] {
             BasePlayer* person = first.person();
             for (int k = 0; k < 3; ++k) {
@@ -193,8 +189,7 @@ TEST_P(JudgedAgain, ARestoredShotCreditsEachCoinOnce) {
     std::string text;
     {
         SnapshotMatch first(VeriviGame::BLACK_AND_WHITE);
-        first.Launch();
-        ASSERT_TRUE(first.WaitForAim());
+        ASSERT_TRUE(first.LaunchToFirstAim());
         coin = PersonsCoin(first);
         ASSERT_GE(coin, 0);
         ASSERT_TRUE(PocketPersonsCoin(first, coin));

@@ -43,6 +43,11 @@ public:
     SnapshotMatch& operator=(const SnapshotMatch&) = delete;
 
     void Launch();
+    // Launch, then steps until the person's first turn may aim.
+    bool LaunchToFirstAim() {
+        Launch();
+        return WaitForAim();
+    }
     void Resume(const std::string& snapshot);
 
     Testing::TestApp& app() { return *app_; }
