@@ -5,8 +5,11 @@
 #include "board/match/IMatchHost.h"
 #include "board/match/PlayerTeam.h"
 #include "board/physics/PhysicsManager.h"
+#include "board/player/ActionHandler.h"
 #include "board/player/BasePlayer.h"
+#include "board/player/PlayerSide.h"
 #include "board/player/Striker.h"
+#include "board/player/StrikerPowerAction.h"
 #include "board/player/Trajectory.h"
 #include "board/table/Coin.h"
 #include "board/table/CoinPosition.h"
@@ -27,6 +30,7 @@
 #include "menus/anim/TimeLeftAnimation.h"
 #include "rules/BaseGameMode.h"
 #include "rules/RuleFeedback.h"
+#include "rules/SnapshotValidator.h"
 
 namespace Kovra::Verivi {
 
@@ -78,7 +82,10 @@ void BaseVeriviGame::Init(BaseGameMode* gameMode) {
     if (PhysicsManager::Instance) PhysicsManager::Instance->isBreakHappened = false;
 }
 
-void BaseVeriviGame::RejoinInit(BaseGameMode* gameMode) { InitCommon(gameMode); }
+void BaseVeriviGame::RejoinInit(BaseGameMode* gameMode) {
+    SetShotInfoData();
+    InitCommon(gameMode);
+}
 
 RejoinGameData BaseVeriviGame::GetRejoinGameData() {
     RejoinGameData data;
@@ -92,22 +99,146 @@ RejoinGameData BaseVeriviGame::GetRejoinGameData() {
     return data;
 }
 
+std::string BaseVeriviGame::GetRejoinGameDataJson() { return Utility::SerializeObject(GetRejoinGameData()); }
+
+VeriviGameData BaseVeriviGame::GetVeriviGameData() { return BoardData({}, GetShotInfoData()); }
+
+std::vector<TeamData> BaseVeriviGame::GetTeamData() { return SideData({}); }
+
+ShotInfoData BaseVeriviGame::GetShotInfoData() { return ShotData(false); }
+
+VeriviGameData BaseVeriviGame::BoardData(const SnapshotForm& form, ShotInfoData shot) {
+    VeriviGameData data;
+    data.shotInfo = std::move(shot);
+    if (const IGameManager* manager = IGameManager::Instance.get()) {
+        data.coinCount = manager->coinCount;
+        if (form.shotCount) data.shotCount = manager->shotsCount;
+    }
+    if (const Verivi* board = Verivi::Instance.get()) {
+        data.coinRotation = board->coinRotation;
+        for (const Engine::Ref<Coin>& coin : board->coinInUseList) {
+            if (!coin) continue;
+            CoinData entry;
+            entry.id = coin->id;
+            entry.isPocketed = !coin->isActive;
+            if (form.coinMultipliers) entry.multiplier = coin->multiplier;
+            if (form.coinPoints) entry.points = coin->points;
+            const Engine::Vector3 at = coin->transform()->position();
+            entry.position = {at.x, at.y};
+            data.coinDatas.push_back(entry);
+        }
+    }
+    return data;
+}
+
+std::vector<TeamData> BaseVeriviGame::SideData(const SnapshotForm& form) const {
+    std::vector<TeamData> sides;
+    const BaseGameMode* mode = baseGameMode != nullptr ? baseGameMode : BaseGameMode::Running();
+    if (mode == nullptr) return sides;
+    for (const PlayerTeam* team : mode->teams) {
+        if (team == nullptr) continue;
+        TeamData side;
+        for (BasePlayer* player : team->players) {
+            if (player == nullptr) continue;
+            side.teamPlayerId.push_back(player->GetPlayerID());
+            side.sideId.push_back(static_cast<int>(player->side != nullptr ? player->side->type : PlayerSideType::NONE));
+            side.isTeamCoveringQueen.push_back(form.playerCover && player->isCoveringQueen);
+        }
+        side.coinType = team->coinType;
+        if (form.sideRoles) {
+            side.coinIndex = team->coinIndex;
+            side.teamType = team->teamType;
+        }
+        for (const Coin* coin : team->coins)
+            if (coin != nullptr) side.coinIds.push_back(coin->id);
+        side.isOurCoinPocketedOnce = team->isOurCoinPocketedOnce;
+        side.dueCounter = team->dueCounter;
+        side.isKingCoverDoneByTeam = form.sideCover && team->isKingCoverDoneByTeam;
+        side.score = team->score;
+        sides.push_back(std::move(side));
+    }
+    return sides;
+}
+
+ShotInfoData BaseVeriviGame::ShotData(bool everyField) const {
+    ShotInfoData data;
+    if (shotInfo.player != nullptr) data.playerId = shotInfo.player->GetPlayerID();
+    data.isShotPlayed = shotInfo.isTurnPlayed;
+    const BaseGameMode* mode = baseGameMode != nullptr ? baseGameMode : BaseGameMode::Running();
+    const BasePlayer* current = mode != nullptr ? mode->currentPlayer.get() : nullptr;
+    if (current != nullptr && current->actionHandler && current->actionHandler->strikerPowerAction)
+        data.isHitted = current->actionHandler->strikerPowerAction->isHited;
+    data.pocketedCoins = shotInfo.pocketedCoins;
+    data.outsideCoins = shotInfo.outsideCoins;
+    data.isStrikerPocketed = shotInfo.isStrikerPocketed;
+    data.isStrikerOutside = shotInfo.isStrikerOutside;
+    data.isMyCoinPocketed = shotInfo.isMyCoinPocketed;
+    data.myPocketedCoins = shotInfo.myPocketedCoins;
+    data.isOpponentCoinPocketed = shotInfo.isOpponentCoinPocketed;
+    data.opponentPocketedCoins = shotInfo.opponentPocketedCoins;
+    data.isKingPocketed = shotInfo.isKingPocketed;
+    data.isBlackOrWhitePocketed = shotInfo.isBlackOrWhitePocketed;
+    data.blackAndWhitePocketedCoins = shotInfo.blackAndWhitePocketedCoins;
+    if (everyField) {
+        data.pocketedKings = shotInfo.pocketedKings;
+        data.isWhitePocketed = shotInfo.isWhitePocketed;
+        data.isBlackPocketed = shotInfo.isBlackPocketed;
+    }
+    return data;
+}
+
+ShotInfo BaseVeriviGame::RestoredShot(const ShotInfoData& data, bool everyField) const {
+    BaseGameMode* mode = baseGameMode != nullptr ? baseGameMode : BaseGameMode::Running();
+    ShotInfo shot(mode != nullptr ? mode->GetPlayer(data.playerId) : nullptr);
+    shot.isTurnPlayed = data.isShotPlayed;
+    shot.isKingPocketed = data.isKingPocketed;
+    shot.isBlackOrWhitePocketed = data.isBlackOrWhitePocketed;
+    shot.isMyCoinPocketed = data.isMyCoinPocketed;
+    shot.isOpponentCoinPocketed = data.isOpponentCoinPocketed;
+    shot.isStrikerOutside = data.isStrikerOutside;
+    shot.isStrikerPocketed = data.isStrikerPocketed;
+    const auto append = [](std::vector<int>& to, const std::vector<int>& from) { to.insert(to.end(), from.begin(), from.end()); };
+    append(shot.blackAndWhitePocketedCoins, data.blackAndWhitePocketedCoins);
+    append(shot.myPocketedCoins, data.myPocketedCoins);
+    append(shot.opponentPocketedCoins, data.opponentPocketedCoins);
+    append(shot.outsideCoins, data.outsideCoins);
+    append(shot.pocketedCoins, data.pocketedCoins);
+    if (everyField) {
+        shot.isWhitePocketed = data.isWhitePocketed;
+        shot.isBlackPocketed = data.isBlackPocketed;
+        append(shot.pocketedKings, data.pocketedKings);
+    }
+    return shot;
+}
+
+void BaseVeriviGame::SetShotInfoData() { shotInfo = RestoredShot(rejoinGameData.veriviGameData.shotInfo, false); }
+
 void BaseVeriviGame::SetRejoinGameData(const std::string& text) {
-    const std::optional<RejoinGameData> data = Utility::DeserializeObject<RejoinGameData>(text);
-    if (!data) {
-        Logger::LogError("SetRejoinGameData: not a snapshot");
-        return;
-    }
+    const std::optional<RejoinGameData> data = SnapshotValidator(*this).Read(text);
+    if (!data) return;
     rejoinGameData = *data;
-    numberOfMatchesPlayed = rejoinGameData.numberOfGamesPlayed;
-    if (PhysicsManager::Instance) PhysicsManager::Instance->isBreakHappened = rejoinGameData.isBreakHappened;
-    IGameManager* manager = IGameManager::Instance.get();
-    if (manager != nullptr) IMatchHost::Instance->CurrentTrajectoryData() = rejoinGameData.turnData.trajectoryData;
-    if (Verivi::Instance) Verivi::Instance->SetVeriviGameData(rejoinGameData.veriviGameData);
-    if (BaseGameMode* mode = manager != nullptr ? BaseGameMode::Running() : nullptr) {
-        mode->GeneratePlayers(rejoinGameData.teamDatas);
-        mode->RejoinGame(rejoinGameData);
-    }
+    RestoreMatch(rejoinGameData, true);
+}
+
+void BaseVeriviGame::TakePuckCount(int coinCount) {
+    if (IGameManager::Instance) IGameManager::Instance->coinCount = coinCount;
+    OnModeSelect();
+}
+
+void BaseVeriviGame::RestoreMatch(const RejoinGameData& data, bool withTrajectory) {
+    numberOfMatchesPlayed = data.numberOfGamesPlayed;
+    if (PhysicsManager::Instance) PhysicsManager::Instance->isBreakHappened = data.isBreakHappened;
+    if (withTrajectory && IMatchHost::Instance)
+        IMatchHost::Instance->CurrentTrajectoryData() = data.turnData.trajectoryData.value_or(TrajectoryData{});
+    if (Verivi::Instance) Verivi::Instance->SetVeriviGameData(data.veriviGameData);
+    BaseGameMode* mode = BaseGameMode::Running();
+    if (mode == nullptr) return;
+    mode->GeneratePlayers(data.teamDatas);
+    mode->RejoinGame(data);
+    // The shot may have been struck and still be rolling when the snapshot was taken.
+    BasePlayer* resumed = mode->GetPlayer(data.turnData.currentPlayerTurnId);
+    if (resumed != nullptr && resumed->actionHandler && resumed->actionHandler->strikerPowerAction)
+        resumed->actionHandler->strikerPowerAction->isHited = data.veriviGameData.shotInfo.isHitted;
 }
 
 void BaseVeriviGame::OnTurnStart() {
@@ -154,11 +285,11 @@ void BaseVeriviGame::PlayPocketSFX(Coin& coin) {
 void BaseVeriviGame::PlayPocketSFX() { PlaySound(SoundType::S_IMAPACT_PUCK_POCKET); }
 
 const CoinPosition* BaseVeriviGame::GetCoinPosition() {
-    const int count = IGameManager::Instance ? IGameManager::Instance->coinCount : 0;
-    for (const CoinCountInfo& info : coinCountInfo) {
-        if (info.coinCount == count) return info.coinPosition;
-    }
-    return nullptr;
+    return GetCoinPositionFor(IGameManager::Instance ? IGameManager::Instance->coinCount : 0);
+}
+
+const CoinPosition* BaseVeriviGame::GetCoinPositionFor(int coinCount) const {
+    return CoinCountInfo::Find(coinCountInfo, coinCount);
 }
 
 void BaseVeriviGame::SaveGameData() {

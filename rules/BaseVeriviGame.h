@@ -8,6 +8,7 @@
 #include "board/match/IMatchVariant.h"
 #include "board/match/NextTurnData.h"
 #include "board/match/ShotInfo.h"
+#include "board/match/ShotInfoData.h"
 #include "board/match/VeriviGameData.h"
 #include "core/CoinType.h"
 #include "core/VeriviGame.h"
@@ -64,12 +65,24 @@ public:
     virtual bool IsKingCoverDone();
     virtual void Init(BaseGameMode* gameMode);
     virtual void RejoinInit(BaseGameMode* gameMode);
+    // The running match as one record: the variant's counters, the board with the running shot,
+    // the turn and the sides.
     virtual RejoinGameData GetRejoinGameData();
+    // The snapshot as the text a room or the store keeps; the cricket variants write their longer
+    // record.
+    virtual std::string GetRejoinGameDataJson();
     virtual VeriviGame GetVeriviGameType() { return VeriviGame::BLACK_AND_WHITE; }
-    virtual std::vector<TeamData> GetTeamData() { return {}; }
-    virtual VeriviGameData GetVeriviGameData() { return {}; }
-    // Restores a running match from its snapshot text.
+    // One record per side of the mode, in its order; each player's id, seat and owed cover.
+    virtual std::vector<TeamData> GetTeamData();
+    // The match's coins in the board's order, the puck count, the opening rotation and the shot.
+    virtual VeriviGameData GetVeriviGameData();
+    // The running shot as the snapshot carries it, with the current player's hit flag.
+    ShotInfoData GetShotInfoData();
+    // Restores a running match from its snapshot text. The text is checked whole first: a
+    // refused one is logged and changes nothing.
     virtual void SetRejoinGameData(const std::string& text);
+    // The shot record of the snapshot being restored, for the player it names.
+    void SetShotInfoData();
     // The side's count of pocketed coins used by the win test and the side panels.
     virtual int GetCoinCount(PlayerTeam* team) {
         (void)team;
@@ -83,6 +96,8 @@ public:
     void PlayPocketSFX(Coin& coin) override;
     // The layout for the match's puck count (GameManager.coinCount); null when none is configured.
     const CoinPosition* GetCoinPosition() override;
+    // The layout the variant racks for a puck count; null when none is configured.
+    virtual const CoinPosition* GetCoinPositionFor(int coinCount) const;
     // Shows the local side its colour at the match start.
     virtual void ShowPlayerCoinTypeFeedback(int coinIndex) { (void)coinIndex; }
     // Points of a coin type in the points variant; the board's points foul asks it through the base.
@@ -137,6 +152,28 @@ protected:
 
     // The base steps shared by Init and RejoinInit.
     void InitCommon(BaseGameMode* gameMode);
+
+    // The snapshot records as every variant fills them; the variants differ only in these choices.
+    struct SnapshotForm {
+        bool coinMultipliers = false;  // each coin's multiplier (0 otherwise)
+        bool coinPoints = false;       // each coin's points (0 otherwise)
+        bool shotCount = false;        // the manager's shots per innings (0 otherwise)
+        bool playerCover = true;       // each player's owed cover (false otherwise)
+        bool sideCover = true;         // the side's made cover (false otherwise)
+        bool sideRoles = false;        // the side's picture set and role (0 and NONE otherwise)
+    };
+    // The board with the shot in the variant's own form.
+    VeriviGameData BoardData(const SnapshotForm& form, ShotInfoData shot);
+    std::vector<TeamData> SideData(const SnapshotForm& form) const;
+    // `everyField`: also the kings and the white and black flags, which only cricket carries.
+    ShotInfoData ShotData(bool everyField) const;
+    ShotInfo RestoredShot(const ShotInfoData& data, bool everyField) const;
+    // The restore once the snapshot is checked and the variant's own settings are taken: the
+    // variant's counters, the break, the last aim record (`withTrajectory`), the board, the mode's
+    // players and sides, the resumed turn, and the resumed player's hit flag.
+    void RestoreMatch(const RejoinGameData& data, bool withTrajectory);
+    // The points races rack and aim by the snapshot's puck count, taken before the board is restored.
+    void TakePuckCount(int coinCount);
     // Waits `delay` seconds of real time (none when 0), then NextTurnCalculation.
     Engine::Routine NextTurnRoutine(bool isChangeTurn, float delay);
     void StartNextTurnRoutine(bool isChangeTurn, float delay);

@@ -55,6 +55,11 @@ void UpdateScore() {
 
 }  // namespace
 
+void BlackAndWhiteVeriviGame::SetRejoinGameData(const std::string& text) {
+    BaseVeriviGame::SetRejoinGameData(text);
+    UpdateScore();
+}
+
 BasePlayer* BlackAndWhiteVeriviGame::CurrentPlayer() const {
     return baseGameMode != nullptr ? baseGameMode->currentPlayer.get() : nullptr;
 }

@@ -24,6 +24,8 @@ public:
     std::string GetName() override { return "VERIVI"; }
     bool IsPuckSpriteChange() const override { return true; }
     VeriviGame GetVeriviGameType() override { return VeriviGame::BLACK_AND_WHITE; }
+    // The common restore, then every panel shows its restored coins.
+    void SetRejoinGameData(const std::string& text) override;
     // Minus the debt while the side owes fouls; otherwise its credited coins without a covered king.
     int GetCoinCount(PlayerTeam* team) override;
     void OnTurnResume() override;

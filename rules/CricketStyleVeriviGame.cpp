@@ -10,10 +10,13 @@
 #include "board/views/GameplayUIManager.h"
 #include "board/views/PlayerTeamView.h"
 #include "core/IGameManager.h"
+#include "core/Logger.h"
+#include "core/Utility.h"
 #include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
 #include "rules/PointsRace.h"
 #include "rules/RuleFeedback.h"
+#include "rules/SnapshotValidator.h"
 
 namespace Kovra::Verivi {
 
@@ -46,8 +49,37 @@ void CricketStyleVeriviGame::Init(BaseGameMode* gameMode) {
 }
 
 void CricketStyleVeriviGame::RejoinInit(BaseGameMode* gameMode) {
-    BaseVeriviGame::RejoinInit(gameMode);
+    SetShotInfoData();
+    InitCommon(gameMode);
     RuleFeedback::TurnBoardLabelsToLocalSeat(gameMode);
+}
+
+VeriviGameData CricketStyleVeriviGame::GetVeriviGameData() {
+    return BoardData({.coinMultipliers = true, .coinPoints = true}, GetShotInfoData());
+}
+
+std::string CricketStyleVeriviGame::GetRejoinGameDataJson() {
+    CricketVeriviGameRejoinData data;
+    static_cast<RejoinGameData&>(data) = GetRejoinGameData();
+    data.pocketStreak = pocketStreak;
+    return Utility::SerializeObject(data);
+}
+
+void CricketStyleVeriviGame::SetRejoinGameData(const std::string& text) {
+    const std::optional<CricketVeriviGameRejoinData> data = SnapshotValidator(*this).ReadCricket(text);
+    if (!data) return;
+    cricketStyleRejoinData = *data;
+    TakePuckCount(cricketStyleRejoinData.veriviGameData.coinCount);
+    Logger::Log("rejoinGameData.isBreakHappened ::" + std::string(cricketStyleRejoinData.isBreakHappened ? "True" : "False"));
+    pocketStreak = cricketStyleRejoinData.pocketStreak;
+    // Unlike the other variants it leaves the room's last aim record as it was.
+    RestoreMatch(cricketStyleRejoinData, false);
+    if (GameplayView* screen = GameplayUIManager::Instance ? GameplayUIManager::Instance->gameplayView.get() : nullptr)
+        screen->UpdatePoints(totalPoints);
+}
+
+void CricketStyleVeriviGame::SetShotInfoData() {
+    shotInfo = RestoredShot(cricketStyleRejoinData.veriviGameData.shotInfo, false);
 }
 
 void CricketStyleVeriviGame::OnTurnStart() {

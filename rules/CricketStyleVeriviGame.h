@@ -31,6 +31,14 @@ public:
     void Init(BaseGameMode* gameMode) override;
     void RejoinInit(BaseGameMode* gameMode) override;
     VeriviGame GetVeriviGameType() override { return VeriviGame::CRICKET_STYLE; }
+    // Every coin with its points and multiplier.
+    VeriviGameData GetVeriviGameData() override;
+    // The cricket record, carrying the streak beside the common fields.
+    std::string GetRejoinGameDataJson() override;
+    // Takes the snapshot's puck count, target and streak; after the common restore (without the
+    // room's aim record) every panel counts up to its restored points.
+    void SetRejoinGameData(const std::string& text) override;
+    void SetShotInfoData();
     int GetCoinCount(PlayerTeam* team) override;
     void OnTurnResume() override;
     void OnTurnStart() override;

@@ -16,10 +16,13 @@
 #include "board/views/TutorialHandler.h"
 #include "core/DataManager.h"
 #include "core/IGameManager.h"
+#include "core/Logger.h"
+#include "core/Utility.h"
 #include "core/SoundManager.h"
 #include "engine/routine/Waits.h"
 #include "rules/BaseGameMode.h"
 #include "rules/RuleFeedback.h"
+#include "rules/SnapshotValidator.h"
 
 namespace Kovra::Verivi {
 
@@ -59,7 +62,7 @@ int CricketVeriviGame::GetPoints(const Coin& coin) {
     return coin.multiplier * (numbered ? face : 1);
 }
 
-const CoinPosition* CricketVeriviGame::GetCoinPosition() {
+const CoinPosition* CricketVeriviGame::GetCoinPositionFor(int) const {
     return coinPositionInfos.empty() ? nullptr : coinPositionInfos.front().coinPosition;
 }
 
@@ -100,10 +103,66 @@ void CricketVeriviGame::Init(BaseGameMode* gameMode) {
 
 void CricketVeriviGame::RejoinInit(BaseGameMode* gameMode) {
     if (CricketScore* board = Scoreboard()) board->ShowView();
-    BaseVeriviGame::RejoinInit(gameMode);
+    SetShotInfoData();
+    InitCommon(gameMode);
     SetTeams();
     wickets = RoomWickets();
     RuleFeedback::TurnBoardLabelsToLocalSeat(gameMode);
+}
+
+VeriviGameData CricketVeriviGame::GetVeriviGameData() {
+    return BoardData({.coinMultipliers = true, .shotCount = true}, GetShotInfoData());
+}
+
+ShotInfoData CricketVeriviGame::GetShotInfoData() { return ShotData(true); }
+
+std::vector<TeamData> CricketVeriviGame::GetTeamData() {
+    return SideData({.playerCover = false, .sideRoles = true});
+}
+
+std::string CricketVeriviGame::GetRejoinGameDataJson() {
+    CricketVeriviGameRejoinData data;
+    static_cast<RejoinGameData&>(data) = GetRejoinGameData();
+    if (baseGameMode != nullptr) data.inningsType = baseGameMode->inningsType;
+    data.target = target;
+    data.noOfShots = noOfShots;
+    data.pocketStreak = pocketStreak;
+    if (IGameManager::Instance) data.cricketCoinTypes = IGameManager::Instance->cricketCoinTypes;
+    if (const CricketScore* board = Scoreboard()) data.lastSixBalls = board->lastSixBalls;
+    return Utility::SerializeObject(data);
+}
+
+void CricketVeriviGame::SetRejoinGameData(const std::string& text) {
+    const std::optional<CricketVeriviGameRejoinData> data = SnapshotValidator(*this).ReadCricket(text);
+    // Refused texts are logged by the check; a checked one has both records.
+    Logger::Log(std::string("cricketVeriviGameRejoinData == null : ") + (data ? "False" : "True"));
+    if (!data) return;
+    Logger::Log("cricketVeriviGameRejoinData.veriviGameData == null : False");
+    cricketVeriviGameRejoinData = *data;
+    const CricketVeriviGameRejoinData& record = cricketVeriviGameRejoinData;
+    baseGameMode = BaseGameMode::Running();
+    if (IGameManager* manager = IGameManager::Instance.get()) {
+        manager->coinCount = record.veriviGameData.coinCount;
+        manager->shotsCount = record.veriviGameData.shotCount;
+        manager->CricketCoinTypes(record.cricketCoinTypes);
+    }
+    if (baseGameMode != nullptr) baseGameMode->inningsType = record.inningsType;
+    target = record.target;
+    noOfShots = record.noOfShots;
+    pocketStreak = record.pocketStreak;
+    RestoreMatch(record, false);
+    CricketScore* board = Scoreboard();
+    if (board == nullptr) return;
+    // The sides may be stored in either order; the batting one is the one that does not bowl.
+    int runs = 0;
+    int wicketsTaken = 0;
+    for (const TeamData& side : record.teamDatas) (side.teamType != TeamType::BOWLING ? runs : wicketsTaken) = side.score;
+    board->UpdateScore(runs, wicketsTaken, noOfShots);
+    board->SetRejoinScore(record.lastSixBalls);
+}
+
+void CricketVeriviGame::SetShotInfoData() {
+    shotInfo = RestoredShot(cricketVeriviGameRejoinData.veriviGameData.shotInfo, true);
 }
 
 void CricketVeriviGame::SetTeams() {

@@ -42,12 +42,24 @@ public:
     void Init(BaseGameMode* gameMode) override;
     void RejoinInit(BaseGameMode* gameMode) override;
     VeriviGame GetVeriviGameType() override { return VeriviGame::CRICKET; }
+    // Every puck with its multiplier, and the balls per innings.
+    VeriviGameData GetVeriviGameData() override;
+    // The whole shot record, its kings and colour flags included.
+    ShotInfoData GetShotInfoData();
+    // Each side with its role and picture set; no player owes a cover here.
+    std::vector<TeamData> GetTeamData() override;
+    // The cricket record: the innings, the chase, the ball counters, the rack and the last balls.
+    std::string GetRejoinGameDataJson() override;
+    // Takes the snapshot's counters, rack and innings, runs the common restore (without the room's
+    // aim record) and puts the scoreboard back.
+    void SetRejoinGameData(const std::string& text) override;
+    void SetShotInfoData();
     int GetCoinCount(PlayerTeam* team) override;
     void OnTurnResume() override;
     void OnTurnStart() override;
     void OnTurnEnd() override;
     void PlayPocketSFX(Coin& coin) override;
-    const CoinPosition* GetCoinPosition() override;
+    const CoinPosition* GetCoinPositionFor(int coinCount) const override;
     void ShowPlayerCoinTypeFeedback(int coinIndex) override;
 
     void SetTeams();

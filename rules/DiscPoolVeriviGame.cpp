@@ -6,9 +6,51 @@
 #include "board/views/CoinBlackOrWhitePopUp.h"
 #include "board/views/GameplayUIManager.h"
 #include "core/IGameManager.h"
+#include "core/Logger.h"
 #include "rules/BaseGameMode.h"
+#include "rules/SnapshotValidator.h"
 
 namespace Kovra::Verivi {
+
+namespace {
+
+void UpdateScore() {
+    if (GameplayUIManager::Instance && GameplayUIManager::Instance->gameplayView)
+        GameplayUIManager::Instance->gameplayView->UpdateScore();
+}
+
+}  // namespace
+
+void DiscPoolVeriviGame::RejoinInit(BaseGameMode* gameMode) {
+    Logger::Log("RejoinInit Discpool");
+    SetShotInfoData();
+    InitCommon(gameMode);
+}
+
+std::vector<TeamData> DiscPoolVeriviGame::GetTeamData() {
+    return SideData({.playerCover = false, .sideCover = false});
+}
+
+VeriviGameData DiscPoolVeriviGame::GetVeriviGameData() { return BoardData({}, GetShotInfoData()); }
+
+ShotInfoData DiscPoolVeriviGame::GetShotInfoData() {
+    ShotInfoData data = ShotData(false);
+    data.isKingPocketed = true;
+    return data;
+}
+
+void DiscPoolVeriviGame::SetRejoinGameData(const std::string& text) {
+    const std::optional<RejoinGameData> data = SnapshotValidator(*this).Read(text);
+    if (!data) return;
+    rejoinGameData = *data;
+    discPoolVeriviGameRejoinData = *data;
+    RestoreMatch(discPoolVeriviGameRejoinData, true);
+    UpdateScore();
+}
+
+void DiscPoolVeriviGame::SetShotInfoData() {
+    shotInfo = RestoredShot(discPoolVeriviGameRejoinData.veriviGameData.shotInfo, false);
+}
 
 int DiscPoolVeriviGame::GetCoinCount(PlayerTeam* team) {
     if (team == nullptr) return 0;
@@ -21,8 +63,7 @@ void DiscPoolVeriviGame::OnTurnEnd() {
     if (player == nullptr) return;
     BaseVeriviGame::OnTurnEnd();
     CreditColourRaceShot(*player, IsChangeTurn(), [this] { RulesForStrikerPocketed(); }, {});
-    if (GameplayUIManager::Instance && GameplayUIManager::Instance->gameplayView)
-        GameplayUIManager::Instance->gameplayView->UpdateScore();
+    UpdateScore();
     nextTurnData.isGameOver = CheckForGameOver();
 }
 

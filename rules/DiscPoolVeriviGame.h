@@ -24,6 +24,15 @@ public:
     // No cover is ever owed.
     bool IsKingCoverDone() override { return true; }
     VeriviGame GetVeriviGameType() override { return VeriviGame::DISC_POOL; }
+    void RejoinInit(BaseGameMode* gameMode) override;
+    // No side ever owes or makes a cover here, whatever the sides hold.
+    std::vector<TeamData> GetTeamData() override;
+    VeriviGameData GetVeriviGameData() override;
+    // The common shot record, with the king always written as dropped.
+    ShotInfoData GetShotInfoData();
+    // The common restore, keeping the record read; then every panel shows its restored coins.
+    void SetRejoinGameData(const std::string& text) override;
+    void SetShotInfoData();
     // Minus the debt while the side owes fouls; otherwise its credited coins.
     int GetCoinCount(PlayerTeam* team) override;
     void OnTurnResume() override {}

@@ -19,6 +19,7 @@
 #include "rules/BaseGameMode.h"
 #include "rules/PointsRace.h"
 #include "rules/RuleFeedback.h"
+#include "rules/SnapshotValidator.h"
 
 namespace Kovra::Verivi {
 
@@ -61,12 +62,21 @@ int FreeStyleVeriviGame::GetPuckPoints(CoinType coinType) const {
     }
 }
 
-const CoinPosition* FreeStyleVeriviGame::GetCoinPosition() {
-    const int coinCount = IGameManager::Instance ? IGameManager::Instance->coinCount : 0;
-    for (const CoinCountInfo& info : coinPositionInfos) {
-        if (info.coinCount == coinCount) return info.coinPosition;
-    }
-    return nullptr;
+const CoinPosition* FreeStyleVeriviGame::GetCoinPositionFor(int coinCount) const {
+    return CoinCountInfo::Find(coinPositionInfos, coinCount);
+}
+
+void FreeStyleVeriviGame::SetRejoinGameData(const std::string& text) {
+    const std::optional<RejoinGameData> data = SnapshotValidator(*this).Read(text);
+    if (!data) return;
+    rejoinGameData = *data;
+    TakePuckCount(rejoinGameData.veriviGameData.coinCount);
+    RestoreMatch(rejoinGameData, true);
+    GameplayView* screen = GameplayUIManager::Instance ? GameplayUIManager::Instance->gameplayView.get() : nullptr;
+    if (screen == nullptr) return;
+    screen->UpdatePoints(totalPoints);
+    for (const Engine::Ref<PlayerTeamView>& panel : screen->playerTeamViews)
+        if (panel) panel->SetKingData();
 }
 
 int FreeStyleVeriviGame::GetCoinCount(PlayerTeam* team) {

@@ -32,7 +32,10 @@ public:
     void OnTurnResume() override;
     void OnTurnStart() override;
     void OnTurnEnd() override;
-    const CoinPosition* GetCoinPosition() override;
+    const CoinPosition* GetCoinPositionFor(int coinCount) const override;
+    // Takes the snapshot's puck count and its target first; after the common restore every panel
+    // counts up to its restored points and shows its cover.
+    void SetRejoinGameData(const std::string& text) override;
     void ShowPlayerCoinTypeFeedback(int coinIndex) override;
 
     // The target for the room's puck count.

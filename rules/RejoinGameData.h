@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "board/match/PlayerTeam.h"
+#include "board/match/TeamData.h"
 #include "board/match/TrajectoryData.h"
 #include "board/match/VeriviGameData.h"
 #include "core/CoinType.h"
@@ -15,41 +16,12 @@ namespace Kovra::Verivi {
 struct TurnData {
     int currentPlayerTurnId = 0;  // 0 when no player has the turn
     Engine::DateTime currentPlayerTurnEndTime;  // on the server clock
-    TrajectoryData trajectoryData;  // the last placement and aim of a room match
+    std::optional<TrajectoryData> trajectoryData;  // the last placement and aim of a room match; none elsewhere
     template <class V>
     void Reflect(V& v) {
         v("currentPlayerTurnId", currentPlayerTurnId);
         v("currentPlayerTurnEndTime", currentPlayerTurnEndTime);
         v("trajectoryData", trajectoryData);
-    }
-};
-
-// One side of a running match's snapshot.
-struct TeamData {
-    std::vector<int> teamPlayerId;
-    std::vector<int> sideId;
-    CoinType coinType = CoinType::NONE;
-    int coinIndex = 0;
-    TeamType teamType = TeamType::NONE;
-    std::vector<int> coinIds;
-    bool isOurCoinPocketedOnce = false;
-    int dueCounter = 0;
-    std::vector<bool> isTeamCoveringQueen;
-    bool isKingCoverDoneByTeam = false;
-    int score = 0;
-    template <class V>
-    void Reflect(V& v) {
-        v("teamPlayerId", teamPlayerId);
-        v("sideId", sideId);
-        v("coinType", coinType);
-        v("coinIndex", coinIndex);
-        v("teamType", teamType);
-        v("coinIds", coinIds);
-        v("isOurCoinPocketedOnce", isOurCoinPocketedOnce);
-        v("dueCounter", dueCounter);
-        v("isTeamCoveringQueen", isTeamCoveringQueen);
-        v("isKingCoverDoneByTeam", isKingCoverDoneByTeam);
-        v("score", score);
     }
 };
 

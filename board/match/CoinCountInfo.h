@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace Kovra::Verivi {
 
 class CoinPosition;
@@ -9,6 +11,14 @@ class CoinPosition;
 struct CoinCountInfo {
     int coinCount = 0;
     const CoinPosition* coinPosition = nullptr;
+
+    // The layout of the first entry for `count`; null when none is configured.
+    static const CoinPosition* Find(const std::vector<CoinCountInfo>& infos, int count) {
+        for (const CoinCountInfo& info : infos) {
+            if (info.coinCount == count) return info.coinPosition;
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace Kovra::Verivi

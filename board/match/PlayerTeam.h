@@ -14,6 +14,7 @@ class Coin;
 class PlayerCoins;
 class PlayerTeamView;
 class Striker;
+struct TeamData;
 
 enum class TeamType { NONE = 0, BATTING = 1, BOWLING = 2 };
 
@@ -51,8 +52,14 @@ public:
 
     // Binds the side's panel, which then shows the side.
     void Init(PlayerTeamView* teamView);
+    // Restores the side of a resumed match from its snapshot record, once its players are added:
+    // the colour (the role follows from it), the flags, debt and score, each player's owed cover,
+    // the credited coins by id, and the panel rebuilt from the side. The record is checked before.
+    void Init(PlayerTeamView* teamView, const TeamData& teamData);
     void InitXPLevels();
 
+    // The coin is among the side's credited coins.
+    bool Owns(const Coin* coin) const { return std::find(coins.begin(), coins.end(), coin) != coins.end(); }
     void AddPlayer(BasePlayer* player) { players.push_back(player); }
     // The name the side's panel and the winner's line show: its first player's; empty before the
     // players are named.

@@ -10,6 +10,9 @@
 namespace Kovra::Verivi {
 
 void ShotInfo::Construct() {
+    // A restored shot arrives with the lists already derived; deriving them again on top would
+    // count every coin twice.
+    ClearDerived();
     const PlayerTeam* team = player != nullptr ? player->team : nullptr;
     const CoinType own = team != nullptr ? team->coinType : CoinType::NONE;
     const CoinType opposite = Utility::GetOppositeCoinType(own);
@@ -42,6 +45,20 @@ void ShotInfo::Construct() {
             isBlackPocketed = true;
         }
     }
+}
+
+void ShotInfo::ClearDerived() {
+    isMyCoinPocketed = false;
+    myPocketedCoins.clear();
+    isOpponentCoinPocketed = false;
+    opponentPocketedCoins.clear();
+    isKingPocketed = false;
+    coinKing = nullptr;
+    pocketedKings.clear();
+    isBlackOrWhitePocketed = false;
+    isWhitePocketed = false;
+    isBlackPocketed = false;
+    blackAndWhitePocketedCoins.clear();
 }
 
 }  // namespace Kovra::Verivi

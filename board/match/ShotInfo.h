@@ -39,6 +39,9 @@ public:
     // the shot has come to rest. A record without a shooter (or whose shooter has no side) gets
     // only the lists that need no side: the king, the white and the black coins.
     void Construct();
+
+private:
+    void ClearDerived();
 };
 
 }  // namespace Kovra::Verivi

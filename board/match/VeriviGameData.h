@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/match/ShotInfoData.h"
 #include "board/match/ShotPositionData.h"
 
 namespace Kovra::Verivi {
@@ -23,17 +24,19 @@ struct CoinData {
     }
 };
 
-// The board part of a running match's snapshot, as the board restores it.
+// The board and the running shot of a match's snapshot.
 struct VeriviGameData {
     int coinCount = 0;
     int shotCount = 0;
-    std::vector<CoinData> coinDatas;
+    std::vector<CoinData> coinDatas;  // the match's coins in the board's order
+    ShotInfoData shotInfo;
     int coinRotation = 0;
     template <class V>
     void Reflect(V& v) {
         v("coinCount", coinCount);
         v("shotCount", shotCount);
         v("coinDatas", coinDatas);
+        v("shotInfo", shotInfo);
         v("coinRotation", coinRotation);
     }
 };

@@ -265,7 +265,8 @@ void BasePlayer::AddCoins(const std::vector<int>& coinIds) {
 }
 
 void BasePlayer::AddCoin(Coin* coin) {
-    if (coin == nullptr || team == nullptr) return;
+    // A shot judged again after a resume names coins the side was credited with before it.
+    if (coin == nullptr || team == nullptr || team->Owns(coin)) return;
     coin->Deactivate();
     if (team->dueCounter > 0) {
         --team->dueCounter;
@@ -280,7 +281,7 @@ void BasePlayer::AddCoin(Coin* coin) {
 }
 
 void BasePlayer::AddCoinCricket(Coin* coin) {
-    if (coin == nullptr || team == nullptr) return;
+    if (coin == nullptr || team == nullptr || team->Owns(coin)) return;
     coin->Deactivate();
     team->coins.push_back(coin);
     GameplayView* screen = MatchScreen();

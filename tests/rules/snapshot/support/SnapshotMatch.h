@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/match/TeamData.h"
+#include "board/player/BasePlayer.h"
+#include "board/player/OfflinePlayer.h"
+#include "board/table/Verivi.h"
+#include "core/VeriviGame.h"
+#include "engine/math/Vector3.h"
+#include "flow/GameManager.h"
+#include "rules/BaseVeriviGame.h"
+#include "rules/OfflineAIGameMode.h"
+#include "tests/core/support/ManualDeviceClock.h"
+#include "tests/support/OnePhoneMatch.h"
+#include "tests/support/TestApp.h"
+
+namespace SnapshotTesting {
+
+// The computer match's resume overrides, which the saved computer match brings to the mode; until
+// then these stand in for them as that work defines them: a player's id is its seat (the person 0,
+// the computer 1), the turn record names the current seat with the end of its turn, and a rebuild
+// seats both players as a new plain match does and restores each side from its record.
+class ResumingComputerMode : public Kovra::Verivi::OfflineAIGameMode {
+public:
+    Kovra::Verivi::TurnData GetCurrentTurnData() override;
+    Kovra::Verivi::BasePlayer* GetPlayer(int id) override;
+    void GeneratePlayers(const std::vector<Kovra::Verivi::TeamData>& teamDatas) override;
+};
+
+// One run of the game from the scene flow's object on, headless, with the records the start-up
+// makes (the room table, room 0 selected, the cricket tutorial already seen), a frozen phone clock
+// and a seeded random source, and the computer mode above in place of the run's own. `Launch`
+// starts a computer match of the variant as the menus start one; `Resume` loads the match scene as
+// a resume does and hands the snapshot to the variant.
+class SnapshotMatch {
+public:
+    explicit SnapshotMatch(Kovra::Verivi::VeriviGame variant);
+    ~SnapshotMatch();
+    SnapshotMatch(const SnapshotMatch&) = delete;
+    SnapshotMatch& operator=(const SnapshotMatch&) = delete;
+
+    void Launch();
+    // Launch, then steps until the person's first turn may aim.
+    bool LaunchToFirstAim() {
+        Launch();
+        return WaitForAim();
+    }
+    void Resume(const std::string& snapshot);
+
+    Testing::TestApp& app() { return *app_; }
+    Kovra::Verivi::GameManager& manager() const { return scene_->manager(); }
+    Kovra::Verivi::BaseVeriviGame& variant() const { return *variant_; }
+    ResumingComputerMode& mode() const { return *mode_; }
+    Kovra::Verivi::Verivi& board() const { return *Kovra::Verivi::Verivi::Instance; }
+    Kovra::Verivi::BasePlayer* current() const { return scene_->current(); }
+    Kovra::Verivi::BasePlayer* person() const { return mode_->frontPlayer.get(); }
+
+    // The snapshot text the variant writes now.
+    std::string Snapshot() const { return variant_->GetRejoinGameDataJson(); }
+
+    bool WaitForAim(double maxSeconds = 15.0) { return scene_->WaitForAim(maxSeconds); }
+    // The current player's shot through the slider and its aim and power actions.
+    bool Shoot(float ratio, Engine::Vector3 aimAt, float power);
+    // Steps until every body of the current shot is at rest, before the turn is handed back.
+    bool WaitForRest(double maxSeconds = 30.0);
+    // Steps until the current shot's turn has been judged and handed back.
+    bool WaitForTurnOver(double maxSeconds = 30.0);
+
+private:
+    Testing::ManualDeviceClock clock_;
+    std::unique_ptr<Testing::TestApp> app_;
+    std::unique_ptr<Testing::OnePhoneMatch> scene_;
+    Kovra::Verivi::BaseVeriviGame* variant_ = nullptr;
+    ResumingComputerMode* mode_ = nullptr;
+};
+
+// What the person's shot at rest needs of a match: the shot ends when the bodies rest, so the
+// snapshot can be taken between the rest and the turn's judgement.
+struct UntilRest {
+    SnapshotMatch& match;
+    Kovra::Verivi::Verivi& board() const { return match.board(); }
+    Kovra::Verivi::BasePlayer* current() const { return match.current(); }
+    bool Shoot(float ratio, Engine::Vector3 aimAt, float power) { return match.Shoot(ratio, aimAt, power); }
+    bool WaitForTurnOver() { return match.WaitForRest(); }
+};
+
+}  // namespace SnapshotTesting
