@@ -100,7 +100,9 @@ TEST(LeaveMatch, TheQuitTestEndsAnOnlineLookingMatchForThePersonOnTheCountsOfNin
         app.StepSeconds(BaseGameMode::WINNER_DISPLAY_DELAY + BaseGameMode::GAME_OVER_DELAY + 0.5);
         EXPECT_EQ(match.scene().manager().gameState, c.ends ? GameState::NONE : GameState::GAMEPLAY);
         EXPECT_EQ(GameOver()->isShown, c.ends);
-        if (c.ends) EXPECT_EQ(GameOver()->winnerTeam, person->team) << "the person wins";
+        if (c.ends) {
+            EXPECT_EQ(GameOver()->winnerTeam, person->team) << "the person wins";
+        }
     }
 }
 

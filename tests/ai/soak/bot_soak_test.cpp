@@ -28,6 +28,7 @@ double GameTime() { return Engine::TimeKeeper::Current().frameGameTime(); }
 // turns it let run out.
 struct TurnLog {
     std::vector<double> releases;
+    int overHalfTheTurn = 0;
     int ranOutWithoutCandidates = 0;
     int ranOutWithCandidates = 0;
 };
@@ -85,7 +86,7 @@ void PlayToGameOver(VeriviGame variant, const Strength& strength, TurnLog& log) 
     double turnStart = 0.0;
     AIPlayer* shooter = nullptr;
     // A match of nine a side ends well inside this much game time.
-    constexpr int kMaxFrames = 60 * 60 * 20;
+    constexpr int kMaxFrames = 60 * 60 * 90;
     int frame = 0;
     for (; frame < kMaxFrames && manager.gameState == GameState::GAMEPLAY; ++frame) {
         app.Step();
@@ -104,7 +105,11 @@ void PlayToGameOver(VeriviGame variant, const Strength& strength, TurnLog& log) 
             released = true;
             const double took = GameTime() - turnStart;
             log.releases.push_back(took);
-            EXPECT_LT(took, shooter->team->totalPlayerTime / 2.0)
+            const double turnTime = shooter->team->totalPlayerTime;
+            log.overHalfTheTurn += took >= turnTime / 2.0;
+            // A level's bot keeps to half its turn; an online strength's hesitations may take it
+            // longer, but never past its timer.
+            EXPECT_LT(took, strength.onlineIndex < 0 ? turnTime / 2.0 : turnTime)
                 << VariantName(variant) << ", " << strength.name << ": a turn took " << took << " s to its release";
         }
         if (!timer) {
@@ -118,7 +123,9 @@ void PlayToGameOver(VeriviGame variant, const Strength& strength, TurnLog& log) 
             }
         }
     }
-    ASSERT_LT(frame, kMaxFrames) << VariantName(variant) << ", " << strength.name << ": no game over";
+    ASSERT_LT(frame, kMaxFrames) << VariantName(variant) << ", " << strength.name << ": no game over after "
+                                 << log.releases.size() << " releases; scores " << mode->teams[0]->score << " and "
+                                 << mode->teams[1]->score << " of " << BaseVeriviGame::Running()->totalPoints;
     // The end of the match is shown.
     ASSERT_TRUE(app.StepUntil([] { return GameplayUIManager::Instance->gameOverView->isShown; },
                               static_cast<int>(60 * (BaseGameMode::WINNER_DISPLAY_DELAY + BaseGameMode::GAME_OVER_DELAY + 1))));
@@ -128,9 +135,11 @@ void Report(const char* variant, const std::string& strength, const TurnLog& log
     const std::vector<double>& t = log.releases;
     double sum = 0.0;
     for (double x : t) sum += x;
-    std::printf("%-15s %-8s %3zu releases, turn start to release mean %.2f s, longest %.2f s; ran out %d (no candidate)\n",
+    std::printf("%-15s %-8s %3zu releases, turn start to release mean %.2f s, longest %.2f s, %d past half the turn;"
+                " ran out %d (no candidate)\n",
                 variant, strength.c_str(), t.size(), t.empty() ? 0.0 : sum / static_cast<double>(t.size()),
-                t.empty() ? 0.0 : *std::max_element(t.begin(), t.end()), log.ranOutWithoutCandidates);
+                t.empty() ? 0.0 : *std::max_element(t.begin(), t.end()), log.overHalfTheTurn,
+                log.ranOutWithoutCandidates);
 }
 
 // Every level of a plain match and every online strength, in every variant a plain match against

@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "flow/GameManager.h"
 #include "rules/BaseVeriviGame.h"
+#include "rules/MatchSetUp.h"
 
 namespace AiTesting {
 
@@ -43,7 +44,10 @@ void ComputerMatch::Launch(int difficulty, VeriviGame variant, bool computerAtFr
         } else if (variant == VeriviGame::FREE_STYLE) {
             manager.StartOfflineAIFreeStyleGame(9);
         } else {
-            manager.currentVeriviGame = dynamic_cast<BaseVeriviGame*>(manager.VariantOf(variant));
+            // As the room selection sets a variant up, with the selected room's pucks and target.
+            auto* game = dynamic_cast<BaseVeriviGame*>(manager.VariantOf(variant));
+            if (game != nullptr && manager.CurrentSelectedRoom()) MatchSetUp::ForRoom(*game, *manager.CurrentSelectedRoom());
+            manager.currentVeriviGame = game;
             manager.StartOfflineAIGame(true);
         }
     });

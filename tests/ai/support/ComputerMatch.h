@@ -24,7 +24,8 @@ public:
 
     void Launch(int difficulty = 1);
     // The same launch in another variant (free style with nine pucks a side, as its menu starts
-    // it; the others keep the variant chosen), with the computer in both seats when asked.
+    // it; the others set up for the selected room, as the room selection does), with the computer
+    // in both seats when asked.
     void Launch(int difficulty, Kovra::Verivi::VeriviGame variant, bool computerAtFront);
     Testing::OnePhoneMatch& scene() { return *scene_; }
     Kovra::Verivi::OfflineAIGameMode* mode() const;
