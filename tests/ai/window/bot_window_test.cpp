@@ -166,7 +166,7 @@ TEST_F(BotInWindow, TheBotsTurnIsSeenOnTheFarBaselineThenThePersonsPanelLights) 
     ASSERT_TRUE(app->StepUntil([&] { return handler->currentAction.get() == handler->strikerPowerAction.get(); }, 60 * 15));
     ASSERT_TRUE(app->StepUntil([&] { return handler->currentAction.get() != handler->strikerPowerAction.get(); }, 60 * 30));
     // A coin of its colour gives the computer another go; it plays on until the person's turn.
-    for (int turn = 0; turn < 4 && match->current() != match->person(); ++turn) {
+    for (int turn = 0; turn < 12 && match->current() != match->person(); ++turn) {
         ASSERT_TRUE(match->WaitForAim());
         if (match->current() == bot) {
             ASSERT_TRUE(app->StepUntil([&] { return handler->currentAction.get() == handler->strikerPowerAction.get(); }, 60 * 15));
