@@ -504,6 +504,8 @@ void GameManager::ForceWinForAI() {
     if (BasePlayer* current = mode->currentPlayer.get()) {
         current->StopAllCoroutines();
         current->BasePlayer::TurnOver();
+    } else if (currentVeriviGame != nullptr) {
+        currentVeriviGame->OnTurnEnd();
     }
     // The closed shot may have decided the match by the rules already.
     if (gameState != GameState::GAMEPLAY) return;
