@@ -19,6 +19,7 @@
 #include "ai/behaviour/ConfusedBehaviour.h"
 #include "ai/behaviour/DefaultJustHitBehaviour.h"
 #include "ai/behaviour/LazyBehaviour.h"
+#include "ai/behaviour/LeaveMatchBehaviour.h"
 #include "ai/behaviour/NoHomeShotsBehaviour.h"
 #include "ai/behaviour/ShowOffBehaviour.h"
 
@@ -34,7 +35,7 @@ std::shared_ptr<AIAsset> New() {
 using Maker = std::shared_ptr<AIAsset> (*)();
 
 // The only names a file's "kind" may take.
-constexpr std::array<std::pair<std::string_view, Maker>, 18> kKinds{{
+constexpr std::array<std::pair<std::string_view, Maker>, 19> kKinds{{
     {"TakeAimHuman1", &New<TakeAimHuman1>},
     {"TakeAimHuman2", &New<TakeAimHuman2>},
     {"TakeAimHuman3", &New<TakeAimHuman3>},
@@ -51,6 +52,7 @@ constexpr std::array<std::pair<std::string_view, Maker>, 18> kKinds{{
     {"ConfusedBehaviour", &New<ConfusedBehaviour>},
     {"DefaultJustHitBehaviour", &New<DefaultJustHitBehaviour>},
     {"LazyBehaviour", &New<LazyBehaviour>},
+    {"LeaveMatchBehaviour", &New<LeaveMatchBehaviour>},
     {"NoHomeShotsBehaviour", &New<NoHomeShotsBehaviour>},
     {"ShowOffBehaviour", &New<ShowOffBehaviour>},
 }};

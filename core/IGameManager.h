@@ -77,6 +77,10 @@ public:
     virtual void SetOnlineGameType(VeriviGame veriviGame) = 0;
     // The component that runs the routines of objects living for the whole run (the rule variants).
     virtual Engine::Component& RoutineHost() = 0;
+    // The computer opponent leaves a lost online-looking match: the match ends at once with the
+    // person's side as winner, as if the opponent had left. Nothing outside such a match in play,
+    // and nothing where no computer match is ever run.
+    virtual void ForceWinForAI() {}
 
     static inline Engine::Binding<IGameManager> Instance;
 };

@@ -493,13 +493,23 @@ void GameManager::ForceLost() {
 void GameManager::ForceWinForAI() {
     if (gameState != GameState::GAMEPLAY || currentGameMode == nullptr) return;
     if (currentGameMode != offlineAIGameMode || !IsFakeOnlineGame()) return;
+    Logger::Log("ForceWinForAI");
     BaseGameMode* mode = currentGameMode;
-    if (mode->players.size() > 1 && mode->players[1] != nullptr) mode->players[1]->TurnOver();
-    if (currentVeriviGame != nullptr) {
+    mode->StopTimer();
+    // A pocket asks for this, so a shot may still be rolling, in either side's turn. The turn in
+    // play is closed here once and without a hand-over: a player's own turn end would open the
+    // next turn, and the rolling shot would close this one a second time once the coins rest
+    // (crediting its coins twice). The base turn end also leaves the shooter idle, so the shot
+    // never reaches its own end.
+    if (BasePlayer* current = mode->currentPlayer.get()) {
+        current->StopAllCoroutines();
+        current->BasePlayer::TurnOver();
+    } else if (currentVeriviGame != nullptr) {
         currentVeriviGame->OnTurnEnd();
-        currentVeriviGame->nextTurnData.isGameOver = true;
-        currentVeriviGame->StartNextTurn();
     }
+    // The closed shot may have decided the match by the rules already.
+    if (gameState != GameState::GAMEPLAY) return;
+    if (currentVeriviGame != nullptr) currentVeriviGame->nextTurnData.isGameOver = true;
     mode->EndGame(mode->myTeam);
 }
 

@@ -117,7 +117,7 @@ public:
     // Ending a running match; each does nothing outside GAMEPLAY.
     void ForceWin();
     void ForceLost();
-    void ForceWinForAI();
+    void ForceWinForAI() override;
 
     // Switches the engine's log output off.
     void SetLogs();

@@ -50,9 +50,17 @@ void OfflineAIGameMode::GeneratePlayers() {
 void OfflineAIGameMode::GeneratePlayers1V1() {
     const auto [sideA, sideB] = NewColouredSides();
 
-    frontPlayer = NewSeat<OfflinePlayer>(PlayerType::OFFLINE, PlayerSideType::FRONT, 0, sideA);
-    sideA->playerUserNames.emplace_back(DataManager::Instance ? DataManager::Instance->playerData.playerName : "Player");
-    if (frontPlayer) players.push_back(frontPlayer.get());
+    frontPlayer = nullptr;
+    BasePlayer* front = nullptr;
+    if (isComputerAtFront) {
+        front = NewSeat<AIPlayer>(PlayerType::AI, PlayerSideType::FRONT, 0, sideA);
+        sideA->playerUserNames.emplace_back("AI");
+    } else {
+        frontPlayer = NewSeat<OfflinePlayer>(PlayerType::OFFLINE, PlayerSideType::FRONT, 0, sideA);
+        front = frontPlayer.get();
+        sideA->playerUserNames.emplace_back(DataManager::Instance ? DataManager::Instance->playerData.playerName : "Player");
+    }
+    if (front != nullptr) players.push_back(front);
     myTeam = sideA;
     backPlayer = NewSeat<AIPlayer>(PlayerType::AI, PlayerSideType::BACK, 1, sideB);
     sideB->playerUserNames.emplace_back("AI");
@@ -67,10 +75,12 @@ void OfflineAIGameMode::GeneratePlayers1V1() {
 }
 
 void OfflineAIGameMode::SelectAIBehaviour(int behaviourProfile) {
-    AIPlayer* bot = backPlayer.get();
-    if (bot == nullptr || !bot->aiBehaviour) return;
-    bot->aiBehaviour->SetAIBehaviour(behaviourProfile, static_cast<int>(modeType));
-    bot->SetAIMBot();
+    for (BasePlayer* seat : players) {
+        auto* bot = dynamic_cast<AIPlayer*>(seat);
+        if (bot == nullptr || !bot->aiBehaviour) continue;
+        bot->aiBehaviour->SetAIBehaviour(behaviourProfile, static_cast<int>(modeType));
+        bot->SetAIMBot();
+    }
 }
 
 void OfflineAIGameMode::SetCameraInitialRotation() {

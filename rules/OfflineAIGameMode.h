@@ -25,6 +25,9 @@ public:
     int behaviourProfileMode = 0;
     Engine::Ref<OfflinePlayer> frontPlayer;  // seat 0, the person
     Engine::Ref<AIPlayer> backPlayer;        // seat 1, the computer
+    // A plain match with the computer in the person's seat as well (no frontPlayer then): the
+    // computer playing itself, as a soak of its play runs it.
+    bool isComputerAtFront = false;
 
     void SetForFakeOnlineMode() { modeType = OfflineAIGameModeType::FAKE_ONLINE; }
     void SetAIBehaviourDifficultyProfileForOfflineComputerAI(int difficulty) {
@@ -34,7 +37,7 @@ public:
 
     void StartGame() override;
     void SetCameraInitialRotation() override;
-    // The bot's behaviour profile of the difficulty, then its search and aim set from it.
+    // Each bot's behaviour profile of the difficulty, then its search and aim set from it.
     void SelectAIBehaviour(int behaviourProfile);
 
 protected:

@@ -61,7 +61,7 @@ TEST(AimAssets, TheShippedBotValuesLoadWithEveryProfileTheMatchesDrawFrom) {
         EXPECT_EQ(online->aIType, AIType::ONLINE_AI);
         for (const BehaviourList& entry : online->profileBehaviours) behaviours.insert(entry.behaviourOfAI->name);
     }
-    EXPECT_EQ(behaviours.size(), 6u) << "each shipped behaviour is drawn by some strength";
+    EXPECT_EQ(behaviours.size(), 7u) << "each of the seven behaviours is drawn by some strength";
     // The plain match's three levels spoil shots less as they rise.
     float previous = 1e9f;
     for (int level = 0; level < 3; ++level) {

@@ -11,6 +11,7 @@
 #include "ai/behaviour/ConfusedBehaviour.h"
 #include "ai/behaviour/DefaultJustHitBehaviour.h"
 #include "ai/behaviour/LazyBehaviour.h"
+#include "ai/behaviour/LeaveMatchBehaviour.h"
 #include "ai/behaviour/NoHomeShotsBehaviour.h"
 #include "ai/behaviour/ShowOffBehaviour.h"
 #include "board/match/PlayerTeam.h"
@@ -211,6 +212,30 @@ TEST(Behaviours, ConfusedAimsAtOtherShotsFirstAndTheRealOneLast) {
         withTwo += r.confused->runs == 2;
     }
     EXPECT_GT(withTwo, 10);
+}
+
+TEST(Behaviours, LeaveMatchInstallsItsQuitTestForGoodAndPlaysTheSearchedShotAsItIs) {
+    BehaviourRig r;
+    r.Searched(r.Candidate(AIShotType::REBOUNCE_POCKET, 0.9f), {r.Candidate(AIShotType::DIRECT_POCKET, 0.1f)});
+    const AIShot searched = r.Played();
+    ASSERT_FALSE(r.rig.behaviour->actionForBehaviour);
+    {
+        LeaveMatchBehaviour leave;
+        leave.maxNumberOfLeftCoinsOfOpponent = 3;
+        leave.minNumberOfLeftCoinsOfAI = 5;
+        r.Run(leave);
+    }
+    EXPECT_EQ(r.aim->runs, 1);
+    EXPECT_EQ(r.releases, 1);
+    EXPECT_FLOAT_EQ(r.Played().strikerPos.x, searched.strikerPos.x);
+    EXPECT_EQ(r.Played().type, searched.type);
+    EXPECT_FLOAT_EQ(r.Played().angle, searched.angle);
+    EXPECT_FLOAT_EQ(r.Played().power, searched.power) << "not priced again";
+    // Installed for the bot's life, which the behaviour asset need not share: it still runs once
+    // the asset is gone (this rig's mode has no sides, so it ends nothing).
+    ASSERT_TRUE(r.rig.behaviour->actionForBehaviour);
+    r.rig.behaviour->CallAciton(CoinType::A);
+    EXPECT_TRUE(r.rig.behaviour->actionForBehaviour);
 }
 
 // The computer's seat turned half a turn, as the back seat of a match is, with a board holding three

@@ -28,19 +28,6 @@ using Testing::OnePhoneMatch;
 
 double GameTime() { return Engine::TimeKeeper::Current().frameGameTime(); }
 
-// The person's shot as a finger plays it: a press on the disc, a pull back and a release.
-void PersonShoots(Testing::TestApp& app, Testing::ScriptedInput& input, const BasePlayer& person) {
-    const Vector3 at = person.striker->transform()->position();
-    input.Press(OnePhoneMatch::Screen(at));
-    app.Step();
-    input.MoveTo(OnePhoneMatch::Screen(at + Vector3{0.1f, -0.9f, 0}));
-    app.Step();
-    input.MoveTo(OnePhoneMatch::Screen(at + Vector3{0.2f, -1.9f, 0}));
-    app.Step(2);
-    input.Release(OnePhoneMatch::Screen(at + Vector3{0.2f, -1.9f, 0}));
-    app.Step();
-}
-
 // A plain match against the computer, as the game builds it, played through one turn of each side.
 TEST(ComputerMatchTurn, TheBotPlaysItsTurnThroughTheSameGateAndPhysicsAsAPerson) {
     Testing::TestApp app;
@@ -64,7 +51,7 @@ TEST(ComputerMatchTurn, TheBotPlaysItsTurnThroughTheSameGateAndPhysicsAsAPerson)
     EXPECT_FALSE(aim->aiAimProfileSelector->difficultyProfiles.empty()) << "the profile's animations";
 
     if (match.current() == person) {
-        PersonShoots(app, input, *person);
+        match.PersonShoots(input);
         EXPECT_EQ(person->actionHandler->currentAction.get(), person->actionHandler->strikerPowerAction.get())
             << "the person's release did not shoot";
         ASSERT_TRUE(app.StepUntil([&] { return match.current() == bot; }, 60 * 30)) << "the turn never passed";

@@ -148,22 +148,45 @@ TEST_F(BotInWindow, TheBotsTurnIsSeenOnTheFarBaselineThenThePersonsPanelLights) 
     ToTheBotsAim();
     const ActionHandler* handler = bot->actionHandler.get();
     Trajectory* line = bot->striker->trajectory.get();
+    const Engine::Image unaimed = Shot("bot_turn_0_before_aim.png");
     ASSERT_TRUE(app->StepUntil([&] { return line->GetPowerAmount() > 0.2f; }, 60 * 10)) << "no aim drawn";
+    app->Step(2);
     const Engine::Image aiming = Shot("bot_turn_1_aiming.png");
     const Vector3 at = bot->striker->transform()->position();
     EXPECT_GT(at.y, 0.0f) << "the computer's baseline is the far one";
+    EXPECT_GT(OnePhoneMatch::Screen(at).y, OnePhoneMatch::Screen(Vector3{}).y) << "drawn above the board's middle";
+    const Color32 disc = Testing::WindowRun::At(aiming, OnePhoneMatch::Screen(at));
+    EXPECT_FALSE(IsWood(disc)) << "the computer's striker is drawn on its spot: " << Describe(disc);
+    const float angle = line->GetAngle(line->GetDirectionOfTrajactory());
+    EXPECT_GE(StripChange(unaimed, aiming, at, angle), 3) << "the aim line is drawn ahead of the striker";
+
     std::vector<Vector3> before;
     for (const auto& coin : Verivi::Instance->allCoins) before.push_back(coin->transform()->position());
     ASSERT_TRUE(app->StepUntil([&] { return handler->currentAction.get() == handler->strikerPowerAction.get(); }, 60 * 15));
-    ASSERT_TRUE(app->StepUntil([&] { return match->current() != bot || handler->currentAction.get() != handler->strikerPowerAction.get(); },
-                               60 * 30));
+    ASSERT_TRUE(app->StepUntil([&] { return handler->currentAction.get() != handler->strikerPowerAction.get(); }, 60 * 30));
+    // A coin of its colour gives the computer another go; it plays on until the person's turn.
+    for (int turn = 0; turn < 12 && match->current() != match->person(); ++turn) {
+        ASSERT_TRUE(match->WaitForAim());
+        if (match->current() == bot) {
+            ASSERT_TRUE(app->StepUntil([&] { return handler->currentAction.get() == handler->strikerPowerAction.get(); }, 60 * 15));
+            ASSERT_TRUE(app->StepUntil([&] { return handler->currentAction.get() != handler->strikerPowerAction.get(); }, 60 * 30));
+        }
+    }
     ASSERT_TRUE(match->WaitForAim());
-    int moved = 0;
-    for (std::size_t i = 0; i < before.size(); ++i)
-        moved += (Verivi::Instance->allCoins[i]->transform()->position() - before[i]).magnitude() > 0.05f;
-    EXPECT_GT(moved, 0) << "the shot moved coins";
+    ASSERT_EQ(match->current(), match->person());
     app->Step(20);
     const Engine::Image after = Shot("bot_turn_2_person_to_play.png");
+    // The coins that left their places are seen gone from there.
+    int moved = 0;
+    int seenGone = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if ((Verivi::Instance->allCoins[i]->transform()->position() - before[i]).magnitude() < 0.3f) continue;
+        ++moved;
+        const Vector2 p = OnePhoneMatch::Screen(before[i]);
+        seenGone += Difference(Testing::WindowRun::At(aiming, p), Testing::WindowRun::At(after, p)) > 60;
+    }
+    EXPECT_GT(moved, 0) << "the shot moved coins";
+    EXPECT_GT(seenGone, 0) << "a moved coin's old place looks different";
     // The disc stood there while it aimed and has left since.
     int changed = 0;
     for (float dx : {-0.15f, 0.0f, 0.15f})
@@ -171,13 +194,11 @@ TEST_F(BotInWindow, TheBotsTurnIsSeenOnTheFarBaselineThenThePersonsPanelLights) 
             const Vector2 p = OnePhoneMatch::Screen(at + Vector3{dx, dy, 0});
             changed += Difference(Testing::WindowRun::At(aiming, p), Testing::WindowRun::At(after, p)) > 60;
         }
-    if ((bot->striker->transform()->position() - at).magnitude() > 0.6f) {
-        EXPECT_GE(changed, 3) << "the computer's striker was seen on its baseline";
-    }
-    if (match->current() == match->person()) {
-        const Color32 c = Testing::WindowRun::At(after, OnePhoneMatch::CanvasPoint(-275 - 235, 910));
-        EXPECT_TRUE(IsLitPanel(c)) << "the person's panel shows their turn: " << Describe(c);
-    }
+    EXPECT_GE(changed, 3) << "the computer's striker was seen on its baseline and is gone";
+    const Color32 mine = Testing::WindowRun::At(after, OnePhoneMatch::CanvasPoint(-275 - 235, 910));
+    const Color32 theirs = Testing::WindowRun::At(after, OnePhoneMatch::CanvasPoint(275 + 235, 910));
+    EXPECT_TRUE(IsLitPanel(mine)) << "the person's panel shows their turn: " << Describe(mine);
+    EXPECT_FALSE(IsLitPanel(theirs)) << "the computer's panel is dark: " << Describe(theirs);
 }
 
 }  // namespace
