@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/object/Ref.h"
 #include "rules/BaseGameMode.h"
 
 namespace Kovra::Verivi {
 
 class AIPlayer;
+class AIProfiles;
+class FakeAvatarSO;
 class OfflinePlayer;
 
 // The two kinds of a match against the computer: a plain one, or the computer standing in for an
@@ -25,6 +29,10 @@ public:
     int behaviourProfileMode = 0;
     Engine::Ref<OfflinePlayer> frontPlayer;  // seat 0, the person
     Engine::Ref<AIPlayer> backPlayer;        // seat 1, the computer
+    // The computer opponent's tables, which the run's assembly loads: the behaviour profiles by
+    // kind of match, difficulty and strength, and the invented opponents' faces and names.
+    std::shared_ptr<AIProfiles> aiProfiles;
+    std::shared_ptr<FakeAvatarSO> fakeAvatarSO;
 
     void SetForFakeOnlineMode() { modeType = OfflineAIGameModeType::FAKE_ONLINE; }
     void SetAIBehaviourDifficultyProfileForOfflineComputerAI(int difficulty) {

@@ -39,6 +39,12 @@ public:
     // the shot has come to rest. A record without a shooter (or whose shooter has no side) gets
     // only the lists that need no side: the king, the white and the black coins.
     void Construct();
+
+    // The event steps of Construct: the computer opponent's chat hears what a person's shot and
+    // what a bot's shot dropped. Nothing without a shooter.
+    void CheckForEvents();
+    void CheckForOpponentPocketEvents();
+    void CheckForMyPocketEvents();
 };
 
 }  // namespace Kovra::Verivi
