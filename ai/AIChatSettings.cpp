@@ -4,7 +4,6 @@
 
 #include "ai/AIAssetReader.h"
 #include "ai/AIChat.h"
-#include "engine/json/JsonDocument.h"
 
 namespace Kovra::Verivi {
 
@@ -14,12 +13,9 @@ AIChatSettings::Reply ReadReply(const AIAssetReader& reader, const char* field) 
     const AIAssetReader reply = reader.Object(field);
     AIChatSettings::Reply out;
     out.possibility = reply.Float("possibility");
-    const Engine::Json& ids = reply.Array("messages");
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const auto id = Engine::JsonDocument::ToInt64(ids[i]);
-        if (!id || *id < 0 || *id > 2147483647LL)
-            reply.Fail("messages[" + std::to_string(i) + "]", "needs a quick-chat message id (a whole number of at least 0)");
-        out.messages.push_back(static_cast<int>(*id));
+    out.messages = reply.Ints("messages");
+    for (std::size_t i = 0; i < out.messages.size(); ++i) {
+        if (out.messages[i] < 0) reply.Fail("messages[" + std::to_string(i) + "]", "needs a quick-chat message id (at least 0)");
     }
     return out;
 }

@@ -18,13 +18,6 @@ int WholeNumber(const AIAssetReader& reader, const std::string& label, const Eng
     return static_cast<int>(*value);
 }
 
-std::vector<int> Ints(const AIAssetReader& reader, const char* field) {
-    std::vector<int> out;
-    const Engine::Json& list = reader.Array(field);
-    for (std::size_t i = 0; i < list.size(); ++i) out.push_back(WholeNumber(reader, Label(field, i), list[i]));
-    return out;
-}
-
 std::vector<VectorInt> Pairs(const AIAssetReader& reader, const char* field) {
     std::vector<VectorInt> out;
     const Engine::Json& list = reader.Array(field);
@@ -52,12 +45,12 @@ RankData RankData::Read(const AIAssetReader& reader) {
     RankData data;
     data.botForcePlay = Flags(reader, "botForcePlay");
     data.offsetData = Pairs(reader, "offsetData");
-    data.botIndex = Ints(reader, "botIndex");
+    data.botIndex = reader.Ints("botIndex");
     data.botRankData = Pairs(reader, "botRankData");
-    data.multiplier = Ints(reader, "multiplier");
+    data.multiplier = reader.Ints("multiplier");
     data.gameRange = Pairs(reader, "gameRange");
-    data.firstFive = Ints(reader, "firstFive");
-    data.fiveToTen = Ints(reader, "fiveToTen");
+    data.firstFive = reader.Ints("firstFive");
+    data.fiveToTen = reader.Ints("fiveToTen");
     if (data.offsetData.size() < 6) reader.Fail("offsetData", "needs at least 6 entries: entry 5 gives the band offsets");
     if (data.botIndex.size() != data.botRankData.size()) reader.Fail("botIndex", "needs one entry per botRankData band");
     if (data.multiplier.empty()) reader.Fail("multiplier", "needs at least one entry: its last is the default");

@@ -17,29 +17,18 @@
 #include "engine/time/Time.h"
 #include "inventory/records/StrikerAndPucksManager.h"
 #include "tests/ai/support/ComputerMatch.h"
+#include "tests/ai/support/PersonShot.h"
 #include "tests/support/ScriptedInput.h"
 
 namespace {
 
 using namespace Kovra::Verivi;
 using AiTesting::ComputerMatch;
+using AiTesting::PersonShoots;
 using Engine::Vector3;
 using Testing::OnePhoneMatch;
 
 double GameTime() { return Engine::TimeKeeper::Current().frameGameTime(); }
-
-// The person's shot as a finger plays it: a press on the disc, a pull back and a release.
-void PersonShoots(Testing::TestApp& app, Testing::ScriptedInput& input, const BasePlayer& person) {
-    const Vector3 at = person.striker->transform()->position();
-    input.Press(OnePhoneMatch::Screen(at));
-    app.Step();
-    input.MoveTo(OnePhoneMatch::Screen(at + Vector3{0.1f, -0.9f, 0}));
-    app.Step();
-    input.MoveTo(OnePhoneMatch::Screen(at + Vector3{0.2f, -1.9f, 0}));
-    app.Step(2);
-    input.Release(OnePhoneMatch::Screen(at + Vector3{0.2f, -1.9f, 0}));
-    app.Step();
-}
 
 // A plain match against the computer, as the game builds it, played through one turn of each side.
 TEST(ComputerMatchTurn, TheBotPlaysItsTurnThroughTheSameGateAndPhysicsAsAPerson) {

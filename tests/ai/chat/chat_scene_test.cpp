@@ -15,30 +15,19 @@
 #include "engine/object/GameObject.h"
 #include "tests/ai/chat/support/ChatRig.h"
 #include "tests/ai/support/ComputerMatch.h"
+#include "tests/ai/support/PersonShot.h"
 #include "tests/support/ScriptedInput.h"
 
 namespace {
 
 using namespace Kovra::Verivi;
 using AiTesting::ComputerMatch;
+using AiTesting::PersonShoots;
 using ChatTesting::GameTime;
 using ChatTesting::Listening;
 using ChatTesting::RecordingPanel;
 using Engine::Vector3;
 using Testing::OnePhoneMatch;
-
-// The person's shot as a finger plays it: a press on the disc, a pull back and a release.
-void PersonShoots(Testing::TestApp& app, Testing::ScriptedInput& input, const BasePlayer& person) {
-    const Vector3 at = person.striker->transform()->position();
-    input.Press(OnePhoneMatch::Screen(at));
-    app.Step();
-    input.MoveTo(OnePhoneMatch::Screen(at + Vector3{0.1f, -0.9f, 0}));
-    app.Step();
-    input.MoveTo(OnePhoneMatch::Screen(at + Vector3{0.2f, -1.9f, 0}));
-    app.Step(2);
-    input.Release(OnePhoneMatch::Screen(at + Vector3{0.2f, -1.9f, 0}));
-    app.Step();
-}
 
 // While the person's shot runs, one of the person's coins is laid in a pocket's mouth, where the
 // pocket takes it as in play: the shot drops it.

@@ -8,7 +8,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/UIManager.h"
 #include "flow/UserHandler.h"
-#include "menus/TermsAndConditionPopup.h"
 #include "tests/flow/startup/support/StartupPhone.h"
 
 namespace {
@@ -23,13 +22,12 @@ bool HomeShown() {
 
 // A returning guest with 12 games, 9 of them won, on the phone before the launch.
 void TwelveGamesNineWins() {
-    TermsAndConditionPopup::TermsAndConditionAccepted(1);
-    Engine::PlayerPrefs::SetInt(Constants::LOGIN_KEY, 1);
-    RevaroPlayerData record;
-    record.totalGames = 12;
-    record.totalWin = 9;
-    record.previousXpLevel = record.xpLevel;
-    Engine::PlayerPrefs::SetString(Constants::PLAYER_DATA_PREFS, Engine::JsonUtility::ToJson(record));
+    StartupTest::ReturningGuest();
+    auto record = Engine::JsonUtility::FromJson<RevaroPlayerData>(Engine::PlayerPrefs::GetString(Constants::PLAYER_DATA_PREFS));
+    ASSERT_TRUE(record.has_value());
+    record->totalGames = 12;
+    record->totalWin = 9;
+    Engine::PlayerPrefs::SetString(Constants::PLAYER_DATA_PREFS, Engine::JsonUtility::ToJson(*record));
 }
 
 // The shipped table (assets/ai/rankdata.json), by hand: 12 games at 75 % with the multiplier 3 of
