@@ -38,12 +38,6 @@ void Heart(Image& img, float cx, float cy, float s, Color color) {
 void PaintPortrait(Image& img, int id, float hue) {
     const Color back = Hue(hue, 0.55f, 0.9f);
     Paint::RadialGradient(img, kC, kC * 0.7f, kC * 1.3f, Color::Lerp(back, Color::white(), 0.35f), back);
-    // Round portrait: clear the corners.
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const float d = std::hypot(x + 0.5f - kC, y + 0.5f - kC) - (kC - 1);
-            if (d > -0.5f) img.at(x, y).a = static_cast<std::uint8_t>(img.at(x, y).a * std::max(0.0f, 0.5f - d));
-        }
     static const Color kSkin[] = {{1.0f, 0.86f, 0.72f, 1}, {0.92f, 0.72f, 0.55f, 1}, {0.72f, 0.50f, 0.34f, 1}, {0.48f, 0.32f, 0.22f, 1}};
     static const Color kHair[] = {{0.15f, 0.10f, 0.07f, 1}, {0.55f, 0.32f, 0.12f, 1}, {0.92f, 0.80f, 0.42f, 1},
                                   {0.70f, 0.18f, 0.10f, 1}, {0.20f, 0.22f, 0.30f, 1}};
@@ -71,6 +65,12 @@ void PaintPortrait(Image& img, int id, float hue) {
         Paint::Ring(img, kC + 15, 86, 11, 3, {0.1f, 0.1f, 0.12f, 1});
     }
     Paint::Arc(img, kC, 98, 14, 3.5f, 200, 140, {0.45f, 0.12f, 0.10f, 1});
+    // Round portrait: clear the corners, shoulders included.
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x + 0.5f - kC, y + 0.5f - kC) - (kC - 1);
+            if (d > -0.5f) img.at(x, y).a = static_cast<std::uint8_t>(img.at(x, y).a * std::max(0.0f, 0.5f - d));
+        }
 }
 
 }  // namespace

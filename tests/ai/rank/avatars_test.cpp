@@ -106,6 +106,7 @@ TEST(FakeAvatars, WithARendererEveryRowGetsItsOwnPaintedRoundPortrait) {
         // A disc: clear corners, an opaque face in the middle, an opaque background beside it.
         EXPECT_EQ(img.at(2, 2).a, 0);
         EXPECT_EQ(img.at(189, 189).a, 0);
+        EXPECT_EQ(img.at(30, 185).a, 0) << "the shoulders stay inside the disc";
         EXPECT_EQ(img.at(96, 90).a, 255);
         EXPECT_EQ(img.at(20, 96).a, 255);
         for (std::size_t j = 0; j < faces.size(); ++j) EXPECT_FALSE(faces[j] == img.pixels) << "the same picture as row " << j;
