@@ -35,10 +35,19 @@ float AIAssetReader::NumberOf(const std::string& label, const Json& node) const 
 
 float AIAssetReader::Float(const char* field) const { return NumberOf(field, Field(field)); }
 
-int AIAssetReader::Int(const char* field) const {
-    const auto value = JsonDocument::ToInt64(Field(field));
-    if (!value || *value < -2147483647LL || *value > 2147483647LL) Fail(field, "needs a whole number");
+int AIAssetReader::WholeNumberOf(const std::string& label, const Json& node) const {
+    const auto value = JsonDocument::ToInt64(node);
+    if (!value || *value < -2147483647LL || *value > 2147483647LL) Fail(label, "needs a whole number");
     return static_cast<int>(*value);
+}
+
+int AIAssetReader::Int(const char* field) const { return WholeNumberOf(field, Field(field)); }
+
+std::vector<int> AIAssetReader::Ints(const char* field) const {
+    std::vector<int> out;
+    const Json& list = Array(field);
+    for (std::size_t i = 0; i < list.size(); ++i) out.push_back(WholeNumberOf(std::string(field) + "[" + std::to_string(i) + "]", list[i]));
+    return out;
 }
 
 bool AIAssetReader::Bool(const char* field) const {

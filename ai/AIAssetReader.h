@@ -31,6 +31,8 @@ public:
 
     float Float(const char* field) const;
     int Int(const char* field) const;
+    // A list of whole numbers.
+    std::vector<int> Ints(const char* field) const;
     bool Bool(const char* field) const;
     std::string String(const char* field) const;
     // [low, high], low not above high.
@@ -75,6 +77,7 @@ public:
 private:
     const Engine::Json& Field(const char* field) const;
     float NumberOf(const std::string& label, const Engine::Json& node) const;
+    int WholeNumberOf(const std::string& label, const Engine::Json& node) const;
     std::shared_ptr<AIAsset> AssetNamed(const std::string& label, const Engine::Json& node) const;
 
     AIAssetLoader& loader_;

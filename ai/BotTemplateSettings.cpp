@@ -14,6 +14,7 @@ void BotTemplateSettings::Read(AIAssetReader& reader) {
     if (travelConstant == 0.0f) reader.Fail("travelConstant", "needs a value other than 0");
     aimSelector = reader.Asset<AimSelectorAsset>("aimSelector");
     aiProfiles = reader.Asset<AIProfiles>("aiProfiles");
+    chat = AIChatSettings::Read(reader.Object("chat"));
 }
 
 }  // namespace Kovra::Verivi

@@ -59,6 +59,8 @@ void AddComputerPlayerTemplate(PlayerManager& players) {
     aim->aiAimProfileSelector = selector;
     aim->totalPowerTravelDistance = settings->totalPowerTravelDistance;
     aim->travelConstant = settings->travelConstant;
+    settings->chat.ApplyTo(*chat);
+    chat->myPlayer = player;
 
     player->aimBot = aimBot;
     player->aiBehaviour = behaviour;

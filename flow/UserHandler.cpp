@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "ai/RankCalculator.h"
 #include "board/player/BasePlayer.h"
 #include "board/views/RobotTutorialView.h"
 #include "core/DataManager.h"
@@ -244,6 +245,7 @@ void UserHandler::SetData() {
     }
     DataManager* data = DataManager::Instance.get();
     if (data != nullptr) data->LoadData();
+    CalculateRank();
     UnClaimedRewardManager::LoadData();
     if (CosmeticsManager* cosmetics = CosmeticsManager::Instance.get()) cosmetics->LoadData();
     ChestSystem::ChestSlotsManager::Init();
@@ -467,6 +469,7 @@ void UserHandler::BookGame(bool isWin, const RoomModel* room, const std::string&
     data->revaroPlayerData.totalGames += 1;
     if (room == nullptr) {
         Logger::LogError("AddGameData: " + whyNoRoom + "; only the game is counted");
+        CalculateRank();
         return;
     }
     // The booking calls out to other managers; it keeps its own copy of the room rather than a
@@ -477,6 +480,12 @@ void UserHandler::BookGame(bool isWin, const RoomModel* room, const std::string&
     } else {
         BookLoss(booked);
     }
+    CalculateRank();
+}
+
+void UserHandler::CalculateRank() {
+    // The match profiles, the invented opponent and the online layer read the rank as it stands.
+    if (RankCalculator* rank = RankCalculator::Instance.get()) rank->CalculateRankData();
 }
 
 void UserHandler::BookWin(const RoomModel& room) {

@@ -88,6 +88,8 @@ private:
     void BookGame(bool isWin, const RoomModel* room, const std::string& whyNoRoom);
     void BookWin(const RoomModel& room);
     void BookLoss(const RoomModel& room);
+    // The rank calculation brought up to the player's record.
+    void CalculateRank();
     void LinkAccountHooks();
     // `action` run on this handler if it still exists.
     std::function<void()> Later(void (UserHandler::*action)());

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/object/Ref.h"
 #include "rules/BaseGameMode.h"
 
 namespace Kovra::Verivi {
 
 class AIPlayer;
+class AIProfiles;
+class FakeAvatarSO;
 class OfflinePlayer;
 
 // The two kinds of a match against the computer: a plain one, or the computer standing in for an
@@ -28,6 +32,10 @@ public:
     // A plain match with the computer in the person's seat as well (no frontPlayer then): the
     // computer playing itself, as a soak of its play runs it.
     bool isComputerAtFront = false;
+    // The computer opponent's tables, which the run's assembly loads: the behaviour profiles by
+    // kind of match, difficulty and strength, and the invented opponents' faces and names.
+    std::shared_ptr<AIProfiles> aiProfiles;
+    std::shared_ptr<FakeAvatarSO> fakeAvatarSO;
 
     void SetForFakeOnlineMode() { modeType = OfflineAIGameModeType::FAKE_ONLINE; }
     void SetAIBehaviourDifficultyProfileForOfflineComputerAI(int difficulty) {

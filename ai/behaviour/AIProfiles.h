@@ -32,6 +32,15 @@ public:
     std::shared_ptr<BaseBehaviourProfile> behaviourProfileOfDefaultAI;
 
     void Read(AIAssetReader& reader) override;
+
+    // The online-bot profile of a strength. The room table gives strengths too, and it comes from
+    // remote configuration: a strength outside the list is kept to its ends (logged).
+    std::shared_ptr<BaseBehaviourProfile> GetAIBehaviourProfile(int index) const;
+    // A profile for a rank share of 0 to 1 among the online-looking profiles: the share picks the
+    // difficulty, then its place inside that difficulty's band picks the profile.
+    std::shared_ptr<BaseBehaviourProfile> GetAIBehaviourProfile(float rank) const;
+    static int GetIndex(const AIBehavioursProfilesInfo& info, float rank);
+    static int GetProfileIndex(const AIBehavioursProfilesInfo& info, float rank);
 };
 
 }  // namespace Kovra::Verivi

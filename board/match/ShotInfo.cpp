@@ -2,6 +2,7 @@
 
 #include "board/match/PlayerTeam.h"
 #include "board/player/BasePlayer.h"
+#include "board/player/BotChat.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
 #include "core/CoinType.h"
@@ -45,6 +46,26 @@ void ShotInfo::Construct() {
             isBlackPocketed = true;
         }
     }
+    CheckForEvents();
+}
+
+void ShotInfo::CheckForEvents() {
+    if (player == nullptr) return;
+    CheckForOpponentPocketEvents();
+    CheckForMyPocketEvents();
+}
+
+void ShotInfo::CheckForOpponentPocketEvents() {
+    if (player->type != PlayerType::OFFLINE && player->type != PlayerType::ONLINE) return;
+    if (isMyCoinPocketed) BotChat::RaiseOnOpponentPuckPocket();
+    if (isOpponentCoinPocketed) BotChat::RaiseOnOpponentMyPuckPocket();
+    if (isStrikerPocketed) BotChat::RaiseOnOpponentStrikerFoul();
+}
+
+void ShotInfo::CheckForMyPocketEvents() {
+    if (player->type != PlayerType::AI && player->type != PlayerType::ONLINE_BOT) return;
+    if (isMyCoinPocketed) BotChat::RaiseOnMyPuckPocket();
+    if (isStrikerPocketed) BotChat::RaiseOnMyStrikerFoul();
 }
 
 void ShotInfo::ClearDerived() {

@@ -40,6 +40,12 @@ public:
     // only the lists that need no side: the king, the white and the black coins.
     void Construct();
 
+    // The event steps of Construct: the computer opponent's chat hears what a person's shot and
+    // what a bot's shot dropped. Nothing without a shooter.
+    void CheckForEvents();
+    void CheckForOpponentPocketEvents();
+    void CheckForMyPocketEvents();
+
 private:
     void ClearDerived();
 };

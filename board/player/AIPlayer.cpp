@@ -124,7 +124,7 @@ void AIPlayer::TurnOver() {
     IMatchVariant* game = IMatchHost::Variant();
     if (game == nullptr) return;
     if (aiChat) {
-        aiChat->CanSendMessage = true;
+        aiChat->CanSendMessage(true);
         aiChat->CheckForPendingMessages();
     }
     StopAllCoroutines();

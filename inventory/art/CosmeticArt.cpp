@@ -34,47 +34,60 @@ void Heart(Image& img, float cx, float cy, float s, Color color) {
     }, color);
 }
 
+// A round portrait on a background of `hue`; `id` picks the skin, hair, hair style and glasses.
+void PaintPortrait(Image& img, int id, float hue) {
+    const Color back = Hue(hue, 0.55f, 0.9f);
+    Paint::RadialGradient(img, kC, kC * 0.7f, kC * 1.3f, Color::Lerp(back, Color::white(), 0.35f), back);
+    static const Color kSkin[] = {{1.0f, 0.86f, 0.72f, 1}, {0.92f, 0.72f, 0.55f, 1}, {0.72f, 0.50f, 0.34f, 1}, {0.48f, 0.32f, 0.22f, 1}};
+    static const Color kHair[] = {{0.15f, 0.10f, 0.07f, 1}, {0.55f, 0.32f, 0.12f, 1}, {0.92f, 0.80f, 0.42f, 1},
+                                  {0.70f, 0.18f, 0.10f, 1}, {0.20f, 0.22f, 0.30f, 1}};
+    const Color skin = kSkin[id % 4];
+    const Color hair = kHair[(id / 2) % 5];
+    const Color shirt = Hue(hue + 0.45f, 0.7f, 0.75f);
+    // Shoulders, then the head.
+    Paint::FillCircle(img, kC, kSize + 22.0f, 92.0f, shirt);
+    Paint::FillCircle(img, kC, 86, 44, skin);
+    const int style = id % 3;
+    if (style == 0) Paint::Arc(img, kC, 80, 44, 16, 15, 150, hair);                 // short hair
+    if (style == 1) {                                                                // long hair
+        Paint::Arc(img, kC, 84, 48, 18, 0, 180, hair);
+        Paint::FillRoundedRect(img, kC - 56, 80, 16, 60, 8, hair);
+        Paint::FillRoundedRect(img, kC + 40, 80, 16, 60, 8, hair);
+    }
+    if (style == 2) {                                                                // cap
+        Paint::Arc(img, kC, 84, 40, 22, 10, 160, shirt);
+        Paint::FillRoundedRect(img, kC - 8, 56, 62, 12, 6, shirt);
+    }
+    Paint::FillCircle(img, kC - 15, 86, 5, {0.1f, 0.1f, 0.12f, 1});
+    Paint::FillCircle(img, kC + 15, 86, 5, {0.1f, 0.1f, 0.12f, 1});
+    if (id % 4 == 3) {                                                               // glasses
+        Paint::Ring(img, kC - 15, 86, 11, 3, {0.1f, 0.1f, 0.12f, 1});
+        Paint::Ring(img, kC + 15, 86, 11, 3, {0.1f, 0.1f, 0.12f, 1});
+    }
+    Paint::Arc(img, kC, 98, 14, 3.5f, 200, 140, {0.45f, 0.12f, 0.10f, 1});
+    // Round portrait: clear the corners, shoulders included.
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x + 0.5f - kC, y + 0.5f - kC) - (kC - 1);
+            if (d > -0.5f) img.at(x, y).a = static_cast<std::uint8_t>(img.at(x, y).a * std::max(0.0f, 0.5f - d));
+        }
+}
+
 }  // namespace
 
 Engine::SpritePtr CosmeticArt::Avatar(int id) const {
     if (art_ == nullptr) return nullptr;
-    auto tex = art_->Get("cosmetic:avatar:" + std::to_string(id), kSize, kSize, [id](Image& img) {
-        const Color back = Hue(Spread(id, AVATAR_ID_COUNT, 10), 0.55f, 0.9f);
-        Paint::RadialGradient(img, kC, kC * 0.7f, kC * 1.3f, Color::Lerp(back, Color::white(), 0.35f), back);
-        // Round portrait: clear the corners.
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float d = std::hypot(x + 0.5f - kC, y + 0.5f - kC) - (kC - 1);
-                if (d > -0.5f) img.at(x, y).a = static_cast<std::uint8_t>(img.at(x, y).a * std::max(0.0f, 0.5f - d));
-            }
-        static const Color kSkin[] = {{1.0f, 0.86f, 0.72f, 1}, {0.92f, 0.72f, 0.55f, 1}, {0.72f, 0.50f, 0.34f, 1}, {0.48f, 0.32f, 0.22f, 1}};
-        static const Color kHair[] = {{0.15f, 0.10f, 0.07f, 1}, {0.55f, 0.32f, 0.12f, 1}, {0.92f, 0.80f, 0.42f, 1},
-                                      {0.70f, 0.18f, 0.10f, 1}, {0.20f, 0.22f, 0.30f, 1}};
-        const Color skin = kSkin[id % 4];
-        const Color hair = kHair[(id / 2) % 5];
-        const Color shirt = Hue(Spread(id, AVATAR_ID_COUNT, 10) + 0.45f, 0.7f, 0.75f);
-        // Shoulders, then the head.
-        Paint::FillCircle(img, kC, kSize + 22.0f, 92.0f, shirt);
-        Paint::FillCircle(img, kC, 86, 44, skin);
-        const int style = id % 3;
-        if (style == 0) Paint::Arc(img, kC, 80, 44, 16, 15, 150, hair);                 // short hair
-        if (style == 1) {                                                                // long hair
-            Paint::Arc(img, kC, 84, 48, 18, 0, 180, hair);
-            Paint::FillRoundedRect(img, kC - 56, 80, 16, 60, 8, hair);
-            Paint::FillRoundedRect(img, kC + 40, 80, 16, 60, 8, hair);
-        }
-        if (style == 2) {                                                                // cap
-            Paint::Arc(img, kC, 84, 40, 22, 10, 160, shirt);
-            Paint::FillRoundedRect(img, kC - 8, 56, 62, 12, 6, shirt);
-        }
-        Paint::FillCircle(img, kC - 15, 86, 5, {0.1f, 0.1f, 0.12f, 1});
-        Paint::FillCircle(img, kC + 15, 86, 5, {0.1f, 0.1f, 0.12f, 1});
-        if (id % 4 == 3) {                                                               // glasses
-            Paint::Ring(img, kC - 15, 86, 11, 3, {0.1f, 0.1f, 0.12f, 1});
-            Paint::Ring(img, kC + 15, 86, 11, 3, {0.1f, 0.1f, 0.12f, 1});
-        }
-        Paint::Arc(img, kC, 98, 14, 3.5f, 200, 140, {0.45f, 0.12f, 0.10f, 1});
-    });
+    auto tex = art_->Get("cosmetic:avatar:" + std::to_string(id), kSize, kSize,
+                         [id](Image& img) { PaintPortrait(img, id, Spread(id, AVATAR_ID_COUNT, 10)); });
+    return Engine::Sprite::Create(tex, {0.5f, 0.5f}, 100.0f);
+}
+
+Engine::SpritePtr CosmeticArt::FakeAvatar(int index) const {
+    if (art_ == nullptr) return nullptr;
+    // Golden-ratio steps round the colour wheel keep any number of backgrounds apart.
+    const float hue = 0.61803399f * static_cast<float>(index) + 0.11f;
+    auto tex = art_->Get("fake:avatar:" + std::to_string(index), kSize, kSize,
+                         [index, hue](Image& img) { PaintPortrait(img, index, hue); });
     return Engine::Sprite::Create(tex, {0.5f, 0.5f}, 100.0f);
 }
 

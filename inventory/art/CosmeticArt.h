@@ -12,6 +12,8 @@ public:
 
     // A round portrait: its own background colour, skin, hair and accessory per id.
     Engine::SpritePtr Avatar(int id) const;
+    // The portrait of an invented online opponent: the same kind of face, its own colours.
+    Engine::SpritePtr FakeAvatar(int index) const;
     // A ring drawn round an avatar: its own colour and ornament per id.
     Engine::SpritePtr Frame(int id) const;
     // A face with one expression per id.

@@ -17,12 +17,14 @@
 #include "engine/time/Time.h"
 #include "inventory/records/StrikerAndPucksManager.h"
 #include "tests/ai/support/ComputerMatch.h"
+#include "tests/ai/support/PersonShot.h"
 #include "tests/support/ScriptedInput.h"
 
 namespace {
 
 using namespace Kovra::Verivi;
 using AiTesting::ComputerMatch;
+using AiTesting::PersonShoots;
 using Engine::Vector3;
 using Testing::OnePhoneMatch;
 
