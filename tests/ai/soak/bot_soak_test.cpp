@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,24 +145,36 @@ void Report(const char* variant, const std::string& strength, const TurnLog& log
 }
 
 // Every level of a plain match and every online strength, in every variant a plain match against
-// the computer is played in, each seeded match to its game over.
-TEST(BotSoak, EveryBotTurnReleasesWellInsideItsTimeToGameOver) {
+// the computer is played in, each seeded match to its game over. One test a variant, so that the
+// variants' matches run side by side.
+constexpr VeriviGame kVariants[] = {VeriviGame::BLACK_AND_WHITE, VeriviGame::DISC_POOL, VeriviGame::FREE_STYLE,
+                                    VeriviGame::CRICKET_STYLE};
+
+class BotSoak : public ::testing::TestWithParam<VeriviGame> {};
+
+TEST_P(BotSoak, EveryBotTurnReleasesWellInsideItsTimeToGameOver) {
     std::vector<Strength> strengths = {{"easy", 0, -1}, {"medium", 1, -1}, {"hard", 2, -1}};
     for (int i = 0; i < 6; ++i) strengths.push_back({"online" + std::to_string(i), 1, i});
-    const VeriviGame variants[] = {VeriviGame::BLACK_AND_WHITE, VeriviGame::DISC_POOL, VeriviGame::FREE_STYLE,
-                                   VeriviGame::CRICKET_STYLE};
-    std::uint64_t seed = 1000;
-    for (VeriviGame variant : variants) {
-        for (const Strength& strength : strengths) {
-            SCOPED_TRACE(std::string(VariantName(variant)) + ", " + strength.name);
-            Engine::Random::InitState(++seed);
-            TurnLog log;
-            ASSERT_NO_FATAL_FAILURE(PlayToGameOver(variant, strength, log));
-            Report(VariantName(variant), strength.name, log);
-            EXPECT_FALSE(log.releases.empty());
-            EXPECT_EQ(log.ranOutWithCandidates, 0) << "a turn with a shot to play ran out";
-        }
+    const VeriviGame variant = GetParam();
+    // Each variant's matches keep the seeds they had when the variants ran one after another.
+    std::uint64_t seed = 1000 + strengths.size() * static_cast<std::uint64_t>(std::find(std::begin(kVariants), std::end(kVariants), variant) - std::begin(kVariants));
+    for (const Strength& strength : strengths) {
+        SCOPED_TRACE(std::string(VariantName(variant)) + ", " + strength.name);
+        Engine::Random::InitState(++seed);
+        TurnLog log;
+        ASSERT_NO_FATAL_FAILURE(PlayToGameOver(variant, strength, log));
+        Report(VariantName(variant), strength.name, log);
+        EXPECT_FALSE(log.releases.empty());
+        EXPECT_EQ(log.ranOutWithCandidates, 0) << "a turn with a shot to play ran out";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, BotSoak,
+                         ::testing::ValuesIn(kVariants),
+                         [](const ::testing::TestParamInfo<VeriviGame>& info) {
+                             std::string name = VariantName(info.param);
+                             name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }), name.end());
+                             return name;
+                         });
 
 }  // namespace
