@@ -1,5 +1,6 @@
 #include "scenes/PersistentObjects.h"
 
+#include "board/player/AimAssistManager.h"
 #include "core/DDOL.h"
 #include "engine/object/GameObject.h"
 #include "flow/GameManager.h"
@@ -19,6 +20,9 @@ GameManager* CreatePersistentObjects() {
     Engine::GameObject* root = Engine::GameObject::Create("GameManager");
     root->AddComponent<DDOL>();
     auto* game = root->AddComponent<GameManager>();
+    // Made before the menus' first remote configuration arrives, so its tutorial switches are the
+    // served ones, and kept for the matches that sell it.
+    root->AddComponent<AimAssistManager>();
     RegisterMatchObjects(*root->AddComponent<MatchObjects>(), *game);
     if (!LoadingPercentage::Instance) {
         LoadingPercentage* bar = LoadingPercentage::Create();
