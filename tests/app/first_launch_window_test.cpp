@@ -16,7 +16,6 @@
 #include "engine/audio/AudioInstall.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceSystems.h"
@@ -76,11 +75,10 @@ class FirstLaunch : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Started());
-        // A fresh install: nothing stored, no object of an earlier run kept.
+        // A fresh install: an empty data folder, no object of an earlier run kept.
         DDOL::objs().clear();
-        Engine::PlayerPrefs::DeleteAll();
         ServiceAddress::SetHost("127.0.0.1:" + std::to_string(server.Port()));
-        ASSERT_EQ(window.Open(kTitle), "");
+        ASSERT_EQ(window.Open(kTitle, (dir.Path() / "game").string()), "");
         // As the game's own start installs them.
         Engine::InstallAudio(window.app->app());
         Engine::InstallInterface(window.app->app());
