@@ -319,6 +319,8 @@ void DataManager::ClearMultiplayerGameSavedData() {
     RoomName("");
     UserId("");
     LocalPlayerId(-1);
+    // Without the room name the secret opens nothing, but it is still a credential: it goes with it.
+    Engine::PlayerPrefs::DeleteKey(ROOM_REJOIN_SECRET);
 }
 
 bool DataManager::AreCricketTutorialsPending() const {

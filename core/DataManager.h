@@ -32,6 +32,8 @@ public:
     static constexpr std::string_view ROOM_NAME = "RoomNamePrefsKey";
     static constexpr std::string_view USER_ID = "UserId";
     static constexpr std::string_view LOCAL_PLAYER_ID = "LocalPlayerIdPrefsKey";
+    // The seat's rejoin secret, kept beside the room name by the room client and cleared with it.
+    static constexpr std::string_view ROOM_REJOIN_SECRET = "RoomRejoinSecretPrefsKey";
     static constexpr std::string_view BOT_GAME_DATA = "BotGameData";
     static constexpr std::string_view OFFLINE_GAME_REJOIN_DATA = "OfflineGameRejoinData";
     static constexpr std::string_view AIM_ASSIST_STATE = "AimAssistState";

@@ -7,7 +7,7 @@
 #include "core/net/FirebaseRemoteConfigManager.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "menus/ForceUpdateView.h"
+#include "menus/popups/ForceUpdateView.h"
 
 namespace Kovra::Verivi {
 

@@ -52,6 +52,22 @@ void CoinCollectAnimation::MakeInstances() {
     }
 }
 
+void CoinCollectAnimation::RemapReferences(const Engine::CloneContext& context) {
+    context.Remap(collectImage);
+    context.Remap(startPos);
+    context.Remap(endPos);
+    context.Remap(midPos);
+    context.Remap(parent);
+    // Copies made outside the cloned subtree stay the original's: the clone makes its own.
+    for (auto& image : instanceImages) {
+        if (context.Find(image.id()) != nullptr) {
+            context.Remap(image);
+        } else {
+            image = {};
+        }
+    }
+}
+
 void CoinCollectAnimation::Init(Engine::SpritePtr rewardSprite) {
     if (collectImage) collectImage->sprite = std::move(rewardSprite);
 }

@@ -7,6 +7,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/Instantiate.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
@@ -16,8 +17,9 @@ namespace Kovra::Verivi {
 
 // A burst of reward icons flying on curved paths from where a reward is granted to the counter
 // that receives it. The copies are made once and reused by every play; the completion comes a
-// fixed time after the play starts, while the last icons may still be in the air.
-class CoinCollectAnimation : public Engine::Component {
+// fixed time after the play starts, while the last icons may still be in the air. A view may keep
+// a hidden one as a template and play copies of it.
+class CoinCollectAnimation : public Engine::Cloneable<CoinCollectAnimation> {
 public:
     // The extra wait after the last flight starts before `onDone`.
     static constexpr float kDoneDelay = 0.5f;
@@ -52,6 +54,7 @@ public:
     void MakeInstances();
     void CalculatePositions();
     void SetInitialParameters();
+    void RemapReferences(const Engine::CloneContext& context) override;
 
 protected:
     void Awake() override;

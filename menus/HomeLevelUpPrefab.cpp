@@ -1,6 +1,5 @@
 #include "engine/object/GameObject.h"
 #include "menus/HomeScreenParts.h"
-#include "menus/anim/AnimationLibrary.h"
 #include "menus/art/MenuParts.h"
 #include "menus/popups/PopupFrame.h"
 
@@ -10,28 +9,6 @@ namespace {
 
 constexpr Engine::Color kClaimColor{0.16f, 0.6f, 0.34f, 1.0f};
 constexpr Engine::Color kAdColor{0.62f, 0.32f, 0.85f, 1.0f};
-
-// The gems' flight from the popup to the top bar's gem counter.
-CoinCollectAnimation* GemFlight(MenuArt& art, Engine::RectTransform* root, Engine::RectTransform* card, Engine::Transform* counter) {
-    Engine::RectTransform* icon = MenuParts::Node("FlyingGem", root, {90, 90});
-    MenuParts::Picture(icon, art.Gem(90));
-    icon->gameObject()->SetActive(false);
-    auto* flight = root->gameObject()->AddComponent<CoinCollectAnimation>();
-    flight->collectImage = Engine::Ref<Engine::UI::Image>(icon->gameObject()->GetComponent<Engine::UI::Image>());
-    flight->parent = Engine::Ref<Engine::Transform>(root);
-    flight->midPos = Engine::Ref<Engine::Transform>(card);
-    flight->endPos = Engine::Ref<Engine::Transform>(counter);
-    flight->speed = 1.2f;
-    flight->interval = 0.04f;
-    // Screen pixels: the paths spread over a good part of the card.
-    flight->radius = 260.0f;
-    flight->moveCurve = AnimationLibrary::Curve("smoothstep");
-    flight->scaleCurve = AnimationLibrary::Curve("linear");
-    flight->startScale = {1.2f, 1.2f, 1};
-    flight->endScale = {0.6f, 0.6f, 1};
-    flight->colorOverLifetime.SetKeys({{Engine::Color::white(), 0.0f}, {Engine::Color::white(), 1.0f}}, {{1.0f, 0.0f}, {0.8f, 1.0f}});
-    return flight;
-}
 
 }  // namespace
 
@@ -58,7 +35,9 @@ CoinCollectAnimation* GemFlight(MenuArt& art, Engine::RectTransform* root, Engin
     view->gemsText = Engine::Ref<Engine::Text>(claim->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>());
     view->adGemsText = Engine::Ref<Engine::Text>(ad->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>());
     view->gemsImageTransform = Engine::Ref<Engine::Transform>(claim->transform());
-    view->gemsCollectAnimation = Engine::Ref<CoinCollectAnimation>(GemFlight(art, frame.root, frame.card, gemCounter));
+    CoinCollectAnimation* flight = CurrencyFlight(frame.root, frame.card, art.Gem(90));
+    flight->endPos = Engine::Ref<Engine::Transform>(gemCounter);
+    view->gemsCollectAnimation = Engine::Ref<CoinCollectAnimation>(flight);
     frame.Finish();
     return view;
 }

@@ -5,6 +5,7 @@
 #include "menus/HomeView.h"
 #include "menus/LevelUpView.h"
 #include "menus/MainView.h"
+#include "menus/RewardCollectView.h"
 #include "menus/ScrollSnap.h"
 #include "menus/ShopView.h"
 #include "menus/TopbarView.h"
@@ -14,7 +15,7 @@ namespace Kovra::Verivi::Prefabs {
 
 // The home screen as the menu scene holds it, hidden until the start-up chain shows it: the top
 // bar, the five pages (events, friends, home, equipment, shop) and the bottom bar, the quit
-// confirmation and the level-up popup.
+// confirmation, the level-up popup and the reward popup.
 struct HomeScreen {
     MainView* mainView = nullptr;
     TopbarView* topbar = nullptr;
@@ -24,6 +25,7 @@ struct HomeScreen {
     ShopView* shopView = nullptr;
     QuitView* quitView = nullptr;
     ::LevelUpView* levelUpView = nullptr;
+    RewardCollectView* rewardCollectView = nullptr;
 };
 
 HomeScreen CreateHomeScreen(Engine::Transform* parent);

@@ -4,7 +4,9 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/BottomBar.h"
 #include "menus/HomeView.h"
+#include "menus/CoinCollectAnimation.h"
 #include "menus/LevelUpView.h"
+#include "menus/RewardCollectView.h"
 #include "menus/ShopView.h"
 #include "menus/TopbarView.h"
 #include "menus/art/MenuArt.h"
@@ -34,6 +36,10 @@ void BuildFriendsPage(Engine::RectTransform* page);
 ShopView* BuildShopPage(Engine::RectTransform* page);
 // The level-up popup, its gems flying to `gemCounter`.
 ::LevelUpView* BuildLevelUpPopup(Engine::Transform* gemCounter);
+// The reward popup, its coins and gems flying to where each caller says.
+RewardCollectView* BuildRewardPopup();
+// A currency flight on `holder` of `icon` copies over `mid`, in the look of the home popups.
+CoinCollectAnimation* CurrencyFlight(Engine::RectTransform* holder, Engine::Transform* mid, Engine::SpritePtr icon);
 // A page's title at its top.
 void PageHeading(Engine::RectTransform* page, const std::string& title);
 

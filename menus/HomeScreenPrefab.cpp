@@ -112,6 +112,8 @@ HomeScreen CreateHomeScreen(Engine::Transform* parent) {
     screen.quitView->transform()->SetParent(parent, false);
     screen.levelUpView = BuildLevelUpPopup(screen.topbar->transform()->Find("Gems/Icon"));
     screen.levelUpView->transform()->SetParent(parent, false);
+    screen.rewardCollectView = BuildRewardPopup();
+    screen.rewardCollectView->transform()->SetParent(parent, false);
 
     MainView* main = screen.mainView;
     main->bottomBar = Engine::Ref<BottomBar>(screen.bottomBar);

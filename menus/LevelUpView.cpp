@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/RewardData.h"
+#include "menus/popups/PopupFrame.h"
 #include "services/AdMostManager.h"
 #include "services/AnalyticsManager.h"
 
@@ -32,21 +33,13 @@ void LevelUpView::ShowView(int xPLevelToSet, int gemsToGive) {
     ShowButtons(true);
     // The next level of a chain shows in the open popup.
     if (gameObject()->activeInHierarchy()) return;
-    if (auto* animation = popUpInOut.get()) {
-        animation->ShowView(nullptr);
-    } else {
-        gameObject()->SetActive(true);
-    }
+    Kovra::Verivi::ShowPopup(popUpInOut.get(), gameObject());
 }
 
 void LevelUpView::HideView() {
     if (!gameObject()->activeInHierarchy()) return;
     StopAllCoroutines();
-    if (auto* animation = popUpInOut.get()) {
-        animation->HideView(nullptr);
-    } else {
-        gameObject()->SetActive(false);
-    }
+    Kovra::Verivi::HidePopup(popUpInOut.get(), gameObject());
 }
 
 void LevelUpView::ShowButtons(bool shown) {

@@ -1,6 +1,6 @@
 #include "menus/NoMoreAdsView.h"
 
-#include "menus/MenuScreens.h"
+#include "menus/popups/MenuScreens.h"
 
 namespace Kovra::Verivi {
 

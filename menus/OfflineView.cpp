@@ -2,7 +2,7 @@
 
 #include "core/IGameManager.h"
 #include "menus/LoadingPercentage.h"
-#include "menus/MenuScreens.h"
+#include "menus/popups/MenuScreens.h"
 #include "menus/OfflineModesView.h"
 
 namespace Kovra::Verivi {

@@ -1,6 +1,6 @@
 #include "menus/RateUsView.h"
 
-#include "menus/MenuScreens.h"
+#include "menus/popups/MenuScreens.h"
 
 namespace Kovra::Verivi {
 

@@ -714,7 +714,7 @@ void PunNetwork::SetRoomProperties() {
         data->UserId(client->AuthUserId());
     }
     // The seat's secret is what takes the seat back; it stays in the settings store only.
-    Engine::PlayerPrefs::SetString(REJOIN_SECRET_KEY, client->RejoinSecret());
+    Engine::PlayerPrefs::SetString(DataManager::ROOM_REJOIN_SECRET, client->RejoinSecret());
 }
 
 void PunNetwork::SetNetworkPlayersData() {

@@ -37,8 +37,6 @@ public:
     static constexpr const char* PLAYER_RESOURCE = "PunOnlinePlayer";
     // The view every phone has from the start, for this object's own remote calls.
     static constexpr int SCENE_VIEW_ID = 1;
-    // Where the seat's rejoin secret is kept beside the room name.
-    static constexpr const char* REJOIN_SECRET_KEY = "RoomRejoinSecretPrefsKey";
     // A friend room whose code is taken is tried again with a new code this many times in all.
     static constexpr int FRIEND_ROOM_ATTEMPTS = 3;
     static constexpr float FRIEND_ROOM_RETRY_SECONDS = 0.5f;

@@ -44,6 +44,7 @@ void CreateHomeScreen(UIManager& registry) {
     registry.scrollSnap = entry(home.scrollSnap);
     registry.shopView = entry(home.shopView);
     registry.levelUpView = entry(home.levelUpView);
+    registry.rewardCollectView = entry(home.rewardCollectView);
     registry.panelOfflineModesView = CreateOfflineModes(registry);
     // The top bar's and the home page's buttons open what the registry holds.
     home.homeView->roomSelection = registry.panelRoomSelectionView;

@@ -18,6 +18,22 @@ constexpr Engine::Color kTitleColor{1.0f, 0.86f, 0.42f, 1.0f};
 constexpr Engine::Color kBorderColor{0.32f, 0.42f, 0.66f, 1.0f};
 }  // namespace
 
+void ShowPopup(PopUpInOutAnimation* animation, Engine::GameObject* popup) {
+    if (animation != nullptr) {
+        animation->ShowView(nullptr);
+    } else {
+        popup->SetActive(true);
+    }
+}
+
+void HidePopup(PopUpInOutAnimation* animation, Engine::GameObject* popup) {
+    if (animation != nullptr) {
+        animation->HideView(nullptr);
+    } else {
+        popup->SetActive(false);
+    }
+}
+
 MenuArt PopupArt() {
     Engine::RenderSystem* render = Engine::RenderSystem::Current();
     return MenuArt(render != nullptr ? &render->art() : nullptr);

@@ -27,6 +27,10 @@ struct PopupFrame {
     void Finish(std::vector<Engine::Ref<Engine::RectTransform>> extra = {});
 };
 
+// A popup shown or hidden through its animation when it has one, else at once.
+void ShowPopup(PopUpInOutAnimation* animation, Engine::GameObject* popup);
+void HidePopup(PopUpInOutAnimation* animation, Engine::GameObject* popup);
+
 // The painter of the popups' pictures for the running renderer.
 MenuArt PopupArt();
 

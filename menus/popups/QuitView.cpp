@@ -34,22 +34,14 @@ QuitView* QuitView::Create() {
 
 void QuitView::ShowView() {
     PlayButtonSound();
-    if (PopUpInOutAnimation* animation = popUpInOut.get()) {
-        animation->ShowView(nullptr);
-    } else {
-        BaseView::ShowView();
-    }
+    ShowPopup(popUpInOut.get(), gameObject());
 }
 
 void QuitView::HideView() {
     // The registry's reset hides every panel; a hidden confirmation stays silent.
     if (!IsShown()) return;
     PlayButtonSound();
-    if (PopUpInOutAnimation* animation = popUpInOut.get()) {
-        animation->HideView(nullptr);
-    } else {
-        BaseView::HideView();
-    }
+    HidePopup(popUpInOut.get(), gameObject());
 }
 
 void QuitView::OnButtonClick_LeaveGame() {

@@ -11,6 +11,7 @@
 
 #include "core/DDOL.h"
 #include "core/SoundManager.h"
+#include "core/account/GameEntryView.h"
 #include "core/assets/AssetManager.h"
 #include "core/net/ServiceAddress.h"
 #include "engine/audio/AudioInstall.h"
@@ -21,9 +22,8 @@
 #include "engine/ui/InterfaceSystems.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/UIManager.h"
-#include "menus/TermsAndConditionPopup.h"
 #include "menus/TopbarView.h"
-#include "core/account/GameEntryView.h"
+#include "menus/popups/TermsAndConditionPopup.h"
 #include "scenes/GameScenes.h"
 #include "tests/server/process/ServerProcess.h"
 #include "tests/support/WindowRun.h"

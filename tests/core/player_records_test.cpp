@@ -445,7 +445,9 @@ TEST_F(Records, StoredValuesAndTheirDefaults) {
     data->RoomName("room-17");
     data->UserId("u-3");
     data->LocalPlayerId(1001);
+    Engine::PlayerPrefs::SetString(DataManager::ROOM_REJOIN_SECRET, "s3cr3t");
     data->ClearMultiplayerGameSavedData();
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(DataManager::ROOM_REJOIN_SECRET));
     EXPECT_EQ(data->RoomName(), "");
     EXPECT_EQ(data->UserId(), "");
     EXPECT_EQ(data->LocalPlayerId(), -1);

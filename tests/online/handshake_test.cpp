@@ -209,7 +209,7 @@ TEST_F(Handshake, TheMasterSendsRackAndPointsAndTheMatchStartsWithTheRejoinMarke
     phone.app->Step(30);
     EXPECT_EQ(phone.host.Count("start"), 0) << "no start before both player objects exist";
     EXPECT_EQ(phone.data->RoomName(), "") << "nothing to rejoin before the match starts";
-    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(PunNetwork::REJOIN_SECRET_KEY));
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(DataManager::ROOM_REJOIN_SECRET));
 
     PlayerObjectsExist();
     phone.app->Step(2);
@@ -217,7 +217,7 @@ TEST_F(Handshake, TheMasterSendsRackAndPointsAndTheMatchStartsWithTheRejoinMarke
     EXPECT_FALSE(PunNetwork::isJoining);
     EXPECT_EQ(phone.data->RoomName(), "room-9");
     EXPECT_EQ(phone.data->UserId(), "auth-77");
-    EXPECT_EQ(Engine::PlayerPrefs::GetString(PunNetwork::REJOIN_SECRET_KEY), client.secret);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(DataManager::ROOM_REJOIN_SECRET), client.secret);
     EXPECT_EQ(client.Count("SetPlayerTtl 60000"), 1);
     EXPECT_EQ(client.Count("SetEmptyRoomTtl 60000"), 1);
     phone.app->StepSeconds(PunNetwork::HANDSHAKE_TIMEOUT_SECONDS);

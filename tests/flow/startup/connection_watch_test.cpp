@@ -15,9 +15,9 @@
 #include "flow/GameManager.h"
 #include "flow/UIManager.h"
 #include "flow/UserHandler.h"
-#include "menus/NoInternetConnectionView.h"
+#include "menus/popups/NoInternetConnectionView.h"
 #include "menus/OfflineView.h"
-#include "menus/TermsAndConditionPopup.h"
+#include "menus/popups/TermsAndConditionPopup.h"
 #include "tests/flow/startup/support/StartupPhone.h"
 
 namespace {

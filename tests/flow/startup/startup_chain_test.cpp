@@ -25,7 +25,7 @@
 #include "flow/UserHandler.h"
 #include "menus/popups/PopupManager.h"
 #include "menus/popups/PopupSingleButton.h"
-#include "menus/TermsAndConditionPopup.h"
+#include "menus/popups/TermsAndConditionPopup.h"
 #include "online/PunNetwork.h"
 #include "platform/accounts/AccountClient.h"
 #include "rules/BaseGameMode.h"

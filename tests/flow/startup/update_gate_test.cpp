@@ -7,7 +7,7 @@
 #include "core/net/ServiceAddress.h"
 #include "engine/object/GameObject.h"
 #include "flow/ForceUpdateManager.h"
-#include "menus/ForceUpdateView.h"
+#include "menus/popups/ForceUpdateView.h"
 #include "tests/support/TestApp.h"
 
 namespace {

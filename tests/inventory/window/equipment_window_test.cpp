@@ -14,7 +14,7 @@
 #include "core/DDOL.h"
 #include "core/account/FacebookManager.h"
 #include "core/account/PlayFabManager.h"
-#include "menus/TermsAndConditionPopup.h"
+#include "menus/popups/TermsAndConditionPopup.h"
 #include "core/net/ServiceAddress.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"

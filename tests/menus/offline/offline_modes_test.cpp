@@ -16,7 +16,7 @@
 #include "flow/GameManager.h"
 #include "flow/UIManager.h"
 #include "flow/UserHandler.h"
-#include "menus/NoInternetConnectionView.h"
+#include "menus/popups/NoInternetConnectionView.h"
 #include "menus/OfflineModesView.h"
 #include "menus/OfflineView.h"
 #include "rules/BaseGameMode.h"

@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceSystems.h"
@@ -24,16 +26,32 @@ inline constexpr double kFrame = 1.0 / 60.0;
 // a canvas, and the game clock at a given time scale.
 class Kit {
 public:
-    explicit Kit(float timeScale = 1.0f) {
+    explicit Kit(float timeScale = 1.0f) : Kit(timeScale, nullptr) {}
+    // The same, drawn on a screen of that size: pictures painted, texts laid out, frames kept so
+    // that a screenshot shows the last one.
+    explicit Kit(Engine::Vector2 drawnOn) : Kit(1.0f, &drawnOn) {}
+
+    // The drawing of a drawn kit, else null.
+    Engine::RenderSystem* render = nullptr;
+
+private:
+    Kit(float timeScale, const Engine::Vector2* drawnOn) {
+        // The presentation first: the interface draws into its canvas.
+        if (drawnOn != nullptr) {
+            auto renderer = std::make_unique<Engine::HeadlessRenderer>(static_cast<int>(drawnOn->x), static_cast<int>(drawnOn->y), true);
+            render = static_cast<Engine::RenderSystem*>(app.app().AddSystem(std::make_unique<Engine::RenderSystem>(std::move(renderer))));
+        }
         Engine::InstallInterface(app.app());
         app.app().AddSystem(std::make_unique<Engine::AnimationSystem>());
-        Engine::Input::SetScreenSize({1080, 1920});
+        Engine::Input::SetScreenSize(drawnOn != nullptr ? *drawnOn : Engine::Vector2{1080, 1920});
         canvas_ = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
         canvas_->AddComponent<Engine::Canvas>();
         Engine::Time::setTimeScale(timeScale);
         // Calls made between frames see the frame steps of a running game.
         Frames(1);
     }
+
+public:
 
     // A node under `parent` (the canvas when null).
     static Engine::RectTransform* Node(const std::string& name, Engine::Transform* parent = nullptr,

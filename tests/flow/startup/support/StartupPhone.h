@@ -34,7 +34,7 @@
 #include "flow/GameManager.h"
 #include "inventory/UnClaimedRewardManager.h"
 #include "menus/LoadingPercentage.h"
-#include "menus/TermsAndConditionPopup.h"
+#include "menus/popups/TermsAndConditionPopup.h"
 #include "online/PunNetwork.h"
 #include "platform/accounts/AccountClient.h"
 #include "platform/remoteconfig/RemoteConfigClient.h"

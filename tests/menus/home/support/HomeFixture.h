@@ -20,7 +20,10 @@ struct Home {
     Kovra::Verivi::DataManager* data = Engine::GameObject::Create("DataManager")->AddComponent<Kovra::Verivi::DataManager>();
     Kovra::Verivi::Prefabs::HomeScreen screen = Kovra::Verivi::Prefabs::CreateHomeScreen(nullptr);
 
-    Home() {
+    Home() { Reset(); }
+    // The home screen drawn on a screen of that size, as a phone of that size shows it.
+    explicit Home(Engine::Vector2 drawnOn) : kit(drawnOn) { Reset(); }
+    void Reset() {
         // No level waits to be shown unless a test says so.
         data->revaroPlayerData.previousXpLevel = data->revaroPlayerData.xpLevel;
         Kovra::Verivi::PopUpAnimation::isPanelOn = false;

@@ -1,10 +1,10 @@
-#include "menus/ForceUpdateView.h"
+#include "menus/popups/ForceUpdateView.h"
 
 #include <utility>
 
 #include "core/Logger.h"
 #include "engine/glue/Device.h"
-#include "menus/MenuScreens.h"
+#include "menus/popups/MenuScreens.h"
 
 namespace Kovra::Verivi {
 

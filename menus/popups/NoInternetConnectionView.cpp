@@ -1,8 +1,8 @@
-#include "menus/NoInternetConnectionView.h"
+#include "menus/popups/NoInternetConnectionView.h"
 
 #include <utility>
 
-#include "menus/MenuScreens.h"
+#include "menus/popups/MenuScreens.h"
 #include "services/AnalyticsManager.h"
 
 namespace Kovra::Verivi {

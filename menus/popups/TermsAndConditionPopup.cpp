@@ -1,9 +1,9 @@
-#include "menus/TermsAndConditionPopup.h"
+#include "menus/popups/TermsAndConditionPopup.h"
 
 #include <utility>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "menus/MenuScreens.h"
+#include "menus/popups/MenuScreens.h"
 
 namespace Kovra::Verivi {
 
