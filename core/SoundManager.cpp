@@ -16,8 +16,12 @@ void StoreSwitch(std::string_view key, bool on) { Engine::PlayerPrefs::SetInt(ke
 
 void SoundData::Play() {
     if (!_eventInstance.isValid()) Init();
+    if (!_eventInstance.isValid()) return;
     _eventInstance.Start();
     volume = _eventInstance.volume();
+    // What plays where: under the menus' filter only captures see it, and a run that hears nothing
+    // tells from it whether the sound was asked for at all.
+    Logger::Log("Sound " + std::string(ToString(soundType)) + " starts on " + eventReference.bus);
 }
 
 void SoundData::Stop(bool isAllowFadeOut) {

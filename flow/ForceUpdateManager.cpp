@@ -5,7 +5,6 @@
 #include "core/Constants.h"
 #include "core/Logger.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
-#include "core/net/RemoteConfigSections.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
 #include "menus/popups/ForceUpdateView.h"
@@ -14,15 +13,12 @@ namespace Kovra::Verivi {
 
 void ForceUpdateManager::Awake() {
     Instance = Engine::Ref<ForceUpdateManager>(this);
-    ForceUpdateConfig::receiver = [](const ForceUpdateData& data) {
-        if (ForceUpdateManager* gate = Instance.get()) gate->Init(data);
-    };
+    configBinding_.emplace(IRemoteConfigReceiver<ForceUpdateConfig>::Instance, *this);
 }
 
 void ForceUpdateManager::OnDestroy() {
-    if (Instance.get() != this) return;
-    Instance = {};
-    ForceUpdateConfig::receiver = nullptr;
+    configBinding_.reset();
+    if (Instance.get() == this) Instance = {};
 }
 
 void ForceUpdateManager::Init(const ForceUpdateData& data) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "core/net/IRemoteConfigReceiver.h"
 #include "core/net/RemoteConfigRecords.h"
+#include "core/net/RemoteConfigSections.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
@@ -11,7 +14,7 @@ namespace Kovra::Verivi {
 
 // The update gate of the start-up chain: a build older than the required version stops there; a
 // build older than the latest one is offered an update that can be closed.
-class ForceUpdateManager : public Engine::Component {
+class ForceUpdateManager : public Engine::Component, public IRemoteConfigReceiver<ForceUpdateConfig> {
 public:
     static inline Engine::Ref<ForceUpdateManager> Instance;
 
@@ -23,6 +26,7 @@ public:
     float remoteConfigWaitSeconds = 10.0f;
 
     void Init(const ForceUpdateData& data);
+    void OnRemoteConfig(const ForceUpdateConfig& section) override { Init(section.forceUpdateData); }
     // Runs the gate as a routine of this component; onComplete runs when the chain may go on.
     void CheckForUpdate(std::function<void()> onComplete);
     Engine::Routine UpdateCheckCo(std::function<void()> onComplete);
@@ -33,6 +37,8 @@ protected:
 
 private:
     void UseBuiltInData();
+
+    std::optional<Engine::Binding<IRemoteConfigReceiver<ForceUpdateConfig>>::Scope> configBinding_;
 };
 
 }  // namespace Kovra::Verivi

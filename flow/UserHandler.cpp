@@ -14,7 +14,6 @@
 #include "core/account/GameEntryView.h"
 #include "core/net/ConnectionChecker.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
-#include "core/net/RemoteConfigSections.h"
 #include "engine/app/App.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -65,6 +64,9 @@ using Engine::PlayerPrefs;
 constexpr const char* kWelcomeOfferTimeKey = "WelcomeOfferTimePrefsKey";
 constexpr int kUISceneIndex = 0;
 constexpr int kGameplaySceneIndex = 1;
+// The bar once the update gate has let the first pass on: half-way from the pass's start (10) to
+// the records being loaded (20), so the bar moves while the log-in is still under way.
+constexpr int kGatePassedProgress = 15;
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -111,19 +113,19 @@ void ShowRegistryView(Engine::Ref<Engine::GameObject> UIManager::*field) {
 void UserHandler::Awake() {
     Instance = Engine::Ref<UserHandler>(this);
     if (Engine::App* app = Engine::App::Current()) app->setTargetFrameRate(60);
-    UserHandlerConfig::receiver = [](const UserHandlerConfigData& data) {
-        if (UserHandler* handler = Instance.get()) {
-            handler->isLoginSystemOn = data.isLoginSystemOn;
-            handler->connectionCheckInterval = data.connectionCheckInterval;
-        }
-    };
+    configBinding_.emplace(IRemoteConfigReceiver<UserHandlerConfig>::Instance, *this);
     LinkAccountHooks();
 }
 
+void UserHandler::OnRemoteConfig(const UserHandlerConfig& section) {
+    isLoginSystemOn = section.userHandlerConfigData.isLoginSystemOn;
+    connectionCheckInterval = section.userHandlerConfigData.connectionCheckInterval;
+}
+
 void UserHandler::OnDestroy() {
+    configBinding_.reset();
     if (Instance.get() != this) return;
     Instance = {};
-    UserHandlerConfig::receiver = nullptr;
     AccountLinks::showSingleButtonPopup = nullptr;
     AccountLinks::startSessionAgain = nullptr;
     AccountLinks::acceptTermsAndConditions = nullptr;
@@ -207,6 +209,7 @@ void UserHandler::CheckForUpdate() {
 }
 
 void UserHandler::LoginStep() {
+    SetLoadingBar(kGatePassedProgress);
     GameEntryView* entry = GameEntryView::Instance.get();
     if (isLoginSystemOn && entry != nullptr) {
         entry->ShowView(Later(&UserHandler::SetData));

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/RoomModel.h"
 #include "core/VeriviGame.h"
+#include "core/net/IRemoteConfigReceiver.h"
+#include "core/net/RemoteConfigSections.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -16,7 +19,7 @@ namespace Kovra::Verivi {
 // screen and the home popups), the booking of finished online-looking matches, and the connection
 // watch that turns the phone offline. One object for the whole run, kept alive across scene loads,
 // so that the first pass is told from the later ones and the watch runs in every scene.
-class UserHandler : public Engine::Component {
+class UserHandler : public Engine::Component, public IRemoteConfigReceiver<UserHandlerConfig> {
 public:
     static inline Engine::Ref<UserHandler> Instance;
 
@@ -76,6 +79,9 @@ public:
     void ShowOfflineGameView();
     void ShowNoInternetConnectionPopup();
 
+    // The log-in switch and the watch's spacing.
+    void OnRemoteConfig(const UserHandlerConfig& section) override;
+
 protected:
     void Awake() override;
     void Update() override;
@@ -94,6 +100,8 @@ private:
     // `action` run on this handler if it still exists.
     std::function<void()> Later(void (UserHandler::*action)());
     std::function<void(bool)> LaterWith(void (UserHandler::*action)(bool));
+
+    std::optional<Engine::Binding<IRemoteConfigReceiver<UserHandlerConfig>>::Scope> configBinding_;
 };
 
 }  // namespace Kovra::Verivi

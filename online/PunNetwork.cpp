@@ -110,14 +110,16 @@ IRoomClient* PunNetwork::Client() { return IRoomClient::Instance.get(); }
 
 void PunNetwork::Awake() {
     serviceSettings.host = ServiceAddress::Host();
-    MatchMakingConfig::receiver = [self = Engine::Ref<PunNetwork>(this)](const MatchMakingConfigData& data) {
-        if (!self) return;
-        if (data.waitForRealPlayer) self->waitForRealPlayer = data.waitForRealPlayer;
-        if (data.extraEstimatedTime) self->extraEstimatedTime = data.extraEstimatedTime;
-    };
+    configBinding_.emplace(IRemoteConfigReceiver<MatchMakingConfig>::Instance, *this);
 }
 
-void PunNetwork::OnDestroy() { MatchMakingConfig::receiver = nullptr; }
+void PunNetwork::OnRemoteConfig(const MatchMakingConfig& section) {
+    const MatchMakingConfigData& data = section.matchMakingData;
+    if (data.waitForRealPlayer) waitForRealPlayer = data.waitForRealPlayer;
+    if (data.extraEstimatedTime) extraEstimatedTime = data.extraEstimatedTime;
+}
+
+void PunNetwork::OnDestroy() { configBinding_.reset(); }
 
 void PunNetwork::OnEnable() {
     if (IRoomClient* client = Client()) {

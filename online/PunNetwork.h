@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/net/IRemoteConfigReceiver.h"
 #include "core/net/RemoteConfigRecords.h"
+#include "core/net/RemoteConfigSections.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
@@ -27,7 +29,9 @@ namespace Kovra::Verivi {
 // match in the lobby, the computer fall-back when nobody comes, a friend's room by its code) and
 // how both phones of the room then load the match together. It lives for the whole run beside the
 // network manager, so its timed steps span scene loads.
-class PunNetwork : public Engine::Component, public Platform::Rooms::IRoomCallbacks {
+class PunNetwork : public Engine::Component,
+                   public Platform::Rooms::IRoomCallbacks,
+                   public IRemoteConfigReceiver<MatchMakingConfig> {
 public:
     static constexpr const char* LOBBY = "myLobby";
     static constexpr const char* PLAYER_RESOURCE = "PunOnlinePlayer";
@@ -117,6 +121,9 @@ public:
                                   const Platform::Rooms::RoomProperties& changed) override;
     void OnMasterClientSwitched(const Platform::Rooms::RoomPlayer& newMaster) override;
 
+    // Takes the section's very range objects, so a later change of its record shows here too.
+    void OnRemoteConfig(const MatchMakingConfig& section) override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -159,6 +166,7 @@ private:
     // of falling back to the computer.
     bool joinedRoom_ = false;
     PunRoomProperties::RoomAction actionWritten_ = PunRoomProperties::RoomAction::NONE;
+    std::optional<Engine::Binding<IRemoteConfigReceiver<MatchMakingConfig>>::Scope> configBinding_;
 };
 
 }  // namespace Kovra::Verivi

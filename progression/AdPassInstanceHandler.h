@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/NeighbourCalls.h"
+#include "core/net/RemoteConfigRecords.h"
 
 namespace Kovra::Verivi {
 
@@ -14,6 +15,8 @@ public:
     explicit AdPassManager(AdPassType t) : type(t) {}
 
     AdPassType type;
+    // The pass's reward tables and reset times, from its remote-configuration section.
+    AdPassRewardData adPassRewardData;
 
     // Loads the pass's save and arms or expires its timers.
     void OnRevaroDataFetched() {

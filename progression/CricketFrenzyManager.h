@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/NeighbourCalls.h"
+#include "core/Utility.h"
 #include "core/VeriviGame.h"
+#include "core/net/RemoteConfigRecords.h"
 
 namespace Kovra::Verivi {
 
@@ -20,6 +22,13 @@ public:
     CricketFrenzyManager() = delete;
 
     static inline std::optional<CricketFrenzyCurrentData> cricketFrenzyCurrentData;
+    // The event's window, from remote configuration.
+    static inline EventConfig eventConfig;
+
+    // The section's text; one that is not an event's window leaves the last one.
+    static void SetRemoteConfig(const std::string& configText) {
+        if (auto config = Utility::DeserializeObject<EventConfig>(configText)) eventConfig = std::move(*config);
+    }
 
     static void Init() { NeighbourCalls::Note("CricketFrenzyManager.Init"); }
     static void AddPoint(const std::string& roomName, VeriviGame variant) {

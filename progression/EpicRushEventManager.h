@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/NeighbourCalls.h"
+#include "core/net/RemoteConfigRecords.h"
 
 namespace Kovra::Verivi {
 
@@ -20,6 +22,9 @@ public:
     EpicRushEventManager() = delete;
 
     static inline std::optional<EpicRushEventData> epicRushEventData;
+    // The event's window and its rewards by points, from remote configuration.
+    static inline EventConfig eventConfig;
+    static inline std::vector<EpicRushEventReward> epicRushEventRewards;
 
     static void Init() { NeighbourCalls::Note("EpicRushEventManager.Init"); }
 };

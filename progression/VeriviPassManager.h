@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/NeighbourCalls.h"
+#include "core/net/RemoteConfigRecords.h"
 
 namespace Kovra::Verivi {
 
@@ -18,6 +19,8 @@ public:
     VeriviPassManager() = delete;
 
     static inline VeriviPassData currenVeriviPassData;
+    // The pass's name, window and points, from remote configuration.
+    static inline VeriviPassRcData eventConfig;
 
     static void Init() { NeighbourCalls::Note("VeriviPassManager.Init"); }
     static bool IsEventActive() { return false; }

@@ -6,6 +6,7 @@
 #include "ai/behaviour/AIProfiles.h"
 #include "ai/behaviour/BotAssigner.h"
 #include "ai/behaviour/FakeAvatarSO.h"
+#include "board/player/AimAssistManager.h"
 #include "core/DDOL.h"
 #include "engine/object/GameObject.h"
 #include "flow/GameManager.h"
@@ -44,6 +45,9 @@ GameManager* CreatePersistentObjects() {
     Engine::GameObject* root = Engine::GameObject::Create("GameManager");
     root->AddComponent<DDOL>();
     auto* game = root->AddComponent<GameManager>();
+    // Made before the menus' first remote configuration arrives, so its tutorial switches are the
+    // served ones, and kept for the matches that sell it.
+    root->AddComponent<AimAssistManager>();
     RegisterMatchObjects(*root->AddComponent<MatchObjects>(), *game);
     AddComputerOpponentObjects(*root, *game);
     if (!LoadingPercentage::Instance) {

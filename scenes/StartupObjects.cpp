@@ -17,6 +17,7 @@
 #include "core/account/LocalizationManager.h"
 #include "core/account/PlayFabManager.h"
 #include "core/account/ScreenParts.h"
+#include "core/assets/AssetManager.h"
 #include "core/assets/CommonUIManager.h"
 #include "core/net/ConnectionChecker.h"
 #include "core/net/FirebaseRemoteConfigManager.h"
@@ -40,11 +41,14 @@
 #include "menus/NoMoreAdsView.h"
 #include "menus/OfflineView.h"
 #include "menus/RateUsView.h"
+#include "menus/TopbarView.h"
 #include "menus/popups/TermsAndConditionPopup.h"
 #include "menus/popups/PopupManager.h"
 #include "scenes/HomeScreen.h"
+#include "progression/ProgressionConfigReceiver.h"
 #include "scenes/PersistentObjects.h"
 #include "services/AdMostManager.h"
+#include "services/WelcomeOfferConfigReceiver.h"
 #include "tutorial/OnboardingView.h"
 
 namespace Scenes {
@@ -96,6 +100,8 @@ void CreateServices() {
     auto* root = KeptRoot("Services");
     root->AddComponent<ConnectionChecker>();
     root->AddComponent<FirebaseRemoteConfigManager>()->AddGameSections();
+    root->AddComponent<ProgressionConfigReceiver>();
+    root->AddComponent<WelcomeOfferConfigReceiver>();
     root->AddComponent<WebScrapper>();
     root->AddComponent<LocalizationManager>();
     root->AddComponent<PlayFabManager>();
@@ -161,6 +167,11 @@ void CreateMenuRegistry() {
     onboarding->AddComponent<OnboardingView>()->setEnabled(false);
     registry->panelOnboardingView = Engine::Ref<Engine::GameObject>(onboarding);
     CreateHomeScreen(*registry);
+    // The menus' sprite registry. Its default avatar is the picture the top bar draws for a player
+    // who chose none, so a social picture that fails to load leaves the same face.
+    auto* assets = Engine::GameObject::Create("AssetManager")->AddComponent<AssetManager>();
+    if (auto* topbar = registry->panelTopbarView->GetComponent<TopbarView>(); topbar != nullptr && !topbar->avatarSprites.empty())
+        assets->spriteDefaultAvtaar = topbar->avatarSprites.front();
     for (auto [field, name] : {std::pair{&UIManager::standardEquipmentItemInfoPopup, "StandardEquipmentItemInfoPopup"},
                                std::pair{&UIManager::rareEquipmentItemInfoPopup, "RareEquipmentItemInfoPopup"},
                                std::pair{&UIManager::epicEquipmentItemInfoPopup, "EpicEquipmentItemInfoPopup"}}) {

@@ -22,10 +22,18 @@ AimAssistDataModel AimAssistDataModel::Authored() { return {20, 10, 100}; }
 void AimAssistManager::Awake() {
     Instance = Engine::Ref<AimAssistManager>(this);
     currentAimAssistCost = aimAssistData.baseAimAssistCost;
+    configBinding_.emplace(IRemoteConfigReceiver<AimAssistConfig>::Instance, *this);
 }
 
 void AimAssistManager::OnDestroy() {
+    configBinding_.reset();
     if (Instance.get() == this) Instance.reset();
+}
+
+void AimAssistManager::OnRemoteConfig(const AimAssistConfig& section) {
+    isShowTutorial = section.aimAssistData.isShowTutorial;
+    isSoftTutorial = section.aimAssistData.isSoftTutorial;
+    showAfterNoOfGames = section.aimAssistData.showAfterNoOfGames;
 }
 
 void AimAssistManager::OnEnable() {

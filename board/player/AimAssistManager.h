@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/net/IRemoteConfigReceiver.h"
+#include "core/net/RemoteConfigSections.h"
 #include "engine/object/Component.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
@@ -22,7 +25,7 @@ struct AimAssistDataModel {
 // The aim assist: a guide on the aim line for one shot, paid with a free use or with gems at a
 // price that rises with each paid use of the match. Its events fire only in games that look
 // online.
-class AimAssistManager : public Engine::Component {
+class AimAssistManager : public Engine::Component, public IRemoteConfigReceiver<AimAssistConfig> {
 public:
     using AimAssistEvents = Engine::Event<>;
 
@@ -59,6 +62,9 @@ public:
     void ResetAimAssistCost();
     void ResetAimAssistCost(int aimAssistCost);
 
+    // The tutorial switches.
+    void OnRemoteConfig(const AimAssistConfig& section) override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -72,6 +78,8 @@ private:
     void ConsumeUse();
     void ReportUse(int gemsSpent);
     static bool IsOnlineLooking();
+
+    std::optional<Engine::Binding<IRemoteConfigReceiver<AimAssistConfig>>::Scope> configBinding_;
 };
 
 }  // namespace Kovra::Verivi

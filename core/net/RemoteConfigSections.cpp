@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/IRecordNeighbours.h"
+#include "core/net/IRemoteConfigReceiver.h"
 #include "core/RoomManager.h"
 
 namespace Kovra::Verivi {
@@ -19,35 +20,37 @@ void AdPassConfig::Init(std::string configString) {
     auto record = ReadRecord<AdPassRewardData>(configString);
     if (!record) return;
     rewardData = std::move(*record);
-    if (receiver) receiver(rewardData);
+    IRemoteConfigReceiver<AdPassConfig>::HandOn(*this);
 }
 
 void GemPassConfig::Init(std::string configString) {
     auto record = ReadRecord<AdPassRewardData>(configString);
     if (!record) return;
     rewardData = std::move(*record);
-    if (receiver) receiver(rewardData);
+    IRemoteConfigReceiver<GemPassConfig>::HandOn(*this);
 }
 
 void AimAssistConfig::Init(std::string configString) {
     auto record = ReadRecord<AimAssistData>(configString);
     if (!record) return;
     aimAssistData = *record;
-    if (receiver) receiver(aimAssistData);
+    IRemoteConfigReceiver<AimAssistConfig>::HandOn(*this);
 }
 
 void VeriviPassRCConfig::Init(std::string configString) {
     Logger::Log(configString);
     auto record = ReadRecord<VeriviPassRcData>(configString);
     if (!record) return;
-    if (receiver) receiver(*record);
+    veriviPassRcData = std::move(*record);
+    IRemoteConfigReceiver<VeriviPassRCConfig>::HandOn(*this);
 }
 
 void CricketFrenzyRCConfig::Init(std::string configString) {
     Logger::Log(configString);
     auto text = ReadText<EventConfig>(configString);
     if (!text) return;
-    if (receiver) receiver(*text);
+    configText = std::move(*text);
+    IRemoteConfigReceiver<CricketFrenzyRCConfig>::HandOn(*this);
 }
 
 void CricketFrenzyRCConfig::GetJson() const { Logger::Log(Utility::SerializeObject(eventConfig)); }
@@ -56,7 +59,8 @@ void JackpotEventRCConfig::Init(std::string configString) {
     Logger::Log(configString);
     auto text = ReadText<EventConfig>(configString);
     if (!text) return;
-    if (receiver) receiver(*text);
+    configText = std::move(*text);
+    IRemoteConfigReceiver<JackpotEventRCConfig>::HandOn(*this);
 }
 
 void JackpotEventRCConfig::GetJson() const { Logger::Log(Utility::SerializeObject(eventConfig)); }
@@ -65,7 +69,7 @@ void EpicRushEventConfig::Init(std::string configString) {
     auto record = ReadRecord<EpicRushEventConfigData>(configString);
     if (!record) return;
     epicRushEventConfigData = std::move(*record);
-    if (receiver) receiver(epicRushEventConfigData.eventConfig, epicRushEventConfigData.rewards);
+    IRemoteConfigReceiver<EpicRushEventConfig>::HandOn(*this);
 }
 
 void DefaultPlayerDataConfig::Init(std::string configString) {
@@ -89,7 +93,7 @@ void ForceUpdateConfig::Init(std::string configString) {
     auto record = ReadRecord<ForceUpdateData>(configString);
     if (!record) return;
     forceUpdateData = *record;
-    if (receiver) receiver(forceUpdateData);
+    IRemoteConfigReceiver<ForceUpdateConfig>::HandOn(*this);
 }
 
 void RoomConfig::Init(std::string configString) {
@@ -111,7 +115,7 @@ void IAPOffersConfig::Init(std::string configString) {
     if (!record) return;
     offersData = *record;
     if (DataManager::Instance) DataManager::Instance->noOfGamesToShowNoAds = offersData.noOfGamesToShowNoAdsOffer;
-    if (receiver) receiver(offersData);
+    IRemoteConfigReceiver<IAPOffersConfig>::HandOn(*this);
 }
 
 void MatchMakingConfig::Init(std::string configString) {
@@ -121,14 +125,14 @@ void MatchMakingConfig::Init(std::string configString) {
     // A range the value leaves out is still an object the layer can hold.
     if (!matchMakingData.waitForRealPlayer) matchMakingData.waitForRealPlayer = std::make_shared<ChestSystem::Range>();
     if (!matchMakingData.extraEstimatedTime) matchMakingData.extraEstimatedTime = std::make_shared<ChestSystem::Range>();
-    if (receiver) receiver(matchMakingData);
+    IRemoteConfigReceiver<MatchMakingConfig>::HandOn(*this);
 }
 
 void UserHandlerConfig::Init(std::string configString) {
     auto record = ReadRecord<UserHandlerConfigData>(configString);
     if (!record) return;
     userHandlerConfigData = *record;
-    if (receiver) receiver(userHandlerConfigData);
+    IRemoteConfigReceiver<UserHandlerConfig>::HandOn(*this);
 }
 
 }  // namespace Kovra::Verivi

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/RevaroPlayerData.h"
@@ -10,9 +9,10 @@
 
 namespace Kovra::Verivi {
 
-// The sections of remote configuration. Sections whose feature lives in a later subsystem hand
-// their record to the `receiver` that feature registers; the targets that exist already (adverts,
-// the player records, the room table) are set directly. A target that is absent is skipped.
+// The sections of remote configuration. A section whose feature lives in a layer above this one
+// hands itself, with its record just read, to the IRemoteConfigReceiver that feature binds; the
+// targets of this layer and below (the player records, the room table) and the advert switch of
+// the record neighbours are set directly. A target that is absent is skipped.
 
 class AdConfig : public BaseConfig {
 public:
@@ -24,7 +24,6 @@ public:
 class AdPassConfig : public BaseConfig {
 public:
     AdPassRewardData rewardData;
-    static inline std::function<void(const AdPassRewardData&)> receiver;
     void Init(std::string configString) override;
 };
 
@@ -32,7 +31,6 @@ public:
 class GemPassConfig : public BaseConfig {
 public:
     AdPassRewardData rewardData;
-    static inline std::function<void(const AdPassRewardData&)> receiver;
     void Init(std::string configString) override;
 };
 
@@ -40,14 +38,13 @@ public:
 class AimAssistConfig : public BaseConfig {
 public:
     AimAssistData aimAssistData;
-    static inline std::function<void(const AimAssistData&)> receiver;
     void Init(std::string configString) override;
 };
 
 // VeriviPassManager.eventConfig.
 class VeriviPassRCConfig : public BaseConfig {
 public:
-    static inline std::function<void(const VeriviPassRcData&)> receiver;
+    VeriviPassRcData veriviPassRcData;
     void Init(std::string configString) override;
 };
 
@@ -55,7 +52,8 @@ public:
 class CricketFrenzyRCConfig : public BaseConfig {
 public:
     EventConfig eventConfig;
-    static inline std::function<void(const std::string&)> receiver;
+    // The text last read, handed on as it came: the event parses it itself.
+    std::string configText;
     void Init(std::string configString) override;
     // Writes eventConfig's JSON to the log, to be pasted into the service.
     void GetJson() const;
@@ -65,7 +63,7 @@ public:
 class JackpotEventRCConfig : public BaseConfig {
 public:
     EventConfig eventConfig;
-    static inline std::function<void(const std::string&)> receiver;
+    std::string configText;
     void Init(std::string configString) override;
     void GetJson() const;
 };
@@ -74,7 +72,6 @@ public:
 class EpicRushEventConfig : public BaseConfig {
 public:
     EpicRushEventConfigData epicRushEventConfigData;
-    static inline std::function<void(const EventConfig&, const std::vector<EpicRushEventReward>&)> receiver;
     void Init(std::string configString) override;
 };
 
@@ -94,7 +91,6 @@ public:
 class ForceUpdateConfig : public BaseConfig {
 public:
     ForceUpdateData forceUpdateData;
-    static inline std::function<void(const ForceUpdateData&)> receiver;
     void Init(std::string configString) override;
 };
 
@@ -105,20 +101,18 @@ public:
 };
 
 // DataManager.noOfGamesToShowNoAds directly; WelcomeOfferManager.noOfGamesToShowWelcome through
-// the receiver.
+// its receiver.
 class IAPOffersConfig : public BaseConfig {
 public:
     IAPOffersConfigData offersData;
-    static inline std::function<void(const IAPOffersConfigData&)> receiver;
     void Init(std::string configString) override;
 };
 
-// PunNetwork's waitForRealPlayer and extraEstimatedTime; the receiver keeps the record's very
+// PunNetwork's waitForRealPlayer and extraEstimatedTime; the receiver takes the record's very
 // range objects.
 class MatchMakingConfig : public BaseConfig {
 public:
     MatchMakingConfigData matchMakingData;
-    static inline std::function<void(const MatchMakingConfigData&)> receiver;
     void Init(std::string configString) override;
 };
 
@@ -126,7 +120,6 @@ public:
 class UserHandlerConfig : public BaseConfig {
 public:
     UserHandlerConfigData userHandlerConfigData;
-    static inline std::function<void(const UserHandlerConfigData&)> receiver;
     void Init(std::string configString) override;
 };
 

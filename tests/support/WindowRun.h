@@ -16,8 +16,9 @@ namespace Testing {
 // canvas, with screenshots of what it shows. Window tests run under an X server (xvfb-run).
 class WindowRun {
 public:
-    // Opens the window and the app; why that failed, or empty.
-    std::string Open(const char* title) {
+    // Opens the window and the app; why that failed, or empty. The app keeps its settings and files
+    // in `dataDir`, or in the game's default folder when none is named.
+    std::string Open(const char* title, const std::string& dataDir = {}) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
         const char* driver = SDL_GetCurrentVideoDriver();
         if (driver == nullptr || std::string(driver) != "x11") return "run the window tests under an X server (xvfb-run)";
@@ -26,6 +27,7 @@ public:
         window->setKeepFrames(true);
         Engine::AppOptions options = TestApp::Headless();
         options.headless = false;
+        options.dataDir = dataDir;
         app = std::make_unique<TestApp>(options);
         render = static_cast<Engine::RenderSystem*>(app->app().AddSystem(std::make_unique<Engine::RenderSystem>(std::move(window))));
         return {};

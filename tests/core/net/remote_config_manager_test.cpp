@@ -3,12 +3,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/net/FirebaseRemoteConfigManager.h"
+#include "core/net/IRemoteConfigReceiver.h"
 #include "core/net/RemoteConfigSections.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -16,58 +16,43 @@
 #include "flow/RecordNeighbours.h"
 #include "services/AdMostManager.h"
 #include "tests/core/net/support/Pump.h"
+#include "tests/core/net/support/ServedSections.h"
 #include "tests/server/process/ServerProcess.h"
 
 namespace {
 
 using namespace Kovra::Verivi;
 
-// What the sections hand to the features that register for them.
-struct Received {
+// What the sections hand to the features bound for them.
+struct Received : IRemoteConfigReceiver<ForceUpdateConfig>,
+                  IRemoteConfigReceiver<UserHandlerConfig>,
+                  IRemoteConfigReceiver<CricketFrenzyRCConfig>,
+                  IRemoteConfigReceiver<MatchMakingConfig> {
     std::optional<ForceUpdateData> forceUpdate;
     std::optional<UserHandlerConfigData> userHandler;
     std::optional<std::string> cricketFrenzy;
     std::optional<MatchMakingConfigData> matchMaking;
     int handOuts = 0;
 
-    Received() {
-        ForceUpdateConfig::receiver = [this](const ForceUpdateData& d) { forceUpdate = d; ++handOuts; };
-        UserHandlerConfig::receiver = [this](const UserHandlerConfigData& d) { userHandler = d; ++handOuts; };
-        CricketFrenzyRCConfig::receiver = [this](const std::string& t) { cricketFrenzy = t; ++handOuts; };
-        MatchMakingConfig::receiver = [this](const MatchMakingConfigData& d) { matchMaking = d; ++handOuts; };
-    }
-    ~Received() {
-        ForceUpdateConfig::receiver = nullptr;
-        UserHandlerConfig::receiver = nullptr;
-        CricketFrenzyRCConfig::receiver = nullptr;
-        MatchMakingConfig::receiver = nullptr;
-    }
+    void OnRemoteConfig(const ForceUpdateConfig& s) override { forceUpdate = s.forceUpdateData; ++handOuts; }
+    void OnRemoteConfig(const UserHandlerConfig& s) override { userHandler = s.userHandlerConfigData; ++handOuts; }
+    void OnRemoteConfig(const CricketFrenzyRCConfig& s) override { cricketFrenzy = s.configText; ++handOuts; }
+    void OnRemoteConfig(const MatchMakingConfig& s) override { matchMaking = s.matchMakingData; ++handOuts; }
+
+    Engine::Binding<IRemoteConfigReceiver<ForceUpdateConfig>>::Scope forceUpdateScope{
+        IRemoteConfigReceiver<ForceUpdateConfig>::Instance, *this};
+    Engine::Binding<IRemoteConfigReceiver<UserHandlerConfig>>::Scope userHandlerScope{
+        IRemoteConfigReceiver<UserHandlerConfig>::Instance, *this};
+    Engine::Binding<IRemoteConfigReceiver<CricketFrenzyRCConfig>>::Scope cricketFrenzyScope{
+        IRemoteConfigReceiver<CricketFrenzyRCConfig>::Instance, *this};
+    Engine::Binding<IRemoteConfigReceiver<MatchMakingConfig>>::Scope matchMakingScope{
+        IRemoteConfigReceiver<MatchMakingConfig>::Instance, *this};
 };
-
-std::filesystem::path AssetsWithEdits(const std::filesystem::path& root) {
-    const auto assets = root / "assets";
-    std::filesystem::create_directories(assets);
-    std::filesystem::copy(std::filesystem::path(VERIVI_SOURCE_ASSETS) / "remoteconfig", assets / "remoteconfig",
-                          std::filesystem::copy_options::recursive);
-    return assets;
-}
-
-void WriteSection(const std::filesystem::path& assets, const std::string& key, const std::string& text) {
-    std::ofstream(assets / "remoteconfig" / (key + ".json"), std::ios::trunc) << text;
-}
-
-template <class T>
-T* Section(FirebaseRemoteConfigManager& manager) {
-    for (auto& ref : manager.baseConfigList) {
-        if (auto* s = dynamic_cast<T*>(ref.get())) return s;
-    }
-    return nullptr;
-}
 
 TEST(FirebaseRemoteConfigManager, FetchHandsEverySectionItsServerTextOnce) {
     VeriviTest::TempDir dir;
-    const auto assets = AssetsWithEdits(dir.Path());
-    WriteSection(assets, "userhandlerconfig", R"({"isLoginSystemOn": false, "connectionCheckInterval": 7.5})");
+    const auto assets = NetTest::AssetsWithEdits(dir.Path());
+    NetTest::WriteSection(assets, "userhandlerconfig", R"({"isLoginSystemOn": false, "connectionCheckInterval": 7.5})");
     VeriviTest::ServerProcess server(dir.Path() / "data", assets);
     ASSERT_TRUE(server.Started());
     Received received;
@@ -106,11 +91,11 @@ TEST(FirebaseRemoteConfigManager, FetchHandsEverySectionItsServerTextOnce) {
     EXPECT_TRUE(log.Contains(*received.cricketFrenzy));
     ASSERT_TRUE(received.matchMaking);
     // The layer holds the section's very range objects.
-    auto* matchMaking = Section<MatchMakingConfig>(*manager);
+    auto* matchMaking = NetTest::SectionOf<MatchMakingConfig>(*manager);
     ASSERT_NE(matchMaking, nullptr);
     EXPECT_EQ(received.matchMaking->waitForRealPlayer.get(), matchMaking->matchMakingData.waitForRealPlayer.get());
     EXPECT_EQ(received.matchMaking->waitForRealPlayer->max, 10);
-    auto* rooms = Section<RoomConfig>(*manager);
+    auto* rooms = NetTest::SectionOf<RoomConfig>(*manager);
     ASSERT_NE(rooms, nullptr);
     EXPECT_EQ(rooms->roomData.rooms.size(), 6u);
     EXPECT_EQ(received.handOuts, 4);
@@ -124,11 +109,11 @@ TEST(FirebaseRemoteConfigManager, FetchHandsEverySectionItsServerTextOnce) {
 
 TEST(FirebaseRemoteConfigManager, MalformedSectionsKeepTheirDefaultAndTheOthersStillArrive) {
     VeriviTest::TempDir dir;
-    const auto assets = AssetsWithEdits(dir.Path());
+    const auto assets = NetTest::AssetsWithEdits(dir.Path());
     // Not JSON at all (the server reports it), and JSON of the wrong shape (the game finds out).
-    WriteSection(assets, "forceupdateconfig", R"({"isSystemEnable": tru)");
-    WriteSection(assets, "matchmakingconfig", R"({"waitForRealPlayer": "soon"})");
-    WriteSection(assets, "userhandlerconfig", R"({"isLoginSystemOn": false, "connectionCheckInterval": 9})");
+    NetTest::WriteSection(assets, "forceupdateconfig", R"({"isSystemEnable": tru)");
+    NetTest::WriteSection(assets, "matchmakingconfig", R"({"waitForRealPlayer": "soon"})");
+    NetTest::WriteSection(assets, "userhandlerconfig", R"({"isLoginSystemOn": false, "connectionCheckInterval": 9})");
     VeriviTest::ServerProcess server(dir.Path() / "data", assets);
     ASSERT_TRUE(server.Started());
     Received received;

@@ -76,6 +76,8 @@ TEST(StartupChain, FirstLaunchRunsTermsGateGuestLogInAndEveryInitialisationInOrd
     // The gate waits for remote configuration, which the services started with the scene.
     ASSERT_TRUE(phone.Wait([] { return EntryShown(); }));
     EXPECT_TRUE(ForceUpdateManager::Instance->remoteConfigDataReceived);
+    // The bar marks the open gate while the player chooses how to log in.
+    EXPECT_EQ(StartupPhone::Bar(), 15);
     GameEntryView::Instance->OnPlayAsGuestButtonClicked();
     ASSERT_TRUE(phone.Wait([] { return HomeShown(); }));
 
@@ -85,15 +87,15 @@ TEST(StartupChain, FirstLaunchRunsTermsGateGuestLogInAndEveryInitialisationInOrd
     EXPECT_EQ(phone.journal.front().what, "Initialize");
     phone.journal.erase(phone.journal.begin());
     const std::vector<StartupPhone::Step> expected = {
-        {"New playfbID Created", 10},
-        {"SetData", 10},
-        {"UnClaimedRewardManager.LoadData", 10},
-        {"CosmeticsManager.LoadData", 10},
-        {"ChestSlotsManager.Init", 10},
-        {"HotPlateManager.LoadData", 10},
-        {"DailyTaskManager.Init", 10},
-        {"IAPManager.Init", 10},
-        {"AdMostManager.Init", 10},
+        {"New playfbID Created", 15},
+        {"SetData", 15},
+        {"UnClaimedRewardManager.LoadData", 15},
+        {"CosmeticsManager.LoadData", 15},
+        {"ChestSlotsManager.Init", 15},
+        {"HotPlateManager.LoadData", 15},
+        {"DailyTaskManager.Init", 15},
+        {"IAPManager.Init", 15},
+        {"AdMostManager.Init", 15},
         {"InventoryDataConverter.ConvertInventory", 20},
         {"AdPassManager(COMMON).OnRevaroDataFetched", 20},
         {"SkillShotManager.OnPlayerDataAquired", 20},
