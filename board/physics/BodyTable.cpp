@@ -1,7 +1,7 @@
 #include "board/physics/BodyTable.h"
 
-#include <bit>
 #include <array>
+#include <bit>
 
 #include "board/physics/CollidableComponent.h"
 #include "board/physics/Collider.h"
@@ -14,13 +14,25 @@ namespace kovra::Verivi2D::Physics {
 
 namespace {
 
-// SqrMag of (point i of the columns - centre), with the products and sums in SqrMag's order.
-float SqrDistance(const float* xs, const float* ys, const float* zs, std::size_t i, Engine::Vector3 centre) {
-    const float dx = xs[i] - centre.x;
-    const float dy = ys[i] - centre.y;
-    const float dz = zs[i] - centre.z;
-    return (dx * dx + dy * dy) + dz * dz;
-}
+// One body's pair with each slot, read through pointers taken once: the squared distance of the
+// slot's point from the body's centre (SqrMag of the difference, in SqrMag's order) and the sum
+// of the two radii.
+struct PairsWith {
+    const float* xs;
+    const float* ys;
+    const float* zs;
+    const float* radii;
+    Engine::Vector3 centre;
+    float radius;
+
+    float SqrDistance(std::size_t i) const {
+        const float dx = xs[i] - centre.x;
+        const float dy = ys[i] - centre.y;
+        const float dz = zs[i] - centre.z;
+        return (dx * dx + dy * dy) + dz * dz;
+    }
+    float Reach(std::size_t i) const { return radii[i] + radius; }
+};
 
 // Bit j of a block's mask, looked up so that the loop that forms the mask can be vectorised.
 constexpr std::array<std::uint32_t, 32> kBits = [] {
@@ -100,27 +112,19 @@ std::span<const std::uint32_t> BodyTable::NotProvenApart(Engine::Vector3 centre,
     // farther apart than reach, as Dist would find. A negative reach is below any root. A reach
     // whose square is below the normal range (rounding there is coarse), a NaN and an overflow
     // all fail a comparison and are handed out for the full test.
-    const float* xs = nextX_.data();
-    const float* ys = nextY_.data();
-    const float* zs = nextZ_.data();
-    const float* radii = radius_.data();
-    return Collect([=](std::size_t i) {
-        const float s = SqrDistance(xs, ys, zs, i, centre);
-        const float reach = radii[i] + radius;
+    const PairsWith pairs{nextX_.data(), nextY_.data(), nextZ_.data(), radius_.data(), centre, radius};
+    return Collect([pairs](std::size_t i) {
+        const float reach = pairs.Reach(i);
         const float reachSquared = reach * reach;
-        return !((s > 1.00000095f * reachSquared) & (reachSquared >= 1.17549435e-38f));
+        return !((pairs.SqrDistance(i) > 1.00000095f * reachSquared) & (reachSquared >= 1.17549435e-38f));
     });
 }
 
 std::span<const std::uint32_t> BodyTable::Overlapping(Engine::Vector3 centre, float radius) {
-    const float* xs = x_.data();
-    const float* ys = y_.data();
-    const float* zs = z_.data();
-    const float* radii = radius_.data();
-    return Collect([=](std::size_t i) {
-        const float s = SqrDistance(xs, ys, zs, i, centre);
-        const float reach = radii[i] + radius;
-        return s <= reach * reach;
+    const PairsWith pairs{x_.data(), y_.data(), z_.data(), radius_.data(), centre, radius};
+    return Collect([pairs](std::size_t i) {
+        const float reach = pairs.Reach(i);
+        return pairs.SqrDistance(i) <= reach * reach;
     });
 }
 
