@@ -13,7 +13,7 @@
 #include "board/physics/PhysicsMathInline.h"
 #include "board/physics/PhysicsObject.h"
 #include "board/physics/Rigidbody.h"
-#include "board/physics/RoundValueHelper.h"
+#include "board/physics/RoundValueHelperInline.h"
 #include "engine/log/Debug.h"
 
 namespace kovra::Verivi2D::Physics {
@@ -22,7 +22,7 @@ using Engine::Vector3;
 
 namespace {
 
-float Round(float v) { return RoundValueHelper::GetRoundedValue(v); }
+float Round(float v) { return RoundValueHelperInline::Round(v); }
 
 // The shortest text that reads back as the same float, as the log lines print numbers.
 std::string Text(float v) {
@@ -56,12 +56,12 @@ void BasePhysicsSystem::AddKineticEnergy(float energy, Vector3 direction, Rigidb
     const Force friction = CalculateStaticFriction(body);
     body.CurrentKineticEnergy(body.CurrentKineticEnergy() - Round(CalculateKineticEnergyFromForce(friction, body)));
     body.currentForce = (body.currentForce + body.colliderForce) + friction;
-    body.linearVelocity = RoundValueHelper::GetRoundedValue(CalculateLinearVelocity(body.currentForce, body));
+    body.linearVelocity = RoundValueHelperInline::Round(CalculateLinearVelocity(body.currentForce, body));
 }
 
 void BasePhysicsSystem::CalculateAndAddFriction(Rigidbody& body) {
     body.currentForce = body.currentForce + CalculateDynamicFriction(body);
-    body.linearVelocity = RoundValueHelper::GetRoundedValue(CalculateLinearVelocity(body.currentForce, body));
+    body.linearVelocity = RoundValueHelperInline::Round(CalculateLinearVelocity(body.currentForce, body));
     body.CurrentKineticEnergy(CalculateKineticEnergyFromForce(body.currentForce, body));
 }
 

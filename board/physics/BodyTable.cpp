@@ -1,5 +1,8 @@
 #include "board/physics/BodyTable.h"
 
+#include <array>
+#include <bit>
+
 #include "board/physics/CollidableComponent.h"
 #include "board/physics/Collider.h"
 #include "board/physics/FloatPolicy.h"
@@ -11,14 +14,32 @@ namespace kovra::Verivi2D::Physics {
 
 namespace {
 
-// SqrMag of (point i of the columns - centre), with the products and sums in SqrMag's order.
-float SqrDistance(const std::vector<float>& xs, const std::vector<float>& ys, const std::vector<float>& zs,
-                  std::size_t i, Engine::Vector3 centre) {
-    const float dx = xs[i] - centre.x;
-    const float dy = ys[i] - centre.y;
-    const float dz = zs[i] - centre.z;
-    return (dx * dx + dy * dy) + dz * dz;
-}
+// One body's pair with each slot, read through pointers taken once: the squared distance of the
+// slot's point from the body's centre (SqrMag of the difference, in SqrMag's order) and the sum
+// of the two radii.
+struct PairsWith {
+    const float* xs;
+    const float* ys;
+    const float* zs;
+    const float* radii;
+    Engine::Vector3 centre;
+    float radius;
+
+    float SqrDistance(std::size_t i) const {
+        const float dx = xs[i] - centre.x;
+        const float dy = ys[i] - centre.y;
+        const float dz = zs[i] - centre.z;
+        return (dx * dx + dy * dy) + dz * dz;
+    }
+    float Reach(std::size_t i) const { return radii[i] + radius; }
+};
+
+// Bit j of a block's mask, looked up so that the loop that forms the mask can be vectorised.
+constexpr std::array<std::uint32_t, 32> kBits = [] {
+    std::array<std::uint32_t, 32> bits{};
+    for (std::size_t j = 0; j < bits.size(); ++j) bits[j] = std::uint32_t{1} << j;
+    return bits;
+}();
 
 }  // namespace
 
@@ -27,7 +48,6 @@ void BodyTable::Rebuild(const PhysicsBoard& board) {
     const std::size_t n = list.size();
     entries_.resize(n);
     for (auto* column : {&x_, &y_, &z_, &nextX_, &nextY_, &nextZ_, &radius_}) column->resize(n);
-    keep_.resize(n);
     candidates_.resize(n);
     repeated_ = false;
     ++generation_;
@@ -92,36 +112,43 @@ std::span<const std::uint32_t> BodyTable::NotProvenApart(Engine::Vector3 centre,
     // farther apart than reach, as Dist would find. A negative reach is below any root. A reach
     // whose square is below the normal range (rounding there is coarse), a NaN and an overflow
     // all fail a comparison and are handed out for the full test.
-    const std::size_t n = entries_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const float s = SqrDistance(nextX_, nextY_, nextZ_, i, centre);
-        const float reach = radius_[i] + radius;
+    const PairsWith pairs{nextX_.data(), nextY_.data(), nextZ_.data(), radius_.data(), centre, radius};
+    return Collect([pairs](std::size_t i) {
+        const float reach = pairs.Reach(i);
         const float reachSquared = reach * reach;
-        const bool apart = (s > 1.00000095f * reachSquared) & (reachSquared >= 1.17549435e-38f);
-        keep_[i] = apart ? 0u : 1u;
-    }
-    return Compact();
+        return !((pairs.SqrDistance(i) > 1.00000095f * reachSquared) & (reachSquared >= 1.17549435e-38f));
+    });
 }
 
 std::span<const std::uint32_t> BodyTable::Overlapping(Engine::Vector3 centre, float radius) {
-    const std::size_t n = entries_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const float s = SqrDistance(x_, y_, z_, i, centre);
-        const float reach = radius_[i] + radius;
-        keep_[i] = s <= reach * reach ? 1u : 0u;
-    }
-    return Compact();
+    const PairsWith pairs{x_.data(), y_.data(), z_.data(), radius_.data(), centre, radius};
+    return Collect([pairs](std::size_t i) {
+        const float reach = pairs.Reach(i);
+        return pairs.SqrDistance(i) <= reach * reach;
+    });
 }
 
-std::span<const std::uint32_t> BodyTable::Compact() {
-    // Stores every index and advances past those kept: no branch to mispredict.
+template <class Test>
+std::span<const std::uint32_t> BodyTable::Collect(Test test) {
+    // A block of 32 slots at a time: the test of every slot without a branch, each kept slot's
+    // bit taken from a table and or-ed into a mask (a loop the compiler vectorises), then only the
+    // set bits visited: a pre-test keeps a handful of the slots.
     const std::size_t n = entries_.size();
+    std::uint32_t* out = candidates_.data();
     std::size_t count = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        candidates_[count] = static_cast<std::uint32_t>(i);
-        count += keep_[i];
+    for (std::size_t block = 0; block < n; block += kBlock) {
+        const std::size_t length = n - block < kBlock ? n - block : kBlock;
+        std::uint32_t mask = 0;
+        for (std::size_t j = 0; j < length; ++j) {
+            const std::uint32_t kept = test(block + j) ? 1u : 0u;
+            mask |= kBits[j] & (0u - kept);
+        }
+        while (mask != 0) {
+            out[count++] = static_cast<std::uint32_t>(block + static_cast<std::size_t>(std::countr_zero(mask)));
+            mask &= mask - 1;
+        }
     }
-    return {candidates_.data(), count};
+    return {out, count};
 }
 
 }  // namespace kovra::Verivi2D::Physics

@@ -53,11 +53,13 @@ public:
 
 private:
     void Read(std::size_t i);
-    std::span<const std::uint32_t> Compact();
+    // The slots, in order, for which test(slot) holds.
+    template <class Test>
+    std::span<const std::uint32_t> Collect(Test test);
 
     std::vector<Entry> entries_;
     std::vector<float> x_, y_, z_, nextX_, nextY_, nextZ_, radius_;
-    std::vector<std::uint32_t> keep_;        // scratch of the pre-tests: 1 for a slot to hand out
+    static constexpr std::size_t kBlock = 32;  // slots per mask of a pre-test
     std::vector<std::uint32_t> candidates_;  // what a pre-test hands out
     // Whether some collider fills more than one slot; Refresh then looks for all of them.
     bool repeated_ = false;

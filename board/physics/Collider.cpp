@@ -64,10 +64,28 @@ void Collider::OnDisable() {
     if (PhysicsManager::Instance) PhysicsManager::Instance->DeregisterCollider(this);
 }
 
-void Collider::FixedUpdateOfCollider() {
+bool Collider::FixedUpdateOfCollider() {
+    if (RestsUnchanged()) {
+        collisionInfos.clear();
+        return false;
+    }
     MakeCircleCast();
     rigidbodyOfObject->FixedUpdateReturns();
     DetectCollisionWithBorder();
+    return true;
+}
+
+bool Collider::RestsUnchanged() const {
+    const PhysicsManager* manager = PhysicsManager::Instance.get();
+    if (manager == nullptr || manager->physicsSystem == nullptr) return false;
+    const Rigidbody& body = *rigidbodyOfObject;
+    // A wall test backs a body up along its last move: with no move both the offset along the
+    // wall and the distance moved across it are zero (or NaN), their quotient is NaN and the body
+    // is not placed. A move of -0 counts as none.
+    return body.isDefault && !(body.CurrentKineticEnergy() > manager->physicsSystem->kineticEnergyNullValue) &&
+           body.currentForce.magnitude <= 0.0f && body.positionChangeInEachFixedUpdate.x == 0.0f &&
+           body.positionChangeInEachFixedUpdate.y == 0.0f && body.currentTouchingColliders.empty() &&
+           body.currentTouchingBorders.empty();
 }
 
 void Collider::MakeCircleCast() {

@@ -48,7 +48,15 @@ public:
     Engine::Vector3 nextPos;
 
     // One fixed step of this body: contacts with discs, then its own motion, then the walls.
-    void FixedUpdateOfCollider();
+    // False when the body rests in a state that the step would leave exactly as it is (see
+    // RestsUnchanged), and nothing of it ran.
+    bool FixedUpdateOfCollider();
+    // Whether this body's part of the step is proven to change nothing: the body is in its reset
+    // state (default, at or below the rest energy, no force, no last move, touching nothing). Its
+    // contact search returns at once, its motion is the reset of a default body, and a wall test
+    // finds no finite place to put it back to and returns before any change, as a body without
+    // force or energy does.
+    bool RestsUnchanged() const;
 
     void MakeCircleCast();
     CollisionInfo* GetCollisionInfoOfColliders(Collider& other);

@@ -4,7 +4,7 @@
 #include "board/physics/PhysicsMath.h"
 #include "board/physics/PhysicsObject.h"
 #include "board/physics/Rigidbody.h"
-#include "board/physics/RoundValueHelper.h"
+#include "board/physics/RoundValueHelperInline.h"
 
 namespace kovra::Verivi2D::Physics {
 
@@ -22,7 +22,7 @@ float DifferentialPhysics::GetFrictionLossEnergy(float energy, Rigidbody& body) 
 void DifferentialPhysics::CalculateAndAddFriction(Rigidbody& body) {
     body.CurrentKineticEnergy(body.CurrentKineticEnergy() - GetFrictionLossEnergy(body.CurrentKineticEnergy(), body));
     body.currentForce.magnitude = CalculateForceMagnitudeFromKineticEnergy(body.CurrentKineticEnergy(), body);
-    body.linearVelocity = RoundValueHelper::GetRoundedValue(CalculateLinearVelocity(body.currentForce, body));
+    body.linearVelocity = RoundValueHelperInline::Round(CalculateLinearVelocity(body.currentForce, body));
 }
 
 Vector3 DifferentialPhysics::CalculateLinearVelocity(const Force&, Rigidbody& body) {

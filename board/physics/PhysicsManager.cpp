@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/physics/ShippedPhysicsData.h"
 #include "board/physics/BasePhysicsSystem.h"
 #include "board/physics/Collider.h"
 #include "board/physics/FloatPolicy.h"
@@ -14,8 +13,6 @@ namespace kovra::Verivi2D::Physics {
 
 std::vector<std::pair<int, std::function<void()>>> PhysicsManager::onFixedUpdate_;
 int PhysicsManager::nextToken_ = 1;
-
-float PhysicsManager::FixedDeltaTime() { return ShippedPhysicsData::kFixedDeltaTime; }
 
 PhysicsManager::PhysicsManager() {
     floatEnvironmentSound_ = FloatPolicy::CheckEnvironment();
@@ -88,8 +85,8 @@ void PhysicsManager::FixedUpdate() {
     for (std::size_t i = 0; i < count && i < stepOrder_.size(); ++i) {
         Collider* collider = stepOrder_[i];
         if (collider == nullptr) continue;
-        collider->FixedUpdateOfCollider();
-        if (stepping_) bodies_.Refresh(*collider);
+        // A body whose part changed nothing keeps the slot it was read into.
+        if (collider->FixedUpdateOfCollider() && stepping_) bodies_.Refresh(*collider);
     }
     stepping_ = false;
     stepOrder_.clear();

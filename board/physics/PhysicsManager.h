@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/physics/ShippedPhysicsData.h"
 #include "board/physics/BodyTable.h"
 #include "engine/object/Binding.h"
 
@@ -23,7 +24,7 @@ public:
     static inline Engine::Binding<PhysicsManager> Instance;
 
     // The length of every fixed step in seconds; the models' conversions depend on it.
-    static float FixedDeltaTime();
+    static constexpr float FixedDeltaTime() { return ShippedPhysicsData::kFixedDeltaTime; }
     // Steps from the hit after which a shot can be found to have broken the rack (1.0 s).
     static constexpr int kBreakTestSteps = 50;
 

@@ -14,7 +14,7 @@
 #include "board/physics/PhysicsMath.h"
 #include "board/physics/PhysicsMathInline.h"
 #include "board/physics/PhysicsObject.h"
-#include "board/physics/RoundValueHelper.h"
+#include "board/physics/RoundValueHelperInline.h"
 
 namespace kovra::Verivi2D::Physics {
 
@@ -38,7 +38,7 @@ void Rigidbody::InitializePhysicsSystemValues() {
 }
 
 void Rigidbody::CurrentKineticEnergy(float value) {
-    currentKineticEnergy = value > Model().kineticEnergyNullValue ? RoundValueHelper::GetRoundedValue(value) : 0.0f;
+    currentKineticEnergy = value > Model().kineticEnergyNullValue ? RoundValueHelperInline::Round(value) : 0.0f;
 }
 
 void Rigidbody::AddForce(float magnitude, Vector3 direction) { Model().AddForce(magnitude, direction, *this); }
@@ -96,7 +96,7 @@ void Rigidbody::UpdateForce() {
 
 void Rigidbody::MoveObject() {
     Model().CalculateFinalPosition(*this);
-    finalPosition = RoundValueHelper::GetRoundedValue(finalPosition);
+    finalPosition = RoundValueHelperInline::Round(finalPosition);
     positionChangeInEachFixedUpdate = finalPosition - owner_->GetPosition();
     bool valid = true;
     PhysicsManager* manager = PhysicsManager::Instance.get();

@@ -4,7 +4,7 @@
 #include "board/physics/PhysicsMath.h"
 #include "board/physics/PhysicsObject.h"
 #include "board/physics/Rigidbody.h"
-#include "board/physics/RoundValueHelper.h"
+#include "board/physics/RoundValueHelperInline.h"
 
 namespace kovra::Verivi2D::Physics {
 
@@ -21,7 +21,7 @@ float SliderPhysicsSystem::GetFrictionLossEnergy(float energy) {
 void SliderPhysicsSystem::CalculateAndAddFriction(Rigidbody& body) {
     body.CurrentKineticEnergy(body.CurrentKineticEnergy() - GetFrictionLossEnergy(body.CurrentKineticEnergy()));
     body.currentForce.magnitude = CalculateForceMagnitudeFromKineticEnergy(body.CurrentKineticEnergy(), body);
-    body.linearVelocity = RoundValueHelper::GetRoundedValue(CalculateLinearVelocity(body.currentForce, body));
+    body.linearVelocity = RoundValueHelperInline::Round(CalculateLinearVelocity(body.currentForce, body));
 }
 
 Vector3 SliderPhysicsSystem::CalculateLinearVelocity(const Force&, Rigidbody& body) {

@@ -39,4 +39,30 @@ TEST(RoundValueHelperTest, VectorRoundsXThenYAndDropsZ) {
     EXPECT_EQ(Bits(r.z), Bits(0.0f));
 }
 
+// The rounding against its definition, the nearest multiple of 0.001 with midpoints to the even
+// one, taken in double and divided back: over a spread of all float bit patterns, and over the
+// exact midpoints (odd sixteenths, whose thousands end in .5) and the floats either side of them.
+TEST(RoundValueHelperTest, AgreesWithTheNearestEvenThousandthOverTheFloatRange) {
+    const auto reference = [](float v) {
+        return static_cast<float>(std::nearbyint(static_cast<double>(v) * 1000.0) / 1000.0);
+    };
+    int mismatches = 0;
+    const auto check = [&](float v) {
+        if (std::isnan(v)) return;
+        if (Bits(RoundValueHelper::GetRoundedValue(v)) != Bits(reference(v)) && ++mismatches <= 10) {
+            ADD_FAILURE() << "bits " << std::hex << Bits(v);
+        }
+    };
+    for (std::uint64_t u = 0; u <= 0xffffffffu; u += 4093) check(std::bit_cast<float>(static_cast<std::uint32_t>(u)));
+    for (std::uint32_t m = 1; m < (1u << 24); m += 2 * 37) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const float midpoint = sign * static_cast<float>(m) / 16.0f;
+            check(midpoint);
+            check(std::nextafter(midpoint, 0.0f));
+            check(std::nextafter(midpoint, sign * 1e30f));
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 }  // namespace
