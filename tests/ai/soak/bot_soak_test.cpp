@@ -171,8 +171,8 @@ TEST_P(BotSoak, EveryBotTurnReleasesWellInsideItsTimeToGameOver) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, BotSoak,
                          ::testing::ValuesIn(kVariants),
-                         [](const ::testing::TestParamInfo<VeriviGame>& info) {
-                             std::string name = VariantName(info.param);
+                         [](const ::testing::TestParamInfo<VeriviGame>& param) {
+                             std::string name = VariantName(param.param);
                              name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }), name.end());
                              return name;
                          });
