@@ -1,4 +1,0 @@
-#pragma once
-
-// The chest system lives in inventory/chests/; this path stays for the callers that name it.
-#include "inventory/chests/ChestDataManager.h"
