@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <csignal>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -193,9 +194,20 @@ void RunGuard(const std::shared_ptr<Transfer>& t) {
     }
 }
 
+// The library writes with plain send(), so a peer that hangs up mid-request, or the stop of a
+// cancelled transfer shutting the socket under its worker, would raise SIGPIPE and end the whole
+// process. With the signal ignored the write fails with EPIPE and the transfer fails instead. A
+// handler the program installed itself is left in place.
+void IgnoreBrokenPipes() {
+    struct sigaction current {};
+    if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+}
+
 }  // namespace
 
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient() { IgnoreBrokenPipes(); }
 
 HttpClient::~HttpClient() {
     for (auto& [id, t] : transfers_) {

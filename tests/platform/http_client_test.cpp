@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -243,6 +245,24 @@ TEST_F(HttpClientTest, ACancelledRequestNeverAnswers) {
     EXPECT_TRUE(DrainUntil([&] { return later; }));
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(DrainUntil([&] { return client_.ActiveCount() == 0; }));
+}
+
+// The library writes requests with plain send(): when a cancelled transfer's socket is shut
+// between its liveness check and its next write, that write meets a broken pipe. Once a client
+// exists such a write must fail with EPIPE and leave the process running. The window is too
+// narrow to hit on purpose, so the write is made here on a socket whose peer is gone, with the
+// signal's default action back in place (a test server of this suite ignores it too).
+TEST(HttpClientBrokenPipe, AWriteToAPeerThatIsGoneFailsInsteadOfEndingTheProcess) {
+    std::signal(SIGPIPE, SIG_DFL);
+    HttpClient client;
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    close(pair[1]);
+    errno = 0;
+    const char byte = 'x';
+    EXPECT_EQ(send(pair[0], &byte, 1, 0), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(pair[0]);
 }
 
 TEST_F(HttpClientTest, DestroyingTheClientEndsItsTransfersSilently) {
