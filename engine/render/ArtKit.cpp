@@ -7,19 +7,49 @@ namespace Engine {
 
 namespace Paint {
 namespace {
+// A unit value as a byte, rounding halves up: the same as std::lround for these non-negative
+// values (a float less its truncation is exact), without the library call painting pays per pixel.
+std::uint8_t UnitToByte(float v) {
+    const float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    const int whole = static_cast<int>(scaled);
+    return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
 // Source-over blend of `c` with coverage `cov` into one pixel.
 void Blend(Image& img, int x, int y, Color c, float cov) {
     if (x < 0 || y < 0 || x >= img.width || y >= img.height || cov <= 0.0f) return;
     Color32& d = img.at(x, y);
     const float sa = std::clamp(c.a * cov, 0.0f, 1.0f);
+    if (sa >= 1.0f) {  // covers what was there: the general form below gives exactly this
+        d = {UnitToByte(c.r), UnitToByte(c.g), UnitToByte(c.b), 255};
+        return;
+    }
     const float da = d.a / 255.0f;
     const float oa = sa + da * (1.0f - sa);
     if (oa <= 0.0f) return;
     auto ch = [&](float s, std::uint8_t dv) {
         const float v = (s * sa + (dv / 255.0f) * da * (1.0f - sa)) / oa;
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        return UnitToByte(v);
     };
-    d = {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), static_cast<std::uint8_t>(std::lround(oa * 255.0f))};
+    d = {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), UnitToByte(oa)};
+}
+
+// Blends one colour fully over pixels x0..x1 of row y (inside the image). Every pixel takes the
+// same blend, so a run of equal pixels (a shadow or a sheen over even ground) is blended once.
+void BlendRun(Image& img, int y, int x0, int x1, Color c) {
+    Color32 before{}, after{};
+    bool known = false;
+    for (int x = x0; x <= x1; ++x) {
+        Color32& d = img.at(x, y);
+        if (known && d == before) {
+            d = after;
+            continue;
+        }
+        before = d;
+        Blend(img, x, y, c, 1.0f);
+        after = d;
+        known = true;
+    }
 }
 
 // Calls f(x, y, distance) for the pixels of a box, distance measured from the pixel centre.
@@ -80,9 +110,47 @@ void Arc(Image& img, float cx, float cy, float radius, float thickness, float st
 
 void FillRoundedRect(Image& img, float x, float y, float w, float h, float radius, Color color) {
     radius = std::min(radius, std::min(w, h) * 0.5f);
-    ForBox(img, x - 1, y - 1, x + w + 1, y + h + 1, [&](int ix, int iy, float px, float py) {
-        Blend(img, ix, iy, color, Coverage(RoundedBoxDistance(px, py, x, y, w, h, radius)));
-    });
+    // A pixel whose centre is at least half a pixel inside the edge is fully covered. Per row
+    // those pixels form one span, found from the box shrunk by that much (a rounded box whose
+    // radius shrinks alike, or a sharp one once the radius is used up); a small margin keeps
+    // rounding from taking an edge pixel into it. Only the pixels around the span need the
+    // distance, and an opaque colour is simply written over the span.
+    constexpr float kInset = 0.5f + 1.0f / 64.0f;
+    const float cx = x + w * 0.5f, cy = y + h * 0.5f;
+    const float innerHalfW = w * 0.5f - kInset, innerHalfH = h * 0.5f - kInset;
+    const float innerR = std::max(radius - kInset, 0.0f);
+    const bool opaque = color.a >= 1.0f;
+    const Color32 solid{UnitToByte(color.r), UnitToByte(color.g), UnitToByte(color.b), 255};
+
+    const int ix0 = std::max(0, static_cast<int>(std::floor(x - 1))), iy0 = std::max(0, static_cast<int>(std::floor(y - 1)));
+    const int ix1 = std::min(img.width - 1, static_cast<int>(std::ceil(x + w + 1)));
+    const int iy1 = std::min(img.height - 1, static_cast<int>(std::ceil(y + h + 1)));
+    for (int iy = iy0; iy <= iy1; ++iy) {
+        const float py = iy + 0.5f;
+        const float dy = std::fabs(py - cy);
+        int spanFrom = ix1 + 1, spanTo = ix1;  // empty
+        if (innerHalfW > 0.0f && dy <= innerHalfH) {
+            float half = innerHalfW;
+            const float e = dy - (innerHalfH - innerR);
+            if (e > 0.0f) half = innerHalfW - innerR + std::sqrt(std::max(innerR * innerR - e * e, 0.0f));
+            spanFrom = std::max(ix0, static_cast<int>(std::ceil(cx - half - 0.5f)));
+            spanTo = std::min(ix1, static_cast<int>(std::floor(cx + half - 0.5f)));
+        }
+        auto edge = [&](int ix) {
+            Blend(img, ix, iy, color, Coverage(RoundedBoxDistance(ix + 0.5f, py, x, y, w, h, radius)));
+        };
+        if (spanFrom > spanTo) {
+            for (int ix = ix0; ix <= ix1; ++ix) edge(ix);
+            continue;
+        }
+        for (int ix = ix0; ix < spanFrom; ++ix) edge(ix);
+        if (opaque) {
+            std::fill(&img.at(spanFrom, iy), &img.at(spanTo, iy) + 1, solid);
+        } else {
+            BlendRun(img, iy, spanFrom, spanTo, color);
+        }
+        for (int ix = spanTo + 1; ix <= ix1; ++ix) edge(ix);
+    }
 }
 
 void StrokeRoundedRect(Image& img, float x, float y, float w, float h, float radius, float thickness, Color color) {
@@ -96,8 +164,7 @@ void StrokeRoundedRect(Image& img, float x, float y, float w, float h, float rad
 void LinearGradient(Image& img, Color top, Color bottom) {
     for (int y = 0; y < img.height; ++y) {
         const float t = img.height > 1 ? static_cast<float>(y) / static_cast<float>(img.height - 1) : 0.0f;
-        const Color c = Color::Lerp(top, bottom, t);
-        for (int x = 0; x < img.width; ++x) Blend(img, x, y, c, 1.0f);
+        BlendRun(img, y, 0, img.width - 1, Color::Lerp(top, bottom, t));
     }
 }
 
