@@ -3,6 +3,8 @@
 // headless, drawn by the recording renderer.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "board/player/ActionHandler.h"
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
@@ -56,6 +58,8 @@ void BM_FrameWith1000Updates(benchmark::State& state) { RunFrames(state, 1000); 
 class OnePhoneMatchRun {
 public:
     OnePhoneMatchRun() : app_(Headless(), &clock_) {
+        // The build's assets, as the game finds them beside its binary.
+        setenv("VERIVI_ASSETS", VERIVI_BENCH_ASSETS, 0);
         Engine::InstallPresentation(app_);
         Engine::InstallAudio(app_);
         Engine::InstallInterface(app_);

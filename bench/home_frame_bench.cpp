@@ -8,6 +8,7 @@
 #include "core/DataManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/World.h"
 #include "engine/render/Presentation.h"
 #include "engine/ui/InterfaceSystems.h"
 #include "menus/HomePrefabs.h"
@@ -29,11 +30,16 @@ struct HomeRun {
         Engine::InstallPresentation(run.app());
         Engine::InstallInterface(run.app());
         run.app().AddSystem(std::make_unique<Engine::AnimationSystem>());
-        popups = PopupManager::Create();
-        data = Engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-        // No level-up waits: the popup below is opened by hand.
-        data->revaroPlayerData.previousXpLevel = data->revaroPlayerData.xpLevel;
-        screen = Prefabs::CreateHomeScreen(nullptr);
+        {
+            // Built in one construction, as the scene loader builds a scene: each object wakes
+            // once it is whole.
+            Engine::ConstructionScope construction;
+            popups = PopupManager::Create();
+            data = Engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+            // No level-up waits: the popup below is opened by hand.
+            data->revaroPlayerData.previousXpLevel = data->revaroPlayerData.xpLevel;
+            screen = Prefabs::CreateHomeScreen(nullptr);
+        }
         screen.mainView->ShowView();
     }
 };
