@@ -25,6 +25,14 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
     return p;
 }
 
+Affine Transform::LocalToWorldForDrawing() const {
+    Affine map = Affine::FromLocal(localPosition_, localRotation_, localScale_);
+    for (const Transform* t = parent(); t != nullptr; t = t->parent()) {
+        map = Affine::FromLocal(t->localPosition_, t->localRotation_, t->localScale_).After(map);
+    }
+    return map;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     const Transform* p0 = parent();
     if (p0 != nullptr) p = p0->InverseTransformPoint(p);

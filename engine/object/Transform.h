@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Affine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
@@ -42,6 +43,8 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward(); }
 
     Vector3 TransformPoint(Vector3 p) const;
+    // The whole chain as one map, for drawing many points of the node (see Affine).
+    Affine LocalToWorldForDrawing() const;
     Vector3 InverseTransformPoint(Vector3 p) const;
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }

@@ -110,17 +110,20 @@ void ParticleSystem::DrawWorld(RenderSystem& rs, const Camera& cam) const {
     std::vector<int> idx;
     verts.reserve(particles_.size() * 4);
     idx.reserve(particles_.size() * 6);
+    const Affine toScreen = cam.WorldToScreenForDrawing();
+    const bool local = space != SimulationSpace::World && transform() != nullptr;
+    const Affine toWorld = local ? transform()->LocalToWorldForDrawing() : Affine{};
     for (const Particle& p : particles_) {
         const float half = CurrentSize(p) * 0.5f;
         if (half <= 0.0f) continue;
         const Color c = CurrentColor(p);
-        const Vector3 w = WorldPosition(p);
+        const Vector3 w = local ? toWorld.Apply(p.position) : p.position;
         // Square in world axes, so the camera's turn turns it too.
         const Vector2 offs[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
         const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         const int base = static_cast<int>(verts.size());
         for (int k = 0; k < 4; ++k) {
-            const Vector3 sp = cam.WorldToScreenPoint({w.x + offs[k].x, w.y + offs[k].y, w.z});
+            const Vector3 sp = toScreen.Apply({w.x + offs[k].x, w.y + offs[k].y, w.z});
             verts.push_back({{sp.x, sp.y}, c, uvs[k]});
         }
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);

@@ -33,6 +33,19 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {pixelWidth_ * 0.5f + v.x * ppu, pixelHeight_ * 0.5f + v.y * ppu, v.z};
 }
 
+Affine Camera::WorldToScreenForDrawing() const {
+    const Transform* t = transform();
+    const float ppu = 1.0f / unitsPerPixel();
+    Affine map = Affine::FromLocal({}, Quaternion::Inverse(t->rotation()), Vector3::one());
+    for (int c = 0; c < 3; ++c) {
+        map.m[0][c] *= ppu;
+        map.m[1][c] *= ppu;
+    }
+    const Vector3 eye = map.Apply(t->position());
+    map.t = {pixelWidth_ * 0.5f - eye.x, pixelHeight_ * 0.5f - eye.y, -eye.z};
+    return map;
+}
+
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Transform* t = transform();
     const float upp = unitsPerPixel();

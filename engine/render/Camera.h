@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Affine.h"
+
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
@@ -25,6 +27,8 @@ public:
 
     // World point (z ignored) to screen pixels; z of the result is the distance along the view.
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The same mapping as one map, for drawing many points (see Affine).
+    Affine WorldToScreenForDrawing() const;
     // Screen pixels to the world point on z = 0.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // World units per screen pixel.

@@ -179,13 +179,12 @@ void RenderSystem::DrawSprite(Renderer& r, const Camera& cam, const SpriteRender
     case SpriteDrawMode::Sliced: AddSlicedPieces(*s, local, pieces); break;
     case SpriteDrawMode::Tiled: AddTiledPieces(*s, local, pieces); break;
     }
-    const Transform* t = sr.transform();
+    const Affine toScreenMap = cam.WorldToScreenForDrawing().After(sr.transform()->LocalToWorldForDrawing());
     auto toScreen = [&](float x, float y) {
         // Flips mirror about the pivot.
         if (sr.flipX()) x = -x;
         if (sr.flipY()) y = -y;
-        const Vector3 w = t->TransformPoint({x, y, 0.0f});
-        const Vector3 sp = cam.WorldToScreenPoint(w);
+        const Vector3 sp = toScreenMap.Apply({x, y, 0.0f});
         return Vector2{sp.x, sp.y};
     };
     DrawTag tag{DrawKind::Sprite, sr.gameObject()->name(), "", sr.sortingLayerIndex(), sr.sortingOrder()};

@@ -54,8 +54,9 @@ void Graphic::Draw(Renderer& renderer, Color tint, const UIRect* clip) const {
     if (auto* gradient = GetComponent<UIGradient>(); gradient != nullptr && gradient->isActiveAndEnabled()) {
         gradient->Apply(tris, rt->rect());
     }
+    const Affine toWorld = rt->LocalToWorldForDrawing();
     for (UIVertex& v : tris) {
-        const Vector3 w = rt->TransformPoint({v.position.x, v.position.y, 0});
+        const Vector3 w = toWorld.Apply({v.position.x, v.position.y, 0});
         v.position = {w.x, w.y};
         const Color t = transitionTint;
         v.color = {v.color.r * tint.r * t.r, v.color.g * tint.g * t.g, v.color.b * tint.b * t.b,
