@@ -25,6 +25,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DragRelay.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/ForceUpdateManager.h"
 #include "flow/RecordNeighbours.h"
@@ -35,6 +36,7 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/chests/ChestSystemPrefab.h"
 #include "inventory/ui/EquipmentScreen.h"
+#include "inventory/ui/EquipmentView.h"
 #include "menus/popups/ForceUpdateView.h"
 #include "menus/LoadingPercentage.h"
 #include "menus/popups/NoInternetConnectionView.h"
@@ -180,7 +182,12 @@ void CreateMenuRegistry() {
         popup->SetActive(false);
         registry->*field = Engine::Ref<Engine::GameObject>(popup);
     }
-    Prefabs::CreateEquipmentScreen(t, {registry->standardEquipmentItemInfoPopup, registry->rareEquipmentItemInfoPopup, registry->epicEquipmentItemInfoPopup});
+    EquipmentView* equipment = Prefabs::CreateEquipmentScreen(
+        t, {registry->standardEquipmentItemInfoPopup, registry->rareEquipmentItemInfoPopup, registry->epicEquipmentItemInfoPopup});
+    registry->equipmentView = Engine::Ref<Engine::GameObject>(equipment->gameObject());
+    // The screen is shown over page 3 of the home screen's row: a swipe that starts on it moves
+    // the row.
+    equipment->gameObject()->AddComponent<Engine::DragRelay>()->target = registry->scrollSnap;
 }
 
 }  // namespace

@@ -117,6 +117,9 @@ TEST_F(NewPlayer, AcceptsTheTermsPlaysAsGuestAndFindsHisWayAroundHome) {
     ExpectSettledOn(2);
     Drag(-150, 20);
     ExpectSettledOn(3);
+    // Page 3 is the equipment screen, shown over the row: a flick on it moves the row on too.
+    Drag(-150, 20);
+    ExpectSettledOn(4);
     Tap("BottomBar", "Tabs/HomeTab");
     Settle();
     Drag(150, 20);
