@@ -99,9 +99,7 @@ PlacementSliderView* Slider(Engine::Transform* parent) {
     }
     slider->onValueChanged.Add(view, &PlacementSliderView::OnSliderPowerValueChange);
     slider->onValueChangedComplete.Add(view, &PlacementSliderView::OnSliderPowerValueChangeComplete);
-    slider->actionsToCallOnDown.Add(view, &PlacementSliderView::OnSliderDown);
-    slider->actionsToCallOnUp.Add(view, &PlacementSliderView::OnSliderUp);
-    view->slider = slider;
+    view->sliderPower = slider;
     view->value = 0.5f;
     return view;
 }

@@ -12,7 +12,7 @@ namespace Kovra::Verivi {
 
 void PlacementSliderView::ShowView(bool reset, std::function<void(float)> positionChange) {
     StrikerPowerView::ShowView(reset, std::move(positionChange));
-    if (slider) slider->isInteractable = true;
+    if (sliderPower) sliderPower->isInteractable = true;
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     if (!reset) return;
     ResetPositionSlider();
@@ -26,19 +26,19 @@ void PlacementSliderView::ShowView(bool reset, std::function<void(float)> positi
 
 void PlacementSliderView::HideView() {
     StrikerPowerView::HideView();
-    if (slider) slider->isInteractable = false;
+    if (sliderPower) sliderPower->isInteractable = false;
     gameObject()->SetActive(false);
 }
 
 void PlacementSliderView::SetSliderPosAt(float sliderValue) {
     value = sliderValue;
-    if (slider) slider->SetValue(sliderValue);
+    if (sliderPower) sliderPower->SetValue(sliderValue);
 }
 
 void PlacementSliderView::ResetPositionSlider() { SetSliderPosAt(0.5f); }
 
 void PlacementSliderView::ResetSliderQuick() {
-    if (slider) slider->ResetAnimTarget();
+    if (sliderPower) sliderPower->ResetAnimTarget();
 }
 
 void PlacementSliderView::PlayHandleAnim() {
@@ -59,9 +59,5 @@ void PlacementSliderView::OnSliderPowerValueChangeComplete(float v) {
     if (onPositionChange) onPositionChange(v);
     onSliderChangeOver.Raise();
 }
-
-void PlacementSliderView::OnSliderDown() { sliderPower.actionsToCallOnDown.Raise(); }
-
-void PlacementSliderView::OnSliderUp() { sliderPower.actionsToCallOnUp.Raise(); }
 
 }  // namespace Kovra::Verivi

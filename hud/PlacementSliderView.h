@@ -24,7 +24,6 @@ public:
     static constexpr const char* HINT_STATE = "Slider_Idle";
     static constexpr const char* STILL_STATE = "No_Motion";
 
-    Engine::Ref<SliderCustom> slider;
     Engine::Ref<Engine::UI::Image> imageStrikerHandle;
     Engine::Ref<Engine::Animator> handleAnimator;
 
@@ -37,11 +36,9 @@ public:
     void StopHandleAnim() override;
     void ResetPositionSlider();
 
-    // Bound to the slider's reports and action lists.
+    // Bound to the slider's reports.
     void OnSliderPowerValueChange(float v);
     void OnSliderPowerValueChangeComplete(float v);
-    void OnSliderDown();
-    void OnSliderUp();
 };
 
 }  // namespace Kovra::Verivi

@@ -275,7 +275,7 @@ TEST(DeveloperMatch, TheHandleDragsTheStrikerAndTheTrackTakesTapsOnlyWithTapToPl
     int changeOvers = 0;
     slider->onSliderChangeOver.Add([&] { ++changeOvers; });
     const float startX = striker->transform()->position().x;
-    Engine::Transform* handle = slider->slider->rtHandle.get();
+    Engine::Transform* handle = slider->sliderPower->rtHandle.get();
 
     input.Press(OnePhoneMatch::CanvasPoint(0, kSliderY));
     app->Step();
