@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "hud/AimAssistPrefab.h"
+#include "hud/AimAssistView.h"
 #include "hud/ColourPopupView.h"
 #include "hud/CricketRoleView.h"
 #include "hud/CricketScoreView.h"
@@ -230,6 +232,7 @@ MatchScreen CreateMatchScreen() {
     }
     made.slider = Slider(screenRoot);
     made.screen->strikerPowerView = Engine::Ref<StrikerPowerView>(made.slider);
+    made.screen->aimAssistView = Prefabs::CreateAimAssistButton(screenRoot, {370, -880});
 
     RectTransform* hintNode = Node("MessageAtTurnStart", screenRoot, {1000, 90}, {0, -560});
     auto* turnStart = hintNode->gameObject()->AddComponent<ShortMessageView>();
