@@ -180,7 +180,12 @@ TEST(AimAssistSpend, TheItemIdIsTheVariantsNameWithTheAssistsSuffix) {
         if (e.name == "Resource_Used") spends.push_back(e);
     });
     match.Launch(1, VeriviGame::CRICKET, false);
-    ASSERT_TRUE(app.StepUntil([] { return BaseVeriviGame::Running() != nullptr; }, 60 * 10));
+    ASSERT_TRUE(app.StepUntil(
+        [] {
+            const BaseVeriviGame* game = BaseVeriviGame::Running();
+            return game != nullptr && game->veriviGame == VeriviGame::CRICKET && GameplayUIManager::Instance && Button() != nullptr;
+        },
+        60 * 10));
     Button()->FireResourceEvent(40);
     AnalyticsManager::onReport.Clear();
     ASSERT_EQ(spends.size(), 1u);
