@@ -25,6 +25,7 @@
 #include "hud/SliderPointerRelay.h"
 #include "hud/PocketMultiplierView.h"
 #include "hud/PointValuesView.h"
+#include "hud/PopupBoxPrefab.h"
 #include "hud/PopupBoxView.h"
 #include "hud/HudParts.h"
 #include "hud/TeamPanelPrefab.h"
@@ -249,7 +250,7 @@ MatchScreen CreateMatchScreen() {
     banner->bodyText->gameObject()->SetActive(false);
     made.screen->panelInGameMessageView = Engine::Ref<PanelInGameMessageView>(banner);
 
-    made.screen->objPopupBox = LabelView<PopupBoxView>("PopupBox", screenRoot, {1000, 120}, {0, 140}, 56, {1, 1, 1, 1});
+    made.screen->objPopupBox = Prefabs::CreatePopupBox(screenRoot, {0, 140});
     made.screen->cricketScore = LabelView<CricketScoreView>("CricketScore", screenRoot, {1000, 80}, {0, 700}, 48, {1, 0.95f, 0.6f, 1});
     made.screen->cricketMessage = LabelView<CricketRoleView>("CricketMessage", screenRoot, {1000, 200}, {0, 360}, 64, {0.6f, 0.9f, 1, 1});
     made.ui->cricketTargetAnimation = LabelView<TargetBannerView>("CricketTarget", screenRoot, {1000, 220}, {0, 360}, 64, {1, 0.8f, 0.3f, 1});
