@@ -74,7 +74,7 @@ Kovra::Verivi::AimAssistView* CreateAimAssistButton(Engine::Transform* parent, E
     Flat(face, {0.2f, 0.13f, 0.07f, 0.92f}, true, art != nullptr ? Engine::Sprite::Create(art->RoundedRect(300, 120, 60, Color::white())) : nullptr);
     view->aimAssistButton = face->gameObject()->AddComponent<Engine::Button>();
     Flat(Node("Mark", face, {84, 84}, {-92, 0}), {1.0f, 0.82f, 0.3f, 1.0f}, false, AimMark(art));
-    view->aimAssistCost = Label("Cost", face, {150, 80}, {20, 0}, 44, {1, 0.95f, 0.8f, 1});
+    view->aimAssistCost = Label("Cost", face, {200, 80}, {30, 0}, 40, {1, 0.95f, 0.8f, 1});
     view->gemsImage = Flat(Node("Gem", face, {kGem, kGem}, {112, 0}), Color::white(), false, GemPicture(art));
     RectTransform* border = Node("BorderHighlight", root, {312, 132});
     Flat(border, {1.0f, 0.82f, 0.3f, 0.0f});
