@@ -4,6 +4,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "hud/InGameBannerView.h"
 #include "hud/PopupBoxView.h"
 #include "menus/anim/PopUpAnimation.h"
 #include "tests/support/OnePhoneMatch.h"
@@ -103,5 +104,37 @@ TEST_F(CentrePopup, ShowsThePucksOfItsRowBetweenTheTwoTextsAndTheSparklesOnTheir
     app->StepSeconds(0.25 + 2.0 * kFrame);
     EXPECT_FALSE(box->IsOnScreen());
 }
+
+}  // namespace
+
+namespace {
+
+// The in-match banner: 2 s of real time from each call, whatever the time scale, and a second call
+// inside them replaces the texts while the first call's time still ends the showing.
+class Banner : public ::testing::TestWithParam<float> {};
+
+TEST_P(Banner, ShowsTwoSecondsOfRealTimeAndTheFirstCallsTimeEndsIt) {
+    Testing::TestApp app;
+    Testing::OnePhoneMatch match(app);
+    match.Launch();
+    ASSERT_TRUE(match.WaitForAim());
+    auto* banner = dynamic_cast<Kovra::Verivi::InGameBannerView*>(
+        Kovra::Verivi::GameplayUIManager::Instance->gameplayView->panelInGameMessageView.get());
+    ASSERT_NE(banner, nullptr);
+    Engine::Time::setTimeScale(GetParam());
+    const auto shown = [banner] { return banner->bodyText->gameObject()->activeSelf(); };
+    app.StepWith([banner] { banner->Show("Foul!", "The striker went in"); });
+    app.StepSeconds(1.0);
+    app.StepWith([banner] { banner->Show("", "Due: one puck back"); });
+    EXPECT_EQ(banner->bodyText->text, "Due: one puck back");
+    EXPECT_FALSE(banner->titleText->gameObject()->activeSelf());
+    app.StepSeconds(1.0 - 3.0 * kFrame);
+    EXPECT_TRUE(shown());
+    app.StepSeconds(4.0 * kFrame);
+    EXPECT_FALSE(shown()) << "the first call's 2 s end the showing";
+    Engine::Time::setTimeScale(1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, Banner, ::testing::Values(1.0f, 0.5f));
 
 }  // namespace
