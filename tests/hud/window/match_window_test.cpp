@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "board/player/AimAssistManager.h"
@@ -19,6 +18,7 @@
 #include "hud/TeamPanelView.h"
 #include "hud/TurnIndicator.h"
 #include "tests/ai/support/ComputerMatch.h"
+#include "tests/hud/window/support/MatchScreenShot.h"
 #include "tests/support/OnePhoneMatch.h"
 #include "tests/support/TallDisplay.h"
 #include "tests/support/WindowRun.h"
@@ -32,20 +32,9 @@ using Testing::OnePhoneMatch;
 
 constexpr const char* kTitle = "verivi match at full size";
 constexpr float kSliderY = -720.0f;  // the slider's row, from the canvas centre
-constexpr float kPanelX[2] = {-275.0f, 275.0f};
-constexpr float kPanelY = 830.0f;
-constexpr float kAvatarX = -165.0f;
-constexpr float kRingRadius = 74.0f;
-
-std::string Describe(Color32 c) {
-    std::ostringstream s;
-    s << "rgb(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
-    return s.str();
-}
-int Brightness(Color32 c) { return (c.r + c.g + c.b) / 3; }
+using namespace HudWindow;
 
 MatchScreenView* Screen() { return static_cast<MatchScreenView*>(GameplayUIManager::Instance->gameplayView.get()); }
-TeamPanelView* Panel(int i) { return static_cast<TeamPanelView*>(Screen()->playerTeamViews[static_cast<std::size_t>(i)].get()); }
 PlacementSliderView* Slider() { return static_cast<PlacementSliderView*>(Screen()->strikerPowerView.get()); }
 
 // A point given from the canvas centre, as xdotool's window coordinates (origin top-left): the
