@@ -2,6 +2,8 @@
 
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
+#include "core/EventManager.h"
+#include "core/assets/AssetManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,6 +24,17 @@ void PlacementSliderView::ShowView(bool reset, std::function<void(float)> positi
     const Striker* striker = player != nullptr ? player->striker : nullptr;
     if (imageStrikerHandle && striker != nullptr && striker->mySpriteRenderer && striker->mySpriteRenderer->sprite())
         imageStrikerHandle->sprite = striker->mySpriteRenderer->sprite();
+    if (player != nullptr) SetSpriteData();
+}
+
+void PlacementSliderView::OnEnable() { EventManager::onGameplaySpriteUpdate.Add(this, &PlacementSliderView::SetSpriteData); }
+
+void PlacementSliderView::OnDisable() { EventManager::onGameplaySpriteUpdate.Remove(this, &PlacementSliderView::SetSpriteData); }
+
+void PlacementSliderView::SetSpriteData() {
+    const AssetManager* assets = AssetManager::Instance.get();
+    const Engine::SpritePtr picture = assets != nullptr ? assets->GetSpriteFromList(assets->powerSliderBgSprites) : nullptr;
+    if (picture && sliderPower && sliderPower->sliderBg) sliderPower->sliderBg->sprite = picture;
 }
 
 void PlacementSliderView::HideView() {

@@ -35,10 +35,16 @@ public:
     void PlayHandleAnim() override;
     void StopHandleAnim() override;
     void ResetPositionSlider();
+    // The track's picture for the room; the drawn groove stays where none is authored.
+    void SetSpriteData();
 
     // Bound to the slider's reports.
     void OnSliderPowerValueChange(float v);
     void OnSliderPowerValueChangeComplete(float v);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Kovra::Verivi

@@ -6,6 +6,10 @@
 #include "board/player/Striker.h"
 #include "core/DDOL.h"
 #include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/assets/AssetManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/PlacementSliderView.h"
@@ -131,6 +135,34 @@ TEST_F(SliderScene, TheTurnsEndLetsGoOfAPressStillHeld) {
     Slide(0.0f, -200.0f);
     EXPECT_EQ(overs - oversBefore, 1);
     EXPECT_NEAR(HandleX(), -200.0f, 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The track wears the room's authored picture, refreshed by each sprite update while the slider is
+// shown; without one the drawn groove stays.
+TEST_F(SliderScene, TheTrackTakesTheAuthoredPictureOnEachSpriteUpdateWhileShown) {
+    Engine::UI::Image* groove = Slider()->sliderPower->sliderBg.get();
+    ASSERT_NE(groove, nullptr);
+    const Engine::SpritePtr drawn = groove->sprite;
+    auto* assets = Engine::GameObject::Create("AssetManager")->AddComponent<AssetManager>();
+    app->StepWith([] { EventManager::RaiseOnGameplaySpriteUpdate(); });
+    EXPECT_EQ(groove->sprite, drawn);
+
+    const Engine::SpritePtr first = Engine::Sprite::Create(nullptr);
+    const Engine::SpritePtr second = Engine::Sprite::Create(nullptr);
+    assets->powerSliderBgSprites = {first};
+    app->StepWith([] { EventManager::RaiseOnGameplaySpriteUpdate(); });
+    EXPECT_EQ(groove->sprite, first);
+    // Hidden, the slider leaves its picture alone until it is shown for a turn again.
+    app->StepWith([] { Slider()->HideView(); });
+    assets->powerSliderBgSprites = {second};
+    app->StepWith([] { EventManager::RaiseOnGameplaySpriteUpdate(); });
+    EXPECT_EQ(groove->sprite, first);
+    app->StepWith([] { Slider()->ShowView(true, nullptr); });
+    EXPECT_EQ(groove->sprite, second);
 }
 
 }  // namespace
