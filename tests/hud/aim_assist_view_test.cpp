@@ -165,10 +165,46 @@ TEST_P(OnlineLooking, TheButtonShowsTheCostOnThePersonsTurnAndAUseBuysFiveSecond
     EXPECT_FALSE(assist->isAimAssistOn);
 }
 
+// The hint over the button: shown on the person's usable turn while the manager asks for it, with
+// the dark backdrop unless the hint is the soft one, and gone once the assist is started.
+// The hint is for players who still hold free uses.
+class OnlineLookingHint : public OnlineLooking {};
+
+TEST_P(OnlineLookingHint, ShowsOnAUsableTurnWithItsBackdropUnlessSoftAndGoesWithTheUse) {
+    AimAssistView* view = Button();
+    AimAssistManager* assist = AimAssistManager::Instance.get();
+    assist->isShowTutorial = true;
+    assist->showAfterNoOfGames = 0;
+    // The hint comes while the person covers the queen.
+    match->person()->isCoveringQueen = true;
+    for (const bool soft : {false, true}) {
+        SCOPED_TRACE(soft);
+        assist->isSoftTutorial = soft;
+        view->SetAimAssistView(true);
+        EXPECT_TRUE(view->tutorialHintObject->activeSelf());
+        EXPECT_EQ(view->blackBG->activeSelf(), !soft);
+        // Dimmed (the opponent's turn), no hint.
+        view->SetAimAssistView(false);
+        EXPECT_FALSE(view->tutorialHintObject->activeSelf());
+        EXPECT_FALSE(view->blackBG->activeSelf());
+    }
+    view->SetAimAssistView(true);
+    ASSERT_TRUE(view->tutorialHintObject->activeSelf());
+    Tap(kButton);
+    EXPECT_FALSE(view->tutorialHintObject->activeSelf());
+    EXPECT_FALSE(view->blackBG->activeSelf());
+    // Without the manager's ask nothing shows.
+    assist->isShowTutorial = false;
+    view->SetAimAssistView(true);
+    EXPECT_FALSE(view->tutorialHintObject->activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(Purses, OnlineLooking,
                          ::testing::Values(Purse{"FreeUsesLeft", 2, 0, "Free: 2", false, true, 0, 1},
                                            Purse{"PaidWithGems", 0, 100, "20", true, true, 80, 0},
                                            Purse{"TooFewGems", 0, 5, "20", true, false, 5, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Purses, OnlineLookingHint, ::testing::Values(Purse{"FreeUsesLeft", 2, 0, "Free: 2", false, true, 0, 1}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // Variant names make the spend's item id.
