@@ -58,7 +58,7 @@ public:
         waiting->SetTimer(0.2f);
         screen->UpdateScore();
         auto* slider = static_cast<PlacementSliderView*>(screen->strikerPowerView.get());
-        slider->slider->DownAnim();
+        slider->sliderPower->DownAnim();
         GamePlayPopupHandler* queue = GamePlayPopupHandler::Instance.get();
         if (queue->actions.empty()) {
             queue->Show(
@@ -72,7 +72,7 @@ public:
     void Release(int frame, bool shown) {
         if (!shown || frame % kCycle != kCycle / 2) return;
         auto* slider = static_cast<PlacementSliderView*>(GameplayUIManager::Instance->gameplayView->strikerPowerView.get());
-        slider->slider->UpAnim();
+        slider->sliderPower->UpAnim();
     }
 
     static constexpr int kCycle = 120;

@@ -1,12 +1,12 @@
 #include "hud/InGameBannerView.h"
 
-#include "engine/time/Time.h"
+#include "engine/routine/Waits.h"
 #include "engine/ui/Text.h"
 
 namespace Kovra::Verivi {
 
 void InGameBannerView::Show(const std::string& title, const std::string& text) {
-    left_ = SHOW_TIME;
+    waitTime = SHOW_TIME;
     if (titleText) {
         titleText->text = title;
         titleText->gameObject()->SetActive(!title.empty());
@@ -15,12 +15,11 @@ void InGameBannerView::Show(const std::string& title, const std::string& text) {
         bodyText->text = text;
         bodyText->gameObject()->SetActive(true);
     }
+    StartCoroutine(HideAfter(waitTime));
 }
 
-void InGameBannerView::Update() {
-    if (left_ <= 0.0f) return;
-    left_ -= Engine::Time::unscaledDeltaTime();
-    if (left_ > 0.0f) return;
+Engine::Routine InGameBannerView::HideAfter(float seconds) {
+    co_await Engine::WaitForSecondsRealtime{seconds};
     if (titleText) titleText->gameObject()->SetActive(false);
     if (bodyText) bodyText->gameObject()->SetActive(false);
 }

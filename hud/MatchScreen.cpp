@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "hud/AimAssistPrefab.h"
+#include "hud/AimAssistView.h"
 #include "hud/ColourPopupView.h"
 #include "hud/CricketRoleView.h"
 #include "hud/CricketScoreView.h"
@@ -23,6 +25,7 @@
 #include "hud/SliderPointerRelay.h"
 #include "hud/PocketMultiplierView.h"
 #include "hud/PointValuesView.h"
+#include "hud/PopupBoxPrefab.h"
 #include "hud/PopupBoxView.h"
 #include "hud/HudParts.h"
 #include "hud/TeamPanelPrefab.h"
@@ -99,9 +102,7 @@ PlacementSliderView* Slider(Engine::Transform* parent) {
     }
     slider->onValueChanged.Add(view, &PlacementSliderView::OnSliderPowerValueChange);
     slider->onValueChangedComplete.Add(view, &PlacementSliderView::OnSliderPowerValueChangeComplete);
-    slider->actionsToCallOnDown.Add(view, &PlacementSliderView::OnSliderDown);
-    slider->actionsToCallOnUp.Add(view, &PlacementSliderView::OnSliderUp);
-    view->slider = slider;
+    view->sliderPower = slider;
     view->value = 0.5f;
     return view;
 }
@@ -232,6 +233,7 @@ MatchScreen CreateMatchScreen() {
     }
     made.slider = Slider(screenRoot);
     made.screen->strikerPowerView = Engine::Ref<StrikerPowerView>(made.slider);
+    made.screen->aimAssistView = Prefabs::CreateAimAssistButton(screenRoot, {370, -880});
 
     RectTransform* hintNode = Node("MessageAtTurnStart", screenRoot, {1000, 90}, {0, -560});
     auto* turnStart = hintNode->gameObject()->AddComponent<ShortMessageView>();
@@ -248,7 +250,7 @@ MatchScreen CreateMatchScreen() {
     banner->bodyText->gameObject()->SetActive(false);
     made.screen->panelInGameMessageView = Engine::Ref<PanelInGameMessageView>(banner);
 
-    made.screen->objPopupBox = LabelView<PopupBoxView>("PopupBox", screenRoot, {1000, 120}, {0, 140}, 56, {1, 1, 1, 1});
+    made.screen->objPopupBox = Prefabs::CreatePopupBox(screenRoot, {0, 140});
     made.screen->cricketScore = LabelView<CricketScoreView>("CricketScore", screenRoot, {1000, 80}, {0, 700}, 48, {1, 0.95f, 0.6f, 1});
     made.screen->cricketMessage = LabelView<CricketRoleView>("CricketMessage", screenRoot, {1000, 200}, {0, 360}, 64, {0.6f, 0.9f, 1, 1});
     made.ui->cricketTargetAnimation = LabelView<TargetBannerView>("CricketTarget", screenRoot, {1000, 220}, {0, 360}, 64, {1, 0.8f, 0.3f, 1});

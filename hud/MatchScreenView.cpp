@@ -1,11 +1,22 @@
 #include "hud/MatchScreenView.h"
 
+#include "core/IGameManager.h"
+#include "hud/AimAssistView.h"
 
 namespace Kovra::Verivi {
 
 void MatchScreenView::ShowView() {
     GameplayView::ShowView();
     gameObject()->SetActive(true);
+    Init();
+}
+
+void MatchScreenView::Init() {
+    if (!aimAssistView) return;
+    if (IGameManager::Instance && IGameManager::Instance->IsOnlineGame())
+        aimAssistView->ShowView();
+    else
+        aimAssistView->HideView();
 }
 
 void MatchScreenView::UpdateScore() {

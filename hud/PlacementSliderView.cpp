@@ -2,6 +2,8 @@
 
 #include "board/player/BasePlayer.h"
 #include "board/player/Striker.h"
+#include "core/EventManager.h"
+#include "core/assets/AssetManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,7 +14,7 @@ namespace Kovra::Verivi {
 
 void PlacementSliderView::ShowView(bool reset, std::function<void(float)> positionChange) {
     StrikerPowerView::ShowView(reset, std::move(positionChange));
-    if (slider) slider->isInteractable = true;
+    if (sliderPower) sliderPower->isInteractable = true;
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     if (!reset) return;
     ResetPositionSlider();
@@ -22,23 +24,34 @@ void PlacementSliderView::ShowView(bool reset, std::function<void(float)> positi
     const Striker* striker = player != nullptr ? player->striker : nullptr;
     if (imageStrikerHandle && striker != nullptr && striker->mySpriteRenderer && striker->mySpriteRenderer->sprite())
         imageStrikerHandle->sprite = striker->mySpriteRenderer->sprite();
+    if (player != nullptr) SetSpriteData();
+}
+
+void PlacementSliderView::OnEnable() { EventManager::onGameplaySpriteUpdate.Add(this, &PlacementSliderView::SetSpriteData); }
+
+void PlacementSliderView::OnDisable() { EventManager::onGameplaySpriteUpdate.Remove(this, &PlacementSliderView::SetSpriteData); }
+
+void PlacementSliderView::SetSpriteData() {
+    const AssetManager* assets = AssetManager::Instance.get();
+    const Engine::SpritePtr picture = assets != nullptr ? assets->GetSpriteFromList(assets->powerSliderBgSprites) : nullptr;
+    if (picture && sliderPower && sliderPower->sliderBg) sliderPower->sliderBg->sprite = picture;
 }
 
 void PlacementSliderView::HideView() {
     StrikerPowerView::HideView();
-    if (slider) slider->isInteractable = false;
+    if (sliderPower) sliderPower->isInteractable = false;
     gameObject()->SetActive(false);
 }
 
 void PlacementSliderView::SetSliderPosAt(float sliderValue) {
     value = sliderValue;
-    if (slider) slider->SetValue(sliderValue);
+    if (sliderPower) sliderPower->SetValue(sliderValue);
 }
 
 void PlacementSliderView::ResetPositionSlider() { SetSliderPosAt(0.5f); }
 
 void PlacementSliderView::ResetSliderQuick() {
-    if (slider) slider->ResetAnimTarget();
+    if (sliderPower) sliderPower->ResetAnimTarget();
 }
 
 void PlacementSliderView::PlayHandleAnim() {
@@ -59,9 +72,5 @@ void PlacementSliderView::OnSliderPowerValueChangeComplete(float v) {
     if (onPositionChange) onPositionChange(v);
     onSliderChangeOver.Raise();
 }
-
-void PlacementSliderView::OnSliderDown() { sliderPower.actionsToCallOnDown.Raise(); }
-
-void PlacementSliderView::OnSliderUp() { sliderPower.actionsToCallOnUp.Raise(); }
 
 }  // namespace Kovra::Verivi

@@ -24,7 +24,6 @@ public:
     static constexpr const char* HINT_STATE = "Slider_Idle";
     static constexpr const char* STILL_STATE = "No_Motion";
 
-    Engine::Ref<SliderCustom> slider;
     Engine::Ref<Engine::UI::Image> imageStrikerHandle;
     Engine::Ref<Engine::Animator> handleAnimator;
 
@@ -36,12 +35,16 @@ public:
     void PlayHandleAnim() override;
     void StopHandleAnim() override;
     void ResetPositionSlider();
+    // The track's picture for the room; the drawn groove stays where none is authored.
+    void SetSpriteData();
 
-    // Bound to the slider's reports and action lists.
+    // Bound to the slider's reports.
     void OnSliderPowerValueChange(float v);
     void OnSliderPowerValueChangeComplete(float v);
-    void OnSliderDown();
-    void OnSliderUp();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Kovra::Verivi

@@ -1,6 +1,7 @@
 #include "online/PunNetwork.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "board/player/BasePlayer.h"
@@ -26,6 +27,7 @@
 #include "online/PublishedProfile.h"
 #include "platform/rooms/IRoomClient.h"
 #include "platform/rooms/wire/WireKind.h"
+#include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 
 namespace Kovra::Verivi {
@@ -134,6 +136,16 @@ void PunNetwork::OnEnable() {
                             [self](const std::vector<Platform::Rooms::RoomValue>& args, const Platform::Rooms::RpcInfo&) {
                                 if (!self || args.size() != 1) return;
                                 if (const auto* data = std::get_if<std::string>(&args[0])) self->SetPoints_RPC(*data);
+                            });
+        client->RegisterRpc(SCENE_VIEW_ID, "AddTime_RPC",
+                            [self](const std::vector<Platform::Rooms::RoomValue>& args, const Platform::Rooms::RpcInfo& info) {
+                                if (!self) return;
+                                const auto* seconds = args.size() == 1 ? std::get_if<float>(&args[0]) : nullptr;
+                                if (seconds == nullptr) {
+                                    Logger::Log("AddTime_RPC dropped: not one number");
+                                    return;
+                                }
+                                self->AddTime_RPC(*seconds, info.senderActor);
                             });
     }
     EventManager::onDisconnectFromServer.Add(this, &PunNetwork::EventManager_onDisconnectFromServer);
@@ -661,6 +673,28 @@ void PunNetwork::SetVeriviRotation(int rotation) {
     // Only the load of a match sets the rack; the service lets only the master send it.
     if (!isJoining || rotation < 0) return;
     if (Verivi* board = Verivi::Instance.get()) board->SetCoinRotation(rotation);
+}
+
+void PunNetwork::AddTime(float seconds) {
+    if (IRoomClient* client = Client()) client->Rpc(SCENE_VIEW_ID, "AddTime_RPC", Platform::Rooms::RpcTarget::All, {seconds});
+}
+
+bool PunNetwork::AddTime_RPC(float seconds, int senderActor) {
+    const auto drop = [senderActor](const std::string& why) {
+        Logger::Log("AddTime_RPC from " + std::to_string(senderActor) + " dropped: " + why);
+        return false;
+    };
+    if (!std::isfinite(seconds) || seconds <= 0.0f || seconds > MAX_TIME_GRANT) return drop("not a grant of up to 5 s");
+    BaseGameMode* mode = BaseGameMode::Running();
+    if (mode == nullptr || !mode->IsTimerRunning()) return drop("no turn is running");
+    const NetworkPlayerData* sender = NetworkManager::Instance ? NetworkManager::Instance->PlayerData(senderActor) : nullptr;
+    if (sender == nullptr || !sender->onlinePlayer || sender->onlinePlayer != mode->currentPlayer)
+        return drop("not the player whose turn runs");
+    const std::shared_ptr<Engine::RoutineCore> turn = mode->timerCo.core();
+    if (turn != nullptr && grantedTurn_.lock() == turn) return drop("this turn already took one");
+    grantedTurn_ = turn;
+    mode->AddTime(seconds);
+    return true;
 }
 
 void PunNetwork::SetPoints_RPC(const std::string& data) {

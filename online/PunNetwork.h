@@ -104,6 +104,13 @@ public:
     void SetPointsList(const std::vector<int>& pointsList);
     void SetVeriviRotation(int rotation);
     void SetPoints_RPC(const std::string& data);
+    // Gives the running turn `seconds` more on every phone of the room, this one included.
+    void AddTime(float seconds);
+    // A received time grant. The other phone decides what it sends, so a grant is taken only when
+    // it is finite, above 0 and at most MAX_TIME_GRANT, comes from the player whose turn runs, and
+    // is that turn's first; anything else is dropped with a log line. True when it was taken.
+    bool AddTime_RPC(float seconds, int senderActor);
+    static constexpr float MAX_TIME_GRANT = 5.0f;
     void OnGameplaySceneLoaded();
 
     // Room service events.
@@ -162,6 +169,8 @@ private:
     Engine::RoutineHandle handshakeTimeout_;
     Engine::RoutineHandle friendRetry_;
     int friendRoomAttempts_ = 0;
+    // The turn timer of the turn that took a time grant; a new turn runs a new timer.
+    std::weak_ptr<Engine::RoutineCore> grantedTurn_;
     // A room was joined for the pending request: a lost connection now cancels the match instead
     // of falling back to the computer.
     bool joinedRoom_ = false;

@@ -266,7 +266,11 @@ void BaseVeriviGame::OnTurnEnd() {
     }
     shotInfo.Construct();
     GameplayView* screen = MatchScreen();
-    if (screen != nullptr && screen->strikerPowerView) screen->strikerPowerView->ResetSliderQuick();
+    if (screen != nullptr && screen->strikerPowerView) {
+        screen->strikerPowerView->ResetSliderQuick();
+        // A finger still on the slider when the turn ran out must not carry its press into the next turn.
+        if (screen->strikerPowerView->sliderPower) screen->strikerPowerView->sliderPower->isPointerDown = false;
+    }
     PlaceOutsideCoin();
     if (screen != nullptr && screen->timeLeftAnimation) screen->timeLeftAnimation->Hide();
 }

@@ -201,9 +201,9 @@ void BasePlayer::RegisterStrikerActions() {
         actionHandler->strikerAimAction->pointerUpActions.Add(striker, &Striker::OnDragRelease);
         actionHandler->strikerAimAction->pointerDownActions.Add(striker, &Striker::CircleOnDrag);
     }
-    if (StrikerPowerView* view = SliderView()) {
-        view->sliderPower.actionsToCallOnDown.Add(striker, &Striker::CircleOnSliderPress);
-        view->sliderPower.actionsToCallOnUp.Add(striker, &Striker::OnSliderRelease);
+    if (StrikerPowerView* view = SliderView(); view != nullptr && view->sliderPower) {
+        view->sliderPower->actionsToCallOnDown.Add(striker, &Striker::CircleOnSliderPress);
+        view->sliderPower->actionsToCallOnUp.Add(striker, &Striker::OnSliderRelease);
     }
 }
 
@@ -213,9 +213,9 @@ void BasePlayer::DeregisterStrikerActions() {
         actionHandler->strikerAimAction->pointerUpActions.Remove(striker, &Striker::OnDragRelease);
         actionHandler->strikerAimAction->pointerDownActions.Remove(striker, &Striker::CircleOnDrag);
     }
-    if (StrikerPowerView* view = SliderView()) {
-        view->sliderPower.actionsToCallOnDown.Remove(striker, &Striker::CircleOnSliderPress);
-        view->sliderPower.actionsToCallOnUp.Remove(striker, &Striker::OnSliderRelease);
+    if (StrikerPowerView* view = SliderView(); view != nullptr && view->sliderPower) {
+        view->sliderPower->actionsToCallOnDown.Remove(striker, &Striker::CircleOnSliderPress);
+        view->sliderPower->actionsToCallOnUp.Remove(striker, &Striker::OnSliderRelease);
     }
 }
 

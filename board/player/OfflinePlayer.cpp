@@ -120,9 +120,9 @@ void OfflinePlayer::RegisterStrikerActions() {
         actionHandler->strikerAimAction->pointerUpActions.Add(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnDragOver);
         actionHandler->strikerAimAction->pointerDownActions.Add(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnDragStart);
     }
-    if (StrikerPowerView* view = SliderView()) {
-        view->sliderPower.actionsToCallOnDown.Add(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnSliderPress);
-        view->sliderPower.actionsToCallOnUp.Add(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnSliderPressOver);
+    if (StrikerPowerView* view = SliderView(); view != nullptr && view->sliderPower) {
+        view->sliderPower->actionsToCallOnDown.Add(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnSliderPress);
+        view->sliderPower->actionsToCallOnUp.Add(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnSliderPressOver);
     }
 }
 
@@ -141,9 +141,9 @@ void OfflinePlayer::DeregisterStrikerActions() {
         actionHandler->strikerAimAction->pointerUpActions.Remove(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnDragOver);
         actionHandler->strikerAimAction->pointerDownActions.Remove(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnDragStart);
     }
-    if (StrikerPowerView* view = SliderView()) {
-        view->sliderPower.actionsToCallOnDown.Remove(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnSliderPress);
-        view->sliderPower.actionsToCallOnUp.Remove(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnSliderPressOver);
+    if (StrikerPowerView* view = SliderView(); view != nullptr && view->sliderPower) {
+        view->sliderPower->actionsToCallOnDown.Remove(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnSliderPress);
+        view->sliderPower->actionsToCallOnUp.Remove(static_cast<BasePlayer*>(this), &BasePlayer::RaiseOnSliderPressOver);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "board/views/GamePlayPopupHandler.h"
 #include "board/views/PlayerTeamView.h"
 #include "board/views/PopupGameplayMassage.h"
+#include "board/views/SliderCustom.h"
 #include "engine/object/Component.h"
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
@@ -33,19 +34,14 @@ class PlayerTeamView;
 class RobotTutorialView;
 class TutorialHandler;
 
-// The slider control of the placement view: calls in order when it is pressed and released.
-struct CustomSlider {
-    Engine::Event<> actionsToCallOnDown;
-    Engine::Event<> actionsToCallOnUp;
-};
-
 // The striker placement slider, as far as the board reaches into it.
 class StrikerPowerView : public Engine::Component {
 public:
     // Raised when the player lets go of the slider, after its last value has been reported.
     Engine::Event<> onSliderChangeOver;
     float value = 0.0f;
-    CustomSlider sliderPower;
+    // The slider the person drags; the players hook their press and release actions onto it.
+    Engine::Ref<SliderCustom> sliderPower;
     bool isShown = false;
     bool interactable = false;
     // Receives each new slider value (0 to 1) while the view is shown.

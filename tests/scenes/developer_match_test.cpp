@@ -275,7 +275,7 @@ TEST(DeveloperMatch, TheHandleDragsTheStrikerAndTheTrackTakesTapsOnlyWithTapToPl
     int changeOvers = 0;
     slider->onSliderChangeOver.Add([&] { ++changeOvers; });
     const float startX = striker->transform()->position().x;
-    Engine::Transform* handle = slider->slider->rtHandle.get();
+    Engine::Transform* handle = slider->sliderPower->rtHandle.get();
 
     input.Press(OnePhoneMatch::CanvasPoint(0, kSliderY));
     app->Step();
@@ -356,17 +356,17 @@ TEST(DeveloperMatch, TheSceneBuiltScreenHasEveryViewTheRulesCall) {
     for (const auto& f : fields) EXPECT_TRUE(f.set) << f.field << " is not made by the scene";
 }
 
-// The drawn forms show the text the rules give them: the short message for its 2 s, the scoreboard
+// The drawn forms show the text the rules give them: the short message for its 3 s, the scoreboard
 // from the first ball on.
 TEST(DeveloperMatch, TheShortMessageAndTheScoreboardShowTheirText) {
     DeveloperLaunch launch("CRICKET");
     ASSERT_TRUE(launch.match->WaitForAim());
     auto* box = static_cast<PopupBoxView*>(GameplayUIManager::Instance->gameplayView->objPopupBox.get());
     launch.app->StepWith([box] { box->ShowView("Failed to cover !"); });
-    ASSERT_TRUE(box->label.text->gameObject()->activeInHierarchy());
-    EXPECT_EQ(box->label.text->text, "Failed to cover !");
-    launch.app->StepSeconds(PopupBoxView::SHOW_TIME + 0.2);
-    EXPECT_FALSE(box->label.text->gameObject()->activeSelf());
+    ASSERT_TRUE(box->textMassage->gameObject()->activeInHierarchy());
+    EXPECT_EQ(box->textMassage->text, "Failed to cover !");
+    launch.app->StepSeconds(PopupBoxView::SHOW_TIME + 0.5);
+    EXPECT_FALSE(box->IsOnScreen());
 
     auto* scoreboard = static_cast<CricketScoreView*>(GameplayUIManager::Instance->gameplayView->cricketScore.get());
     ASSERT_TRUE(scoreboard->isShown) << "the cricket rules show the scoreboard at the start";

@@ -137,11 +137,11 @@ TEST_F(MatchScene, TheSliderReportsOnlyAPressedDragAndIgnoresTouchesWhileHidden)
     int changeOvers = 0;
     int ups = 0;
     slider->onSliderChangeOver.Add([&] { ++changeOvers; });
-    slider->sliderPower.actionsToCallOnUp.Add([&] { ++ups; });
+    slider->sliderPower->actionsToCallOnUp.Add([&] { ++ups; });
     const float startX = striker->transform()->position().x;
 
     // A release with no press: its up-actions run, but no placement completes.
-    slider->slider->OnUp(nullptr);
+    slider->sliderPower->OnUp(nullptr);
     EXPECT_EQ(ups, 1);
     EXPECT_EQ(changeOvers, 0);
 
@@ -153,7 +153,7 @@ TEST_F(MatchScene, TheSliderReportsOnlyAPressedDragAndIgnoresTouchesWhileHidden)
     EXPECT_EQ(ups, 2);
     EXPECT_NEAR(slider->value, 0.25f, 0.01f);
     EXPECT_LT(striker->transform()->position().x, startX - 1.0f);
-    EXPECT_NEAR(slider->slider->rtHandle->anchoredPosition().x, -205.0f, 2.0f);
+    EXPECT_NEAR(slider->sliderPower->rtHandle->anchoredPosition().x, -205.0f, 2.0f);
 
     // Shown again recentred, a press where the handle last stood is a new value again.
     std::vector<float> reported;

@@ -13,16 +13,17 @@
 namespace Testing {
 
 // A test app in a real window, for the window tests: 540 × 960 pixels showing the 1080 × 1920
-// canvas, with screenshots of what it shows. Window tests run under an X server (xvfb-run).
+// canvas unless another size is asked, with screenshots of what it shows. Window tests run under
+// an X server (xvfb-run).
 class WindowRun {
 public:
     // Opens the window and the app; why that failed, or empty. The app keeps its settings and files
     // in `dataDir`, or in the game's default folder when none is named.
-    std::string Open(const char* title, const std::string& dataDir = {}) {
+    std::string Open(const char* title, const std::string& dataDir = {}, int width = 540, int height = 960) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
         const char* driver = SDL_GetCurrentVideoDriver();
         if (driver == nullptr || std::string(driver) != "x11") return "run the window tests under an X server (xvfb-run)";
-        auto window = Engine::SdlRenderer::CreateWindow(title, 540, 960, 1080, 1920);
+        auto window = Engine::SdlRenderer::CreateWindow(title, width, height, 1080, 1920);
         if (window == nullptr) return SDL_GetError();
         window->setKeepFrames(true);
         Engine::AppOptions options = TestApp::Headless();

@@ -88,6 +88,7 @@ struct TurnScene {
         GameplayUIManager::Instance = ui;
         ui->gameplayView = Engine::GameObject::Create("GameplayView")->AddComponent<GameplayView>();
         slider = Engine::GameObject::Create("Slider")->AddComponent<StrikerPowerView>();
+        slider->sliderPower = slider->gameObject()->AddComponent<SliderCustom>();
         ui->gameplayView->strikerPowerView = slider;
         board = Prefabs::CreateBoard();
         camera = Engine::Camera::main();

@@ -26,8 +26,8 @@ TEST(Routing, OnlyAnOnlineLookingGameRaisesTheFourInputEvents) {
         s.player->onDragStart.Add([&] { ++n.dragStart; });
         s.player->onDragOver.Add([&] { ++n.dragOver; });
         ASSERT_TRUE(s.StartTurn());
-        s.slider->sliderPower.actionsToCallOnDown.Raise();
-        s.slider->sliderPower.actionsToCallOnUp.Raise();
+        s.slider->sliderPower->actionsToCallOnDown.Raise();
+        s.slider->sliderPower->actionsToCallOnUp.Raise();
         s.aim->pointerDownActions.Raise();
         s.aim->pointerUpActions.Raise();
         const int expected = online ? 1 : 0;
@@ -37,13 +37,13 @@ TEST(Routing, OnlyAnOnlineLookingGameRaisesTheFourInputEvents) {
         EXPECT_EQ(n.dragOver, expected);
         // Both ways the striker itself is hooked to the input exactly once.
         EXPECT_EQ(s.aim->pointerDownActions.Count(), 1u);
-        EXPECT_EQ(s.slider->sliderPower.actionsToCallOnDown.Count(), 1u);
+        EXPECT_EQ(s.slider->sliderPower->actionsToCallOnDown.Count(), 1u);
         // Hiding releases every hook of the chosen way.
         s.striker->Hide();
         EXPECT_EQ(s.aim->pointerDownActions.Count(), 0u);
         EXPECT_EQ(s.aim->pointerUpActions.Count(), 0u);
-        EXPECT_EQ(s.slider->sliderPower.actionsToCallOnDown.Count(), 0u);
-        EXPECT_EQ(s.slider->sliderPower.actionsToCallOnUp.Count(), 0u);
+        EXPECT_EQ(s.slider->sliderPower->actionsToCallOnDown.Count(), 0u);
+        EXPECT_EQ(s.slider->sliderPower->actionsToCallOnUp.Count(), 0u);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "hud/TeamPanelView.h"
 #include "rules/BaseGameMode.h"
+#include "tests/hud/window/support/MatchScreenShot.h"
 #include "tests/support/OnePhoneMatch.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/WindowRun.h"
@@ -21,21 +22,7 @@ using namespace Kovra::Verivi;
 using Engine::Color32;
 using Testing::OnePhoneMatch;
 
-constexpr float kPanelX[2] = {-275.0f, 275.0f};  // the panels' centres on the canvas
-constexpr float kPanelY = 830.0f;
-constexpr float kAvatarX = -165.0f;  // the picture's centre from its panel's
-constexpr float kRingRadius = 74.0f;
-
-std::string Describe(Color32 c) {
-    std::ostringstream s;
-    s << "rgb(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
-    return s.str();
-}
-int Brightness(Color32 c) { return (c.r + c.g + c.b) / 3; }
-
-TeamPanelView* Panel(int i) {
-    return static_cast<TeamPanelView*>(GameplayUIManager::Instance->gameplayView->playerTeamViews[static_cast<std::size_t>(i)].get());
-}
+using namespace HudWindow;
 
 // A black-and-white match on one phone, as the offline menu starts it, seen at its first turn.
 TEST(PanelsInWindow, BothSidesShowNamePictureBadgeAndCountWithTheShootersRingRunning) {
