@@ -238,6 +238,7 @@ MatchScreen CreateMatchScreen() {
     made.screen->timeLeftAnimation = Engine::Ref<::TimeLeftAnimation>(made.warning);
     made.waiting = Waiting(screenRoot);
     made.screen->goWaitingForPlayer = Engine::Ref<WaitingForPlayerView>(made.waiting);
+    made.pause = CreatePause(uiRoot, screenRoot);
     screenRoot->gameObject()->SetActive(false);
 
     made.gameOver = CreateGameOver(uiRoot);

@@ -9,7 +9,6 @@
 #include "core/DataManager.h"
 #include "core/IGameManager.h"
 #include "core/RewardData.h"
-#include "core/SoundManager.h"
 #include "core/assets/AssetManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/routine/Waits.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "hud/HudSound.h"
 #include "inventory/CosmeticsManager.h"
 #include "menus/anim/CoinCollectAnimation.h"
 #include "progression/records/TaskEventHandler.h"
@@ -151,7 +151,7 @@ void BaseGameOverType::OnExtraReward() {
     // The button waits for the advert's answer, so a second tap cannot ask for a second grant.
     if (!extraRewardButton || !extraRewardButton->interactable) return;
     extraRewardButton->interactable = false;
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundType::S_UI_BUTTON_DEFAULT);
+    PlayHudSound();
     AdMostManager* ads = AdMostManager::Instance.get();
     if (ads == nullptr) {
         OnAdvertAnswered(false);

@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "hud/HudParts.h"
+#include "hud/HudShapes.h"
 #include "hud/gameover/GameOverClips.h"
 #include "hud/gameover/GameOverScreenView.h"
 #include "menus/anim/AnimationLibrary.h"
@@ -26,39 +27,15 @@ namespace Prefabs {
 namespace {
 
 using namespace Kovra::Verivi;
-using Engine::Color;
-using Engine::RectTransform;
-using Engine::Vector2;
-using HudParts::Flat;
-using HudParts::Label;
-using HudParts::Node;
-using HudParts::Stretched;
+using namespace HudParts;
+using namespace HudShapes;
+using Engine::Color, Engine::RectTransform, Engine::Vector2;
 
 constexpr Color kGold{1.0f, 0.8f, 0.25f, 1.0f};
 constexpr Color kCream{1.0f, 0.95f, 0.82f, 1.0f};
 constexpr Color kCard{0.2f, 0.13f, 0.08f, 0.96f};
 constexpr float kSideX = 270.0f;
 constexpr float kSideY = 470.0f;
-
-Engine::SpritePtr Painted(const std::string& key, int w, int h, const std::function<void(Engine::Image&)>& paint) {
-    Engine::ArtKit* art = HudParts::Art();
-    return art != nullptr ? Engine::Sprite::Create(art->Get(key, w, h, paint)) : nullptr;
-}
-
-Engine::SpritePtr Disc(int diameter) {
-    Engine::ArtKit* art = HudParts::Art();
-    return art != nullptr ? Engine::Sprite::Create(art->Circle(diameter, Color::white())) : nullptr;
-}
-
-Engine::SpritePtr Rounded(int w, int h, float radius) {
-    Engine::ArtKit* art = HudParts::Art();
-    return art != nullptr ? Engine::Sprite::Create(art->RoundedRect(w, h, radius, Color::white())) : nullptr;
-}
-
-Engine::SpritePtr Ring(int diameter, float thickness) {
-    Engine::ArtKit* art = HudParts::Art();
-    return art != nullptr ? Engine::Sprite::Create(art->RingTexture(diameter, thickness, Color::white())) : nullptr;
-}
 
 Engine::SpritePtr Glow() {
     return Painted("gameover:glow", 256, 256, [](Engine::Image& img) {

@@ -6,7 +6,7 @@
 #include "core/DataManager.h"
 #include "core/IGameManager.h"
 #include "core/Logger.h"
-#include "core/SoundManager.h"
+#include "hud/HudSound.h"
 #include "core/assets/CommonUIManager.h"
 #include "core/assets/TaskProgressNudge.h"
 #include "engine/anim/Animation.h"
@@ -20,12 +20,6 @@
 #include "services/AnalyticsManager.h"
 
 namespace Kovra::Verivi {
-
-namespace {
-void PlayButtonSound() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundType::S_UI_BUTTON_DEFAULT);
-}
-}  // namespace
 
 void GameOverScreenView::ShowWinnerBanner(PlayerTeam* winner, bool isMeWin) {
     if (gameCompleteView) gameCompleteView->ShowView(isMeWin, winner != nullptr ? winner->FirstPlayerName() : std::string());
@@ -78,7 +72,7 @@ void GameOverScreenView::Update() {
 }
 
 void GameOverScreenView::OnHome() {
-    PlayButtonSound();
+    PlayHudSound();
     Logger::Log("RoomName Reset");
     if (DataManager* data = DataManager::Instance.get()) data->ClearMultiplayerGameSavedData();
     const auto variant = IGameManager::Instance ? IGameManager::Instance->CurrentVeriviGame() : std::nullopt;
@@ -87,7 +81,7 @@ void GameOverScreenView::OnHome() {
 }
 
 void GameOverScreenView::OnPlayAgain() {
-    PlayButtonSound();
+    PlayHudSound();
     if (BaseGameOverType* layout = gameOverType.get()) {
         if (layout->buttonPlayAgain) layout->buttonPlayAgain->interactable = false;
         if (layout->extraRewardButton) layout->extraRewardButton->interactable = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/IGameManager.h"
-#include "core/SoundManager.h"
 #include "core/Utility.h"
 #include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
@@ -12,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/HudSound.h"
 #include "inventory/chests/ChestDataManager.h"
 #include "progression/VeriviPassDataSO.h"
 #include "progression/VeriviPassManager.h"
@@ -54,7 +54,7 @@ void GameoverOneVsOneAnimation::StartAnimating() {
             if (kitNameText)
                 kitNameText->text = Utility::FirstCapitalRestSmall(ChestSystem::ChestDataManager::ChestTypeName(chests->GetCurrentChestType()));
         }
-        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlaySound(SoundType::S_UI_COIN_COUNT);
+        PlayHudSound(SoundType::S_UI_COIN_COUNT);
         const int roomId = room ? room->roomId : 0;
         if (isPlayerWinner) {
             SetActive(playerWinText, true);
