@@ -31,7 +31,10 @@ void PauseControls::Update() {
             Close(quitView.get());
         }
     }
-    if (decided || !Engine::Input::BackPressed()) return;
+}
+
+void PauseControls::LateUpdate() {
+    if (decided_ || !Engine::Input::BackPressed()) return;
     // An open popup takes the back key itself; the game-over screen has its own.
     const GameplayUIManager* ui = GameplayUIManager::Instance.get();
     const bool over = ui != nullptr && ui->gameOverView && ui->gameOverView->isShown;

@@ -27,6 +27,9 @@ public:
 
 protected:
     void Update() override;
+    // The back key opens the pause after every popup's own update, so the popup it opens does not
+    // take the same press as its close.
+    void LateUpdate() override;
 
 private:
     bool decided_ = false;

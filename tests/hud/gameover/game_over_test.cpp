@@ -225,10 +225,8 @@ TEST(GameOverPeerValues, AnUnknownFrameNoPictureFewerNamesAndMarkupShowDefaults)
     EXPECT_EQ(item.textPlayerNames.size(), 1u);
     EXPECT_EQ(item.playerIds.size(), 1u);
     EXPECT_EQ(item.imageProfilePic[0]->sprite, defaultPicture);
-    EXPECT_NE(item.imageProfileFrame[0]->sprite, nullptr);
-    if (!CosmeticsManager::Instance) {
-        EXPECT_EQ(item.imageProfileFrame[0]->sprite, defaultFrame);
-    }
+    // Without a frame of that id, the frame shown stays the default one.
+    EXPECT_EQ(item.imageProfileFrame[0]->sprite, CosmeticsManager::Instance ? CosmeticsManager::Instance->GetFrameSprite(FrameId::Frame0) : defaultFrame);
 }
 
 TEST(GameOverPeerValues, ASideWithoutNamesLeavesItsSlotEmptyAndRecordsNoId) {

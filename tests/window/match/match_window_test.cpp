@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "core/DataManager.h"
+#include "engine/anim/Animation.h"
 #include "engine/time/Time.h"
 #include "hud/gameover/GameOverScreenView.h"
 #include "hud/MatchScreenView.h"
@@ -51,6 +52,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(window.Open("verivi match window test"), "");
         app = window.app.get();
+        // The clips run as the game's own app runs them.
+        app->app().AddSystem(std::make_unique<Engine::AnimationSystem>());
         input = std::make_unique<Testing::ScriptedInput>();
     }
     void TearDown() override {

@@ -1,5 +1,7 @@
 #include "tests/hud/gameover/support/EndOfMatch.h"
 
+#include "board/match/PlayerTeam.h"
+#include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
 #include "flow/GameManager.h"
 #include "rules/BaseGameMode.h"
@@ -9,6 +11,8 @@ namespace GameOverTesting {
 using namespace Kovra::Verivi;
 
 EndOfMatch::EndOfMatch(Kind kind) {
+    // The clips run as the game's own app runs them.
+    app_.app().AddSystem(std::make_unique<Engine::AnimationSystem>());
     match_ = std::make_unique<AiTesting::ComputerMatch>(app_);
     // The start-up makes the user handler beside the records; the match scene makes none.
     DataManager::Instance->gameObject()->AddComponent<UserHandler>();
@@ -19,7 +23,17 @@ EndOfMatch::EndOfMatch(Kind kind) {
     } else {
         match_->Launch();
     }
-    if (kind == Kind::FakeOnline) app_.StepWith([this] { match_->LookOnline(); });
+    // The online-looking match is the plain one switched once it runs.
+    if (kind != Kind::FakeOnline || !match_->WaitForAim()) return;
+    app_.StepWith([this] { match_->LookOnline(); });
+    // The online-looking launch gives each side its player's profile; the plain one gives none.
+    BaseGameMode* mode = BaseGameMode::Running();
+    for (PlayerTeam* team : mode->teams) {
+        if (team == nullptr || !team->playerProfiles.empty()) continue;
+        PlayerProfile profile;
+        profile.revaroPlayerData.xpLevel = team == mode->myTeam ? DataManager::Instance->revaroPlayerData.xpLevel : 7;
+        team->playerProfiles.push_back(profile);
+    }
 }
 
 EndOfMatch::~EndOfMatch() { Kovra::Plugins::Analytics::AnalyticsManager::onReport.Clear(); }
