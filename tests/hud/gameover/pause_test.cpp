@@ -40,8 +40,8 @@ constexpr Engine::Vector2 kConfirmLeave{-185, -170};
 
 // The match screen holds the pause controls.
 PauseControls* Controls() {
-    Engine::GameObject* screen = Engine::GameObject::Find("GameplayView");
-    return screen != nullptr ? screen->GetComponent<PauseControls>() : nullptr;
+    const GameplayUIManager* ui = GameplayUIManager::Instance.get();
+    return ui != nullptr && ui->gameplayView ? ui->gameplayView->gameObject()->GetComponent<PauseControls>() : nullptr;
 }
 
 struct PauseScene {
@@ -185,7 +185,7 @@ TEST(PauseScene, InTheSecondsBeforeTheGameOverScreenAWonMatchCannotBeLeftAndBook
     scene.end.app().Step(2);
     EXPECT_FALSE(Controls()->goPause->activeInHierarchy());
     // Across the banner's wait and the banner: the back key, the pause button and the leave.
-    for (float at : {0.2f, 1.6f, 3.0f, 5.0f}) {
+    for (float at : {0.2f, 1.6f, 3.0f, 4.8f}) {
         SCOPED_TRACE(at);
         scene.end.app().StepSeconds(at - (Engine::Time::time() - endedAt));
         scene.Escape();
@@ -193,9 +193,9 @@ TEST(PauseScene, InTheSecondsBeforeTheGameOverScreenAWonMatchCannotBeLeftAndBook
         scene.end.app().StepWith([] { PauseScene::Pause()->Leave(); });
         EXPECT_FALSE(PauseScene::Pause()->IsShown());
         EXPECT_FALSE(PauseScene::Quit()->IsShown());
-        EXPECT_EQ(record.totalGames, 3);
         EXPECT_EQ(Engine::SceneManager::GetActiveScene().name, "Gameplay_2D");
-        if (EndOfMatch::Screen()->isShown) break;
+        ASSERT_FALSE(EndOfMatch::Screen()->isShown) << "the steps ran past the game-over screen";
+        EXPECT_EQ(record.totalGames, 3);
     }
     ASSERT_TRUE(scene.end.app().StepUntil([] { return EndOfMatch::Screen()->isShown; }, 60 * 3));
     EXPECT_EQ(record.totalGames, 4);
