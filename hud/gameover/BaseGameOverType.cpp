@@ -46,7 +46,8 @@ Engine::SpritePtr FrameOf(FrameId id) {
 }  // namespace
 
 void BaseGameOverType::Init() {
-    const bool played = DataManager::Instance && !DataManager::Instance->IsFirstTime();
+    // Without records nothing marks the player as new.
+    const bool played = !DataManager::Instance || !DataManager::Instance->IsFirstTime();
     // A mode whose rematch starts nothing is not offered one.
     const BaseGameMode* mode = BaseGameMode::Running();
     if (buttonPlayAgain) buttonPlayAgain->gameObject()->SetActive(played && mode != nullptr && mode->OffersRematch());

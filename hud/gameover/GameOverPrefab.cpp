@@ -32,8 +32,6 @@ using namespace HudShapes;
 using Engine::Color, Engine::RectTransform, Engine::Vector2;
 
 constexpr Color kGold{1.0f, 0.8f, 0.25f, 1.0f};
-constexpr Color kCream{1.0f, 0.95f, 0.82f, 1.0f};
-constexpr Color kCard{0.2f, 0.13f, 0.08f, 0.96f};
 constexpr float kSideX = 270.0f;
 constexpr float kSideY = 470.0f;
 

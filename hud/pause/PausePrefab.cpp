@@ -23,13 +23,11 @@ namespace Prefabs {
 
 namespace {
 
-using namespace Kovra::Verivi;
-using namespace HudParts;
-using namespace HudShapes;
 using Engine::Color, Engine::RectTransform, Engine::Vector2;
+using namespace Kovra::Verivi;
+using namespace HudShapes;
+using namespace HudParts;
 
-constexpr Color kCard{0.2f, 0.13f, 0.08f, 0.97f};
-constexpr Color kCream{1.0f, 0.95f, 0.82f, 1.0f};
 constexpr Color kOn{0.25f, 0.72f, 0.38f, 1.0f};
 constexpr Color kOff{0.42f, 0.36f, 0.32f, 1.0f};
 constexpr float kHidden = -1500.0f;

@@ -9,7 +9,6 @@
 #include "board/player/BasePlayer.h"
 #include "board/player/MatchPlayers.h"
 #include "board/player/Striker.h"
-#include "core/DataManager.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Selectable.h"
 #include "engine/time/Time.h"
@@ -74,9 +73,7 @@ struct MatchScene : ::testing::Test {
         app->Step();
     }
     // Ends the match as won by the side holding the phone and steps until the game-over screen opens.
-    // A player who has completed a match before, so play again is offered.
     bool WinAndWaitForGameOver() {
-        DataManager::Instance->revaroPlayerData.totalGames = 1;
         app->StepWith([this] { match->manager().ForceWin(); });
         return app->StepUntil([] { return GameplayUIManager::Instance && GameOver()->isShown; }, 60 * 10);
     }

@@ -178,14 +178,15 @@ TEST_F(MatchInWindow, TheBannerNamesTheWinnerThenTheGameOverScreenOffersTheRemat
     match = std::make_unique<Testing::OnePhoneMatch>(*app);
     match->Launch();
     ASSERT_TRUE(match->WaitForAim());
-    // A player with a completed match, to whom play again is offered.
-    DataManager::Instance->revaroPlayerData.totalGames = 1;
     Engine::Ref<BasePlayer> oldFirst(match->mode()->players[0]);
     app->StepWith([this] { match->manager().ForceWin(); });
     auto* gameOver = static_cast<GameOverScreenView*>(GameplayUIManager::Instance->gameOverView.get());
     GameCompleteView* banner = gameOver->gameCompleteView.get();
-    ASSERT_TRUE(app->StepUntil([&] { return banner->IsShown(); }, 60 * 4));
-    const float bannerAt = Engine::Time::time();
+    const GameplayView* screen = GameplayUIManager::Instance->gameplayView.get();
+    ASSERT_TRUE(app->StepUntil([&] { return screen->winnerDisplays > 0; }, 60 * 4));
+    const float displayedAt = Engine::Time::time();
+    // The feedback queue opens the banner after its start wait.
+    ASSERT_TRUE(app->StepUntil([&] { return banner->IsShown(); }, 60));
     app->StepSeconds(0.6);
     const Engine::Image bannerShot = Shot("match_window_banner.png");
     EXPECT_EQ(banner->textWinOrLosseText->text, "Player 1 Wins");
@@ -194,7 +195,7 @@ TEST_F(MatchInWindow, TheBannerNamesTheWinnerThenTheGameOverScreenOffersTheRemat
     EXPECT_FALSE(gameOver->isShown);
 
     ASSERT_TRUE(app->StepUntil([&] { return gameOver->isShown; }, 60 * 6));
-    EXPECT_NEAR(Engine::Time::time() - bannerAt, 4.0f, 0.2f);
+    EXPECT_NEAR(Engine::Time::time() - displayedAt, 4.0f, 0.1f);
     ASSERT_TRUE(app->StepUntil([&] { return gameOver->gameOver1V1->buttonBack->interactable; }, 60 * 5));
     app->Step(3);
     const Engine::Image over = Shot("match_window_game_over.png");
@@ -205,8 +206,10 @@ TEST_F(MatchInWindow, TheBannerNamesTheWinnerThenTheGameOverScreenOffersTheRemat
     EXPECT_TRUE(layout.gameOverAnimation->playerWinText->gameObject()->activeInHierarchy());
     EXPECT_FALSE(layout.gameOverAnimation->opponentWinText->gameObject()->activeInHierarchy());
     EXPECT_NE(layout.imageRoom->sprite, nullptr);
-    EXPECT_EQ(layout.textCoins->text, std::to_string(DataManager::Instance->revaroPlayerData.coins));
-    EXPECT_EQ(layout.textGems->text, std::to_string(DataManager::Instance->revaroPlayerData.gems));
+    // This phone has no records: the balance reads 0.
+    ASSERT_FALSE(DataManager::Instance);
+    EXPECT_EQ(layout.textCoins->text, "0");
+    EXPECT_EQ(layout.textGems->text, "0");
     const Color32 playAgain = At(over, Testing::OnePhoneMatch::CanvasPoint(-200, -620));
     const Color32 home = At(over, Testing::OnePhoneMatch::CanvasPoint(-200, -800));
     const Color32 backdrop = At(over, Testing::OnePhoneMatch::CanvasPoint(-450, -600));
