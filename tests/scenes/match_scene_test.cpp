@@ -9,6 +9,7 @@
 #include "board/player/BasePlayer.h"
 #include "board/player/MatchPlayers.h"
 #include "board/player/Striker.h"
+#include "engine/anim/Animation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Selectable.h"
 #include "engine/time/Time.h"
@@ -46,6 +47,8 @@ struct MatchScene : ::testing::Test {
 
     void SetUp() override {
         app = std::make_unique<Testing::TestApp>();
+        // The clips run as the game's own app runs them.
+        app->app().AddSystem(std::make_unique<Engine::AnimationSystem>());
         match = std::make_unique<OnePhoneMatch>(*app, &game);
         input = std::make_unique<Testing::ScriptedInput>();
         match->Launch();
