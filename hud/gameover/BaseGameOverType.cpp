@@ -17,6 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "hud/HudSound.h"
+#include "hud/TeamPanelView.h"
 #include "inventory/CosmeticsManager.h"
 #include "menus/anim/CoinCollectAnimation.h"
 #include "progression/records/TaskEventHandler.h"
@@ -54,12 +55,18 @@ void BaseGameOverType::Init() {
 }
 
 void BaseGameOverType::SetData(const std::vector<PlayerTeam*>& playerTeams) {
-    const AssetManager* assets = AssetManager::Instance.get();
     for (std::size_t i = 0; i < playerItem.size() && i < playerTeams.size(); ++i) {
         const PlayerTeam* team = playerTeams[i];
         if (team == nullptr) continue;
         GameOverTeamItemView& item = playerItem[i];
+        const auto* panel = dynamic_cast<const TeamPanelView*>(team->view);
         for (std::size_t j = 0; j < team->playerUserNames.size(); ++j) {
+            // The picture the side's panel showed through the match, unless a profile brings one.
+            const Engine::UI::Image* shown = panel != nullptr && j < panel->players.size() ? panel->players[j].imageProfilePic.get() : nullptr;
+            if (Engine::UI::Image* picture = Slot(item.imageProfilePic, j); picture != nullptr && shown != nullptr && shown->sprite) {
+                picture->sprite = shown->sprite;
+                picture->color = Engine::Color::white();
+            }
             if (j < team->players.size() && team->players[j] != nullptr) item.playerIds.push_back(team->players[j]->GetPlayerID());
             if (Engine::Text* name = Slot(item.textPlayerNames, j)) {
                 // Names come from other phones: markup in them is shown as typed.
@@ -68,9 +75,10 @@ void BaseGameOverType::SetData(const std::vector<PlayerTeam*>& playerTeams) {
             }
             if (j >= team->playerProfiles.size()) continue;
             const PlayerProfile& profile = team->playerProfiles[j];
-            if (Engine::UI::Image* picture = Slot(item.imageProfilePic, j)) {
-                picture->sprite = profile.profileSprite ? std::const_pointer_cast<Engine::Sprite>(profile.profileSprite)
-                                                        : (assets != nullptr ? assets->spriteDefaultAvtaar : nullptr);
+            // A missing picture keeps the one shown already.
+            if (Engine::UI::Image* picture = Slot(item.imageProfilePic, j); picture != nullptr && profile.profileSprite) {
+                picture->sprite = std::const_pointer_cast<Engine::Sprite>(profile.profileSprite);
+                picture->color = Engine::Color::white();
             }
             if (Engine::UI::Image* frame = Slot(item.imageProfileFrame, j)) {
                 if (Engine::SpritePtr sprite = FrameOf(profile.frameId)) frame->sprite = sprite;

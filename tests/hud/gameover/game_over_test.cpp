@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "hud/TeamPanelView.h"
 #include "hud/gameover/BaseGameOverType.h"
 #include "hud/gameover/GameoverOneVsOneAnimation.h"
 #include "inventory/CosmeticsManager.h"
@@ -224,7 +225,11 @@ TEST(GameOverPeerValues, AnUnknownFrameNoPictureFewerNamesAndMarkupShowDefaults)
     // The second name has no slot, and there is one id for the one seated player.
     EXPECT_EQ(item.textPlayerNames.size(), 1u);
     EXPECT_EQ(item.playerIds.size(), 1u);
-    EXPECT_EQ(item.imageProfilePic[0]->sprite, defaultPicture);
+    // No picture of its own: the one its panel showed through the match, else the layout's own.
+    const auto* panel = dynamic_cast<const TeamPanelView*>(opponent->view);
+    ASSERT_NE(panel, nullptr);
+    const Engine::SpritePtr shown = panel->players[0].imageProfilePic->sprite;
+    EXPECT_EQ(item.imageProfilePic[0]->sprite, shown ? shown : defaultPicture);
     // Without a frame of that id, the frame shown stays the default one.
     EXPECT_EQ(item.imageProfileFrame[0]->sprite, CosmeticsManager::Instance ? CosmeticsManager::Instance->GetFrameSprite(FrameId::Frame0) : defaultFrame);
 }
