@@ -1,5 +1,6 @@
 #include "hud/gameover/GameOverPrefab.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -41,21 +42,31 @@ Engine::SpritePtr Glow() {
     });
 }
 
-// A five-pointed star, white for tinting.
+// A five-pointed star, white for tinting: straight edges from each point to the inner corners.
 Engine::SpritePtr Star() {
     return Painted("gameover:star", 96, 96, [](Engine::Image& img) {
         constexpr float kPi = 3.14159265f;
+        constexpr float kStep = kPi / 5.0f;  // from a point to the next inner corner
+        constexpr float kOuter = 46.0f;
+        constexpr float kInner = 19.0f;
+        // The edge from the point at angle 0 to the inner corner at kStep, as a distance from the
+        // centre along its normal.
+        const float ax = kOuter, ay = 0.0f;
+        const float bx = kInner * std::cos(kStep), by = kInner * std::sin(kStep);
+        const float nx = by - ay, ny = ax - bx;
+        const float length = std::sqrt(nx * nx + ny * ny);
+        const float reach = (nx * ax + ny * ay) / length;
+        const float normal = std::atan2(ny, nx);
         for (int y = 0; y < 96; ++y) {
             for (int x = 0; x < 96; ++x) {
-                const float dx = (static_cast<float>(x) + 0.5f - 48.0f) / 46.0f;
-                const float dy = (48.0f - static_cast<float>(y) - 0.5f) / 46.0f;
+                const float dx = static_cast<float>(x) + 0.5f - 48.0f;
+                const float dy = 48.0f - static_cast<float>(y) - 0.5f;
                 const float r = std::sqrt(dx * dx + dy * dy);
-                const float a = std::atan2(dx, dy);
-                // The edge swings between the outer points and the inner corners five times a turn.
-                const float sector = std::fmod(a + 2 * kPi, 2 * kPi / 5) / (2 * kPi / 5);
-                const float edge = 0.42f + 0.58f * std::fabs(1.0f - 2.0f * sector);
-                const float coverage = std::clamp((edge - r) * 46.0f, 0.0f, 1.0f);
-                Engine::Paint::BlendPixel(img, x, y, Color::white(), coverage);
+                // Folded into the first half-sector, pointing up.
+                float a = std::fmod(std::atan2(dx, dy) + 2.0f * kPi, 2.0f * kStep);
+                if (a > kStep) a = 2.0f * kStep - a;
+                const float edge = reach / std::cos(a - normal);
+                Engine::Paint::BlendPixel(img, x, y, Color::white(), std::clamp(edge - r + 0.5f, 0.0f, 1.0f));
             }
         }
     });
