@@ -10,7 +10,7 @@ namespace Kovra::Verivi {
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool on) {
+[[maybe_unused]] void SetActive(const Engine::Ref<Engine::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
@@ -21,9 +21,12 @@ void Set(const Engine::Ref<Engine::Toggle>& toggle, bool on) {
 }  // namespace
 
 void OptionsView::OnEnable() {
+    // A developer build offers its buttons; any other build never shows them.
+#ifndef VERIVI_DEVELOPER
     SetActive(winGo, false);
     SetActive(loseGo, false);
     SetActive(changeInningGo, false);
+#endif
     SetData();
 }
 
