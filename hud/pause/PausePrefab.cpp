@@ -161,8 +161,8 @@ MatchPause CreatePause(Engine::Transform* uiRoot, Engine::Transform* screenRoot)
     made.options = Options(uiRoot);
     made.pause->optionsView = made.options;
 
-    RectTransform* button = Node("Pause", screenRoot, {110, 110}, {-470, 660});
-    Flat(button, {0.16f, 0.1f, 0.06f, 0.9f}, true, Disc(110));
+    RectTransform* button = Node("Pause", screenRoot, {100, 100}, {-475, 590});
+    Flat(button, {0.16f, 0.1f, 0.06f, 0.9f}, true, Disc(100));
     for (const float x : {-16.0f, 16.0f}) Flat(Node("Bar", button, {18, 52}, {x, 0}), kCream, false, Rounded(18, 52, 6));
     made.controls = screenRoot->gameObject()->AddComponent<PauseControls>();
     made.controls->goPause = Engine::Ref<Engine::GameObject>(button->gameObject());

@@ -31,7 +31,7 @@ using Testing::OnePhoneMatch;
 
 // Canvas points from the centre: the pause button, the pause card's buttons, the options' first
 // switch and close, the leave confirmation's leave.
-constexpr Engine::Vector2 kPauseButton{-470, 660};
+constexpr Engine::Vector2 kPauseButton{-475, 590};
 constexpr Engine::Vector2 kOptions{0, -50};
 constexpr Engine::Vector2 kLeave{0, -220};
 constexpr Engine::Vector2 kSoundSwitch{230, 330};
