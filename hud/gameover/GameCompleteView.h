@@ -6,16 +6,11 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineCore.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "menus/view/BaseView.h"
-
-namespace Engine {
-class CanvasGroup;
-class GameObject;
-class Text;
-namespace UI {
-class Image;
-}  // namespace UI
-}  // namespace Engine
 
 namespace Kovra::Verivi {
 

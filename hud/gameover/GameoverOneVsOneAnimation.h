@@ -6,16 +6,11 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineCore.h"
-
-namespace Engine {
-class Animator;
-class GameObject;
-class ParticleSystem;
-class Text;
-namespace UI {
-class Image;
-}  // namespace UI
-}  // namespace Engine
+#include "engine/anim/Animation.h"
+#include "engine/object/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Kovra::Verivi {
 

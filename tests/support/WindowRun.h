@@ -40,6 +40,11 @@ public:
         return image;
     }
 
+    // A pixel as the failure messages print it.
+    static std::string Describe(Engine::Color32 c) {
+        return "(" + std::to_string(int{c.r}) + ", " + std::to_string(int{c.g}) + ", " + std::to_string(int{c.b}) + ")";
+    }
+
     // The screenshot's pixel under a screen point (1080 × 1920, origin bottom-left).
     static Engine::Color32 At(const Engine::Image& image, Engine::Vector2 screen) {
         const int x = std::clamp(static_cast<int>(screen.x * image.width / 1080.0f), 0, image.width - 1);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "core/SoundManager.h"
@@ -22,11 +21,9 @@ using namespace Kovra::Verivi;
 using Engine::Color32;
 using Testing::OnePhoneMatch;
 
-std::string Describe(Color32 c) {
-    std::ostringstream out;
-    out << "(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
-    return out.str();
-}
+using Testing::WindowRun;
+
+std::string Describe(Color32 c) { return WindowRun::Describe(c); }
 
 PauseControls* Controls() {
     return GameplayUIManager::Instance->gameplayView->gameObject()->GetComponent<PauseControls>();
