@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/render/RenderSystem.h"
@@ -42,7 +43,9 @@ public:
 
     // A pixel as the failure messages print it.
     static std::string Describe(Engine::Color32 c) {
-        return "(" + std::to_string(int{c.r}) + ", " + std::to_string(int{c.g}) + ", " + std::to_string(int{c.b}) + ")";
+        std::ostringstream out;
+        out << "(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
+        return out.str();
     }
 
     // The screenshot's pixel under a screen point (1080 × 1920, origin bottom-left).
