@@ -114,6 +114,7 @@ void UserHandler::Awake() {
     Instance = Engine::Ref<UserHandler>(this);
     if (Engine::App* app = Engine::App::Current()) app->setTargetFrameRate(60);
     configBinding_.emplace(IRemoteConfigReceiver<UserHandlerConfig>::Instance, *this);
+    bookingBinding_.emplace(IMatchBooking::Instance, *this);
     LinkAccountHooks();
 }
 
@@ -124,6 +125,7 @@ void UserHandler::OnRemoteConfig(const UserHandlerConfig& section) {
 
 void UserHandler::OnDestroy() {
     configBinding_.reset();
+    bookingBinding_.reset();
     if (Instance.get() != this) return;
     Instance = {};
     AccountLinks::showSingleButtonPopup = nullptr;

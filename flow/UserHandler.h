@@ -10,6 +10,7 @@
 #include "core/net/RemoteConfigSections.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "hud/gameover/IMatchBooking.h"
 
 namespace Kovra::Verivi {
 
@@ -19,7 +20,7 @@ namespace Kovra::Verivi {
 // screen and the home popups), the booking of finished online-looking matches, and the connection
 // watch that turns the phone offline. One object for the whole run, kept alive across scene loads,
 // so that the first pass is told from the later ones and the watch runs in every scene.
-class UserHandler : public Engine::Component, public IRemoteConfigReceiver<UserHandlerConfig> {
+class UserHandler : public Engine::Component, public IRemoteConfigReceiver<UserHandlerConfig>, public IMatchBooking {
 public:
     static inline Engine::Ref<UserHandler> Instance;
 
@@ -53,7 +54,7 @@ public:
     // The game-over view's home button: an online-looking match that was not a friends' one shows
     // an advert and its variant's room selection on the next first screen, unless it was the
     // player's first booked match.
-    void CheckAndSetPanelToEnable(VeriviGame variant);
+    void CheckAndSetPanelToEnable(VeriviGame variant) override;
     // The active scene is the menu scene.
     bool IsUIScene() const;
     void LoadTutorial();
@@ -68,7 +69,7 @@ public:
     void OnRejoinResult(bool success);
 
     // Booking of an online-looking match: the selected room's result, then the progress record saved.
-    void AddGameDataToRevaroConnect(bool isWin);
+    void AddGameDataToRevaroConnect(bool isWin) override;
     void AddGameData(bool isWin, int lastGameRoomId);
     void FireResourceEvent(int winCoins);
 
@@ -102,6 +103,7 @@ private:
     std::function<void(bool)> LaterWith(void (UserHandler::*action)(bool));
 
     std::optional<Engine::Binding<IRemoteConfigReceiver<UserHandlerConfig>>::Scope> configBinding_;
+    std::optional<Engine::Binding<IMatchBooking>::Scope> bookingBinding_;
 };
 
 }  // namespace Kovra::Verivi

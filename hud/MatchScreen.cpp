@@ -17,7 +17,6 @@
 #include "hud/ColourPopupView.h"
 #include "hud/CricketRoleView.h"
 #include "hud/CricketScoreView.h"
-#include "hud/GameOverScreenView.h"
 #include "hud/GameplayOriantation.h"
 #include "hud/InGameBannerView.h"
 #include "hud/MatchScreenView.h"
@@ -32,6 +31,8 @@
 #include "hud/TeamPanelView.h"
 #include "hud/TargetBannerView.h"
 #include "hud/WaitingPopupView.h"
+#include "hud/gameover/GameOverPrefab.h"
+#include "hud/gameover/GameOverScreenView.h"
 #include "menus/anim/AnimationLibrary.h"
 #include "menus/anim/MessageFadeInOut.h"
 #include "menus/anim/TimeLeftAnimation.h"
@@ -174,32 +175,6 @@ WaitingPopupView* Waiting(Engine::Transform* parent) {
     return view;
 }
 
-GameOverScreenView* GameOver(Engine::Transform* parent) {
-    RectTransform* root = Stretched("GameOver", parent);
-    auto* view = root->gameObject()->AddComponent<GameOverScreenView>();
-    // The backdrop takes the hits, so nothing on the board reacts under the screen.
-    Flat(root, {0.05f, 0.04f, 0.03f, 0.85f}, true);
-    view->resultText = Label("Result", root, {1000, 200}, {0, 250}, 96, {1, 0.85f, 0.3f, 1});
-    const auto button = [&](const char* name, const char* caption, float y, Color color) {
-        RectTransform* node = Node(name, root, {560, 150}, {0, y});
-        Flat(node, color, true);
-        Label("Label", node, {540, 140}, {0, 0}, 56, Color::black());
-        node->Find("Label")->GetComponent<Engine::Text>()->text = caption;
-        return node->gameObject()->AddComponent<Engine::Button>();
-    };
-    view->playAgainButton = button("PlayAgain", "Play Again", -50, {0.95f, 0.75f, 0.2f, 1});
-    view->homeButton = button("Home", "Home", -250, {0.85f, 0.85f, 0.85f, 1});
-    Engine::Ref<GameOverScreenView> self(view);
-    view->playAgainButton->onClick.Add([self] {
-        if (self) self->OnPlayAgain();
-    });
-    view->homeButton->onClick.Add([self] {
-        if (self) self->OnHome();
-    });
-    root->gameObject()->SetActive(false);
-    return view;
-}
-
 // A view whose whole drawn form is one label of the text it is given, hidden until then.
 template <class View>
 View* LabelView(const char* name, Engine::Transform* parent, Vector2 size, Vector2 at, int fontSize, Color color) {
@@ -265,9 +240,10 @@ MatchScreen CreateMatchScreen() {
     made.screen->timeLeftAnimation = Engine::Ref<::TimeLeftAnimation>(made.warning);
     made.waiting = Waiting(screenRoot);
     made.screen->goWaitingForPlayer = Engine::Ref<WaitingForPlayerView>(made.waiting);
+    made.pause = CreatePause(uiRoot, screenRoot);
     screenRoot->gameObject()->SetActive(false);
 
-    made.gameOver = GameOver(uiRoot);
+    made.gameOver = CreateGameOver(uiRoot);
     made.ui->gameOverView = Engine::Ref<GameOverView>(made.gameOver);
     made.popups = Engine::GameObject::Create("Popups", uiRoot)->AddComponent<GamePlayPopupHandler>();
     return made;

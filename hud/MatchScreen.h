@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "hud/pause/PausePrefab.h"
+
 class TimeLeftAnimation;
 
 namespace Kovra::Verivi {
@@ -29,6 +31,8 @@ struct MatchScreen {
     Kovra::Verivi::GamePlayPopupHandler* popups = nullptr;
     // The pockets' multiplier line; the board is given it when the scene assembles both.
     Kovra::Verivi::PocketMultiplierView* multipliers = nullptr;
+    // The pause button and the pause and options popups; the scene adds the leave confirmation.
+    MatchPause pause;
 };
 
 // The match scene's interface on a screen-space canvas of 1080 × 1920: the view registry

@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/BottomBar.h"
 #include "menus/HomeView.h"
-#include "menus/CoinCollectAnimation.h"
+#include "menus/anim/CoinCollectAnimation.h"
 #include "menus/LevelUpView.h"
 #include "menus/RewardCollectView.h"
 #include "menus/ShopView.h"

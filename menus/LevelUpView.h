@@ -4,7 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
-#include "menus/CoinCollectAnimation.h"
+#include "menus/anim/CoinCollectAnimation.h"
 #include "menus/anim/PopUpInOutAnimation.h"
 
 // The popup of a new experience level and its gems, which the player takes as offered or raises by

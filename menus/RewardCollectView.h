@@ -6,7 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "menus/CoinCollectAnimation.h"
+#include "menus/anim/CoinCollectAnimation.h"
 #include "menus/RewardHolder.h"
 #include "menus/anim/PopUpInOutAnimation.h"
 #include "menus/view/BaseView.h"

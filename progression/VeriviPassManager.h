@@ -24,6 +24,8 @@ public:
 
     static void Init() { NeighbourCalls::Note("VeriviPassManager.Init"); }
     static bool IsEventActive() { return false; }
+    // A match may add pass points only while a pass runs.
+    static bool CanAddPoints() { return IsEventActive(); }
     static void AddWinPoint(int roomId) { NeighbourCalls::Note("VeriviPassManager.AddWinPoint " + std::to_string(roomId)); }
     static void AddLossPoint(int roomId) { NeighbourCalls::Note("VeriviPassManager.AddLossPoint " + std::to_string(roomId)); }
     static void SaveData() { NeighbourCalls::Note("VeriviPassManager.SaveData"); }

@@ -6,6 +6,9 @@
 #include "board/table/Verivi.h"
 #include "hud/PocketMultiplierView.h"
 #include "hud/MatchScreen.h"
+#include "hud/pause/GamePauseView.h"
+#include "hud/pause/PauseControls.h"
+#include "menus/popups/QuitView.h"
 #include "scenes/PersistentObjects.h"
 
 namespace Scenes {
@@ -14,6 +17,9 @@ void BuildMatchScene() {
     CreatePersistentObjects();
     Prefabs::CreateMatchServices();
     const Prefabs::MatchScreen screen = Prefabs::CreateMatchScreen();
+    Kovra::Verivi::QuitView* quit = Kovra::Verivi::QuitView::CreateForMatch(screen.pause.pause);
+    screen.pause.pause->quitView = quit;
+    screen.pause.controls->quitView = quit;
     Kovra::Verivi::Verivi* board = Prefabs::CreateBoard();
     if (board != nullptr) board->holeObjectIntroAnimation = Engine::Ref<Kovra::Verivi::HoleObjectIntroAnimation>(screen.multipliers);
     if (Kovra::Verivi::PlayerManager* players = Prefabs::CreateMatchPlayers()) Prefabs::AddComputerPlayerTemplate(*players);

@@ -25,8 +25,8 @@ public:
     }
 
     // onResult hears whether the player watched a rewarded advert to its end; with no advert
-    // service wired none is ever shown, so the answer is always no.
-    void ShowRewardedVideo(const std::function<void(bool)>& onResult) {
+    // service wired none is ever shown, so the answer is always no. An advert service overrides it.
+    virtual void ShowRewardedVideo(const std::function<void(bool)>& onResult) {
         Verivi::NeighbourCalls::Note("AdMostManager.ShowRewardedVideo");
         if (onResult) onResult(false);
     }

@@ -123,7 +123,7 @@ public:
     }
 };
 
-// Reports of match starts.
+// Reports of match starts and ends.
 class GamePlayAnalyticsManager {
 public:
     GamePlayAnalyticsManager() = delete;
@@ -143,6 +143,16 @@ public:
         AnalyticsManager::LogEvent("RoomSelectionInfo",
                                    {{"Game_Mode", std::string(Kovra::Verivi::VeriviGameName(variant))},
                                     {"Room_Name", roomName}});
+    }
+    // An online-type match played to its end.
+    static void OnGameComplete(Kovra::Verivi::VeriviGame variant, const std::string& roomName, bool isWin) {
+        AnalyticsManager::LogEvent("GameComplete", {{"Game_Mode", std::string(Kovra::Verivi::VeriviGameName(variant))},
+                                                    {"Room_Name", roomName},
+                                                    {"Result", isWin ? "Win" : "Lose"}});
+    }
+    // An online-type match left from the pause view.
+    static void OnGameLeave(Kovra::Verivi::VeriviGame variant) {
+        AnalyticsManager::LogEvent("GameLeave", {{"Game_Mode", std::string(Kovra::Verivi::VeriviGameName(variant))}});
     }
 };
 

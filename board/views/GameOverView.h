@@ -7,7 +7,8 @@ namespace Kovra::Verivi {
 
 class PlayerTeam;
 
-// The game-over screen of a match.
+// The end of a match as the rules drive it: the winner banner, and the game-over screen shown 4 s
+// later.
 class GameOverView : public Engine::Component {
 public:
     bool isShown = false;
@@ -20,6 +21,11 @@ public:
         winnerTeam = winner;
     }
     virtual void HideView() { isShown = false; }
+    // Run by the feedback queue's winner entry.
+    virtual void ShowWinnerBanner(PlayerTeam* winner, bool isMeWin) {
+        (void)winner;
+        (void)isMeWin;
+    }
 };
 
 }  // namespace Kovra::Verivi

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/match/PlayerTeam.h"
+#include "board/views/GameOverView.h"
 #include "board/views/GamePlayPopupHandler.h"
 #include "board/views/PlayerTeamView.h"
 #include "board/views/PopupGameplayMassage.h"
@@ -27,7 +28,6 @@ class CoinPocketFeedbackView;
 class CricketMessage;
 class CricketScore;
 class CricketTargetAnimation;
-class GameOverView;
 class GameplayOriantation;
 class PlayerTeam;
 class PlayerTeamView;
@@ -132,10 +132,15 @@ public:
         displayedWinner = winnerTeam;
         displayedMeWin = isMeWin;
         ++winnerDisplays;
-        if (GamePlayPopupHandler::Instance)
-            GamePlayPopupHandler::Instance->Show(PopUpType::Winning, {}, WINNER_DISPLAY_TIME, true);
+        if (!GamePlayPopupHandler::Instance) return;
+        const Engine::Ref<GameplayView> self(this);
+        GamePlayPopupHandler::Instance->Show(PopUpType::Winning, [self] {
+            if (self) self->ShowWinnerBanner();
+        }, WINNER_DISPLAY_TIME, true);
     }
     static constexpr float WINNER_DISPLAY_TIME = 3.0f;
+    // The banner of the winner last displayed.
+    void ShowWinnerBanner() const;
     // Every side panel refreshes its count of pocketed coins and its king-cover look.
     virtual void UpdateScore() {}
     // Every panel in use counts its points up to its side's score against the target `total`.
@@ -184,5 +189,10 @@ protected:
         if (Instance.get() == this) Instance.reset();
     }
 };
+
+inline void GameplayView::ShowWinnerBanner() const {
+    const GameplayUIManager* ui = GameplayUIManager::Instance.get();
+    if (GameOverView* view = ui != nullptr ? ui->gameOverView.get() : nullptr) view->ShowWinnerBanner(displayedWinner, displayedMeWin);
+}
 
 }  // namespace Kovra::Verivi

@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "core/NeighbourCalls.h"
 #include "core/Utility.h"
+#include "core/assets/AssetManager.h"
 
 namespace Kovra::Verivi::ChestSystem {
 
@@ -114,6 +115,26 @@ ChestType ChestDataManager::GetCurrentChestType() const {
     const int index = chestSystemData.rewardChestTypesCycleIndex;
     if (index < 0 || index >= static_cast<int>(rewardChestTypesCycle.size())) return ChestType::BRONZE;
     return rewardChestTypesCycle[static_cast<std::size_t>(index)];
+}
+
+Engine::SpritePtr ChestDataManager::GetCurrentChestSprite() const {
+    const AssetManager* assets = AssetManager::Instance.get();
+    if (assets == nullptr) return nullptr;
+    const auto index = static_cast<std::size_t>(GetCurrentChestType()) - static_cast<std::size_t>(ChestType::BRONZE);
+    return index < assets->chestSprites.size() ? assets->chestSprites[index] : nullptr;
+}
+
+std::string ChestDataManager::ChestTypeName(ChestType type) {
+    switch (type) {
+        case ChestType::BRONZE: return "BRONZE";
+        case ChestType::SILVER: return "SILVER";
+        case ChestType::GOLD: return "GOLD";
+        case ChestType::RARE: return "RARE";
+        case ChestType::EPIC: return "EPIC";
+        case ChestType::LEGENDARY: return "LEGENDARY";
+        case ChestType::NONE: break;
+    }
+    return "NONE";
 }
 
 ChestType ChestDataManager::GetChestTypeFromCycle() {

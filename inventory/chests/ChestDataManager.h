@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/Random.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Sprite.h"
 #include "inventory/chests/Chest.h"
 #include "inventory/chests/ChestTables.h"
 #include "inventory/records/ChestSystemData.h"
@@ -39,6 +41,11 @@ public:
     void RemoveChestFromData(const Chest& chest);
     // The type the next slot chest takes.
     ChestType GetCurrentChestType() const;
+    // The picture of that type from the shared chest pictures (bronze, silver, gold); none for a
+    // type without one or without the pictures.
+    Engine::SpritePtr GetCurrentChestSprite() const;
+    // That type's name as the tables spell it ("BRONZE", ...).
+    static std::string ChestTypeName(ChestType type);
     // That type, and the cycle moves on.
     ChestType GetChestTypeFromCycle();
     // After the cycle's last entry it goes on from a drawn position.

@@ -6,6 +6,7 @@ namespace Kovra::Verivi::DailyTaskSystem {
 // daily tasks add the rest.
 enum class TaskType {
     EarnCoin = 2,
+    CollectExtraCoin = 3,
     PlayInKolkata = 4,
     PlayInDhaka = 5,
     WIN_GAME_IN_ROW = 6,

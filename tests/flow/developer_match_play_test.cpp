@@ -15,7 +15,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
-#include "hud/GameOverScreenView.h"
+#include "core/DataManager.h"
+#include "hud/gameover/GameOverScreenView.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/CricketVeriviGame.h"
@@ -124,6 +125,8 @@ class EveryVariantPlayed : public ::testing::TestWithParam<Case> {};
 TEST_P(EveryVariantPlayed, ToItsOwnWinnerShownOnTheGameOverScreen) {
     const Case& row = GetParam();
     DeveloperMatchPlay play(row.variant);
+    // A player with a completed match, to whom play again is offered.
+    DataManager::Instance->revaroPlayerData.totalGames = 1;
     GameManager& manager = play.match().manager();
     BaseVeriviGame* variant = manager.currentVeriviGame;
     ASSERT_NE(variant, nullptr);
@@ -166,12 +169,12 @@ TEST_P(EveryVariantPlayed, ToItsOwnWinnerShownOnTheGameOverScreen) {
     }
     auto* screen = static_cast<GameOverScreenView*>(DeveloperMatchPlay::gameOver());
     EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
-    EXPECT_EQ(screen->resultText->text, winner->FirstPlayerName() + " Wins");
-    ASSERT_EQ(screen->playAgainButton->gameObject()->activeInHierarchy(), row.rematch);
+    EXPECT_EQ(screen->gameCompleteView->textWinOrLosseText->text, winner->FirstPlayerName() + " Wins");
+    ASSERT_EQ(screen->gameOver1V1->buttonPlayAgain->gameObject()->activeInHierarchy(), row.rematch);
     if (!row.rematch) return;
 
     // The rematch opens a new match of the same variant.
-    play.app().StepWith([screen] { screen->playAgainButton->onClick.Raise(); });
+    play.app().StepWith([screen] { screen->gameOver1V1->buttonPlayAgain->onClick.Raise(); });
     ASSERT_TRUE(play.app().StepUntil([&] { return play.AimReady(); }, 60 * 20)) << "the rematch never opened";
     EXPECT_EQ(manager.currentVeriviGame, variant);
     EXPECT_EQ(BaseVeriviGame::Running(), variant);
@@ -189,12 +192,14 @@ INSTANTIATE_TEST_SUITE_P(DeveloperMatch, EveryVariantPlayed,
 // A cricket rematch racks the room's cricket faces again and plays its innings from the first.
 TEST(DeveloperMatch, ACricketRematchIsCricketWithTheRoomsRack) {
     DeveloperMatchPlay play("CRICKET");
+    // A player with a completed match, to whom play again is offered.
+    DataManager::Instance->revaroPlayerData.totalGames = 1;
     ASSERT_TRUE(play.WaitForAimOrGameOver());
     BaseGameMode* mode = play.match().mode();
     play.app().StepWith([mode] { mode->EndGame(mode->teams[0]); });
     auto* screen = static_cast<GameOverScreenView*>(DeveloperMatchPlay::gameOver());
     ASSERT_TRUE(play.app().StepUntil([] { return DeveloperMatchPlay::GameOverShown(); }, 60 * 10));
-    play.app().StepWith([screen] { screen->playAgainButton->onClick.Raise(); });
+    play.app().StepWith([screen] { screen->gameOver1V1->buttonPlayAgain->onClick.Raise(); });
     ASSERT_TRUE(play.app().StepUntil([&] { return play.AimReady(); }, 60 * 20));
     EXPECT_EQ(play.match().manager().currentVeriviGame, play.match().manager().cricketVeriviGame);
     EXPECT_EQ(play.match().mode()->inningsType, InningsType::FIRST);

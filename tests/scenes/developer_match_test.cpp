@@ -27,7 +27,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "hud/CricketScoreView.h"
-#include "hud/GameOverScreenView.h"
+#include "hud/gameover/GameOverScreenView.h"
 #include "hud/PlacementSliderView.h"
 #include "hud/PopupBoxView.h"
 #include "core/CricketCoinType.h"
@@ -179,13 +179,15 @@ TEST(DeveloperMatch, TheGameOverScreenOffersPlayAgainOnlyWhereOnePhoneHasARematc
     for (const auto& row : rows) {
         SCOPED_TRACE(row.variant);
         DeveloperLaunch launch(row.variant);
+        // A player with a completed match, to whom play again is offered.
+        DataManager::Instance->revaroPlayerData.totalGames = 1;
         ASSERT_TRUE(launch.match->WaitForAim());
         BaseGameMode* mode = launch.match->mode();
         launch.app->StepWith([mode] { mode->EndGame(mode->teams[0]); });
         auto* screen = static_cast<GameOverScreenView*>(GameplayUIManager::Instance->gameOverView.get());
         ASSERT_TRUE(launch.app->StepUntil([screen] { return screen->gameObject()->activeInHierarchy(); }, 600));
-        EXPECT_TRUE(screen->homeButton->gameObject()->activeInHierarchy());
-        EXPECT_EQ(screen->playAgainButton->gameObject()->activeInHierarchy(), row.rematch);
+        EXPECT_TRUE(screen->gameOver1V1->buttonBack->gameObject()->activeInHierarchy());
+        EXPECT_EQ(screen->gameOver1V1->buttonPlayAgain->gameObject()->activeInHierarchy(), row.rematch);
     }
 }
 

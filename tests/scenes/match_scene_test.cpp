@@ -9,12 +9,14 @@
 #include "board/player/BasePlayer.h"
 #include "board/player/MatchPlayers.h"
 #include "board/player/Striker.h"
+#include "engine/anim/Animation.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Selectable.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hud/GameOverScreenView.h"
+#include "hud/gameover/GameOverScreenView.h"
 #include "hud/InGameBannerView.h"
 #include "hud/MatchScreenView.h"
 #include "hud/PlacementSliderView.h"
@@ -32,8 +34,8 @@ namespace {
 using namespace Kovra::Verivi;
 using Testing::OnePhoneMatch;
 
-constexpr float kPlayAgainY = -50.0f;  // the game-over buttons, from the canvas centre
-constexpr float kHomeY = -250.0f;
+constexpr float kPlayAgainY = -620.0f;  // the game-over buttons, from the canvas centre
+constexpr float kHomeY = -800.0f;
 constexpr float kSliderY = -720.0f;
 
 // The real "Gameplay_2D" scene, headless, with a one-phone match launched through the scene flow.
@@ -45,6 +47,8 @@ struct MatchScene : ::testing::Test {
 
     void SetUp() override {
         app = std::make_unique<Testing::TestApp>();
+        // The clips run as the game's own app runs them.
+        app->app().AddSystem(std::make_unique<Engine::AnimationSystem>());
         match = std::make_unique<OnePhoneMatch>(*app, &game);
         input = std::make_unique<Testing::ScriptedInput>();
         match->Launch();
@@ -209,7 +213,7 @@ TEST_F(MatchScene, TheWinnerIsNamedAndPlayAgainStartsTheRematchInANewScene) {
     app->Step();
     EXPECT_TRUE(GameOver()->gameObject()->activeSelf());
     EXPECT_FALSE(Screen()->gameObject()->activeSelf());
-    EXPECT_EQ(GameOver()->resultText->text, "Player 1 Wins");
+    EXPECT_EQ(GameOver()->gameCompleteView->textWinOrLosseText->text, "Player 1 Wins");
 
     Tap(0, kPlayAgainY);
     EXPECT_EQ(mode->attemptType, AttemptType::PLAY_AGAIN);
@@ -228,7 +232,8 @@ TEST_F(MatchScene, TheWinnerIsNamedAndPlayAgainStartsTheRematchInANewScene) {
 
 TEST_F(MatchScene, HomeFromTheGameOverScreenLoadsTheMenus) {
     ASSERT_TRUE(WinAndWaitForGameOver());
-    app->Step();
+    // Home opens once the game-over show has run.
+    ASSERT_TRUE(app->StepUntil([] { return GameOver()->gameOver1V1->buttonBack->interactable; }, 60 * 5));
     Tap(0, kHomeY);
     ASSERT_TRUE(app->StepUntil([] { return Engine::SceneManager::GetActiveScene().name == "UI"; }, 60 * 3));
     app->Step(3);

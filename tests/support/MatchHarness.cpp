@@ -25,7 +25,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/InterfaceSystems.h"
 #include "flow/GameManager.h"
-#include "hud/GameOverScreenView.h"
+#include "hud/gameover/GameOverScreenView.h"
 #include "hud/MatchScreen.h"
 #include "hud/MatchScreenView.h"
 #include "hud/PlacementSliderView.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/render/RenderSystem.h"
@@ -39,6 +40,13 @@ public:
         Engine::Image image;
         if (render->renderer().ReadPixels(image)) Engine::SavePng(image, file);
         return image;
+    }
+
+    // A pixel as the failure messages print it.
+    static std::string Describe(Engine::Color32 c) {
+        std::ostringstream out;
+        out << "(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
+        return out.str();
     }
 
     // The screenshot's pixel under a screen point (1080 × 1920, origin bottom-left).

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
-#include "menus/CoinCollectAnimation.h"
+#include "menus/anim/CoinCollectAnimation.h"
 #include "tests/menus/support/KitFixture.h"
 
 namespace {

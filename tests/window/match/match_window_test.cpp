@@ -14,13 +14,19 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Text.h"
-#include "hud/GameOverScreenView.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "core/DataManager.h"
+#include "engine/anim/Animation.h"
+#include "engine/time/Time.h"
+#include "hud/gameover/GameOverScreenView.h"
 #include "hud/MatchScreenView.h"
 #include "hud/TeamPanelView.h"
 #include "tests/support/OnePhoneMatch.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/WindowRun.h"
+#include "tests/support/Xdotool.h"
 
 namespace {
 
@@ -46,6 +52,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(window.Open("verivi match window test"), "");
         app = window.app.get();
+        // The clips run as the game's own app runs them.
+        app->app().AddSystem(std::make_unique<Engine::AnimationSystem>());
         input = std::make_unique<Testing::ScriptedInput>();
     }
     void TearDown() override {
@@ -164,28 +172,59 @@ TEST_F(MatchInWindow, ThePersonPlacesAndShootsAndTheTurnPassesToTheOtherSide) {
     ExpectLit(passed, 1);
 }
 
-TEST_F(MatchInWindow, TheGameOverScreenShowsItsButtonsAndPlayAgainOpensTheRematch) {
+// The winner banner, 4 s later the game-over screen with both sides, the room, the balance and
+// the buttons, and a real click on play again opens the rematch.
+TEST_F(MatchInWindow, TheBannerNamesTheWinnerThenTheGameOverScreenOffersTheRematch) {
     match = std::make_unique<Testing::OnePhoneMatch>(*app);
     match->Launch();
     ASSERT_TRUE(match->WaitForAim());
     Engine::Ref<BasePlayer> oldFirst(match->mode()->players[0]);
     app->StepWith([this] { match->manager().ForceWin(); });
     auto* gameOver = static_cast<GameOverScreenView*>(GameplayUIManager::Instance->gameOverView.get());
-    ASSERT_TRUE(app->StepUntil([&] { return gameOver->isShown; }, 60 * 8));
+    GameCompleteView* banner = gameOver->gameCompleteView.get();
+    const GameplayView* screen = GameplayUIManager::Instance->gameplayView.get();
+    ASSERT_TRUE(app->StepUntil([&] { return screen->winnerDisplays > 0; }, 60 * 4));
+    const float displayedAt = Engine::Time::time();
+    // The feedback queue opens the banner after its start wait.
+    ASSERT_TRUE(app->StepUntil([&] { return banner->IsShown(); }, 60));
+    app->StepSeconds(0.6);
+    const Engine::Image bannerShot = Shot("match_window_banner.png");
+    EXPECT_EQ(banner->textWinOrLosseText->text, "Player 1 Wins");
+    const Color32 bannerBg = At(bannerShot, Testing::OnePhoneMatch::CanvasPoint(-450, 200));
+    EXPECT_TRUE(bannerBg.g > bannerBg.r && bannerBg.g > 90) << "banner: " << Describe(bannerBg);
+    EXPECT_FALSE(gameOver->isShown);
+
+    ASSERT_TRUE(app->StepUntil([&] { return gameOver->isShown; }, 60 * 6));
+    EXPECT_NEAR(Engine::Time::time() - displayedAt, 4.0f, 0.1f);
+    ASSERT_TRUE(app->StepUntil([&] { return gameOver->gameOver1V1->buttonBack->interactable; }, 60 * 5));
     app->Step(3);
     const Engine::Image over = Shot("match_window_game_over.png");
-    const Color32 playAgain = At(over, Testing::OnePhoneMatch::CanvasPoint(-200, -50));
-    const Color32 home = At(over, Testing::OnePhoneMatch::CanvasPoint(-200, -250));
+    const GameOver1v1& layout = *gameOver->gameOver1V1;
+    EXPECT_EQ(layout.playerItem[0].textPlayerNames[0]->text, "Player 1");
+    EXPECT_EQ(layout.playerItem[1].textPlayerNames[0]->text, "Player 2");
+    // The winner's mark: the glow and the line under the local side's picture.
+    EXPECT_TRUE(layout.gameOverAnimation->playerWinText->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(layout.gameOverAnimation->opponentWinText->gameObject()->activeInHierarchy());
+    EXPECT_NE(layout.imageRoom->sprite, nullptr);
+    // This phone has no records: the balance reads 0.
+    ASSERT_FALSE(DataManager::Instance);
+    EXPECT_EQ(layout.textCoins->text, "0");
+    EXPECT_EQ(layout.textGems->text, "0");
+    const Color32 playAgain = At(over, Testing::OnePhoneMatch::CanvasPoint(-200, -620));
+    const Color32 home = At(over, Testing::OnePhoneMatch::CanvasPoint(-200, -800));
     const Color32 backdrop = At(over, Testing::OnePhoneMatch::CanvasPoint(-450, -600));
+    const Color32 glow = At(over, Testing::OnePhoneMatch::CanvasPoint(-270 - 160, 470));
     EXPECT_TRUE(playAgain.r > 200 && playAgain.g > 150 && playAgain.b < 90) << "play again: " << Describe(playAgain);
     EXPECT_TRUE(home.r > 180 && home.g > 180 && home.b > 180) << "home: " << Describe(home);
     EXPECT_TRUE(backdrop.r < 40 && backdrop.g < 40 && backdrop.b < 40) << "backdrop: " << Describe(backdrop);
-    EXPECT_EQ(gameOver->resultText->text, "Player 1 Wins");
+    EXPECT_GT(int{glow.r}, int{backdrop.r} + 20) << "no winner's glow: " << Describe(glow);
 
-    input->Press(Testing::OnePhoneMatch::CanvasPoint(0, -50));
-    app->Step();
-    input->Release(Testing::OnePhoneMatch::CanvasPoint(0, -50));
-    ASSERT_TRUE(app->StepUntil([&] { return !oldFirst && match->mode()->players.size() == 2; }, 60 * 3));
+    // Window pixels are half the canvas: play again's centre (540, 1580) is (270, 790).
+    const pid_t xdo = Testing::Xdotool::Start({"search", "--sync", "--name", "verivi match window test", "windowfocus", "--sync", "%1",
+                                               "mousemove", "--window", "%1", "270", "790", "click", "1"});
+    ASSERT_GT(xdo, 0) << "xdotool could not be started";
+    EXPECT_EQ(Testing::Xdotool::RunWhile(*app, xdo), 0);
+    ASSERT_TRUE(app->StepUntil([&] { return !oldFirst && match->mode()->players.size() == 2; }, 60 * 3)) << "play again was not taken";
     ASSERT_TRUE(match->WaitForAim()) << "the rematch never opened";
     app->Step(3);
     const Engine::Image rematch = Shot("match_window_rematch.png");

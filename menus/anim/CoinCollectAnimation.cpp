@@ -1,4 +1,4 @@
-#include "menus/CoinCollectAnimation.h"
+#include "menus/anim/CoinCollectAnimation.h"
 
 #include <utility>
 
