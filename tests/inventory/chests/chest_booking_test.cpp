@@ -75,7 +75,10 @@ TEST(ChestBooking, AWonRoomMatchDropsAChestThatOpensIntoWhatItsCardsShow) {
     ASSERT_FALSE(spread.empty());
     int wonCoins = 0, wonGems = 0;
     std::map<std::pair<RewardType, int>, int> won;
-    for (const ChestRewardCard& card : spread) {
+    for (std::size_t i = 0; i < spread.size(); ++i) {
+        const ChestRewardCard& card = spread[i];
+        // Pieces of an item that takes no more are also paid in coins.
+        wonCoins += ChestCardReveal::RepeatedCoins(i);
         if (card.isAdReward) continue;
         if (card.typeOfReward == RewardType::COINS) wonCoins += card.amountOfReward;
         else if (card.typeOfReward == RewardType::GEMS) wonGems += card.amountOfReward;
