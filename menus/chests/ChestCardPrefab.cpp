@@ -53,6 +53,7 @@ void Common(BaseCard* card, MenuArt& art, Engine::RectTransform* root, Engine::C
                        art.Card(static_cast<int>(size.x - 16), 70, frame, frame), frame);
     auto* group = root->gameObject()->AddComponent<Engine::CanvasGroup>();
     card->cardCanvasGroup = Engine::Ref<Engine::CanvasGroup>(group);
+    glow->canvasGroup = Engine::Ref<Engine::CanvasGroup>(group);
     card->itemName = Engine::Ref<Engine::Text>(MenuParts::Label("Name", face, "", {size.x - 24, 56}, {0, size.y * 0.5f - 43}, 32, kName));
     card->itemImage = Engine::Ref<Engine::UI::Image>(MenuParts::Picture(MenuParts::Node("Picture", face, {170, 170}, {0, 40}), nullptr));
 }
@@ -75,7 +76,7 @@ void Veil(BaseCard* card, MenuArt& art, Engine::RectTransform* root) {
 }
 
 void Progress(ItemCardParts& parts, Engine::RectTransform* face) {
-    parts.itemRarity = Engine::Ref<Engine::Text>(MenuParts::Label("Rarity", face, "", {240, 36}, {0, -64}, 26, {0.8f, 0.85f, 0.95f, 1}));
+    parts.itemRarity = Engine::Ref<Engine::Text>(MenuParts::Label("Rarity", face, "", {240, 36}, {0, -64}, 28, {0.8f, 0.85f, 0.95f, 1}));
     parts.numberOfCardsText = Engine::Ref<Engine::Text>(MenuParts::Label("Pieces", face, "", {120, 50}, {80, 110}, 38, {1, 1, 1, 1}));
     Engine::RectTransform* bar = MenuParts::Node("Progress", face, {230, 40}, {0, -120});
     MenuParts::Picture(bar, nullptr, kBarBack);

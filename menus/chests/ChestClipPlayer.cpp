@@ -101,7 +101,7 @@ std::vector<ChestClipPlayer::Clip> ChestClipPlayer::ChestClips() {
         {lid, {K{0.0f, {0, 900}, 0, {0.9f, 1.1f}, 1}, K{0.45f, {0, -8}, 0, {1.15f, 0.82f}, 1}, K{0.6f, {0, 46}, 0, {0.95f, 1.06f}, 1},
                K{0.75f, {0, 0}, 0, {1.05f, 0.95f}, 1}, K{0.9f, {0, 0}, 0, {1, 1}, 1}}},
         {burst, {K{0.0f, {}, 0, {0.2f, 0.2f}, 0}, K{0.45f, {}, 0, {0.6f, 0.6f}, 0.0f}, K{0.6f, {}, 0, {1.1f, 1.1f}, 0.8f},
-                 K{0.9f, {}, 0, {1.3f, 1.3f}, 0.0f}}},
+                 K{0.9f, {}, 0, {1.4f, 1.4f}, 0.0f}}},
     }});
     // A tap shakes the chest from side to side and the lid lifts a crack, letting light out.
     clips.push_back({"tap", 0.5f, {
@@ -109,7 +109,7 @@ std::vector<ChestClipPlayer::Clip> ChestClipPlayer::ChestClips() {
                 K{0.28f, {-8, 0}, -3, {1, 1}, 1}, K{0.38f, {6, 0}, 2, {1, 1}, 1}, K{0.5f, {}, 0, {1, 1}, 1}}},
         {lid, {K{0.0f, {}, 0, {1, 1}, 1}, K{0.08f, {-14, 24}, -10, {1.05f, 0.95f}, 1}, K{0.18f, {14, 30}, 10, {1.05f, 0.95f}, 1},
                K{0.28f, {-8, 12}, -4, {1, 1}, 1}, K{0.38f, {6, 4}, 2, {1, 1}, 1}, K{0.5f, {}, 0, {1, 1}, 1}}},
-        {burst, {K{0.0f, {}, 0, {0.5f, 0.5f}, 0}, K{0.15f, {}, 0, {1.0f, 1.0f}, 0.9f}, K{0.5f, {}, 0, {1.4f, 1.4f}, 0}}},
+        {burst, {K{0.0f, {}, 0, {0.5f, 0.5f}, 0}, K{0.15f, {}, 0, {1.3f, 1.3f}, 0.9f}, K{0.5f, {}, 0, {1.8f, 1.8f}, 0}}},
     }});
     // The lid bursts off upwards, spinning, and the light floods out.
     clips.push_back({"claimed", 0.8f, {
@@ -117,7 +117,7 @@ std::vector<ChestClipPlayer::Clip> ChestClipPlayer::ChestClips() {
                 K{0.8f, {0, -30}, 0, {1, 1}, 1}}},
         {lid, {K{0.0f, {}, 0, {1, 1}, 1}, K{0.12f, {0, -6}, 0, {1.12f, 0.86f}, 1}, K{0.45f, {-160, 420}, -35, {1, 1}, 1},
                K{0.8f, {-260, 700}, -70, {0.8f, 0.8f}, 0}}},
-        {burst, {K{0.0f, {}, 0, {0.6f, 0.6f}, 0.2f}, K{0.25f, {}, 0, {1.6f, 1.6f}, 1}, K{0.8f, {}, 0, {2.2f, 2.2f}, 0.35f}}},
+        {burst, {K{0.0f, {}, 0, {0.6f, 0.6f}, 0.2f}, K{0.25f, {}, 0, {1.8f, 1.8f}, 1}, K{0.8f, {}, 0, {2.2f, 2.2f}, 0.35f}}},
     }});
     return clips;
 }

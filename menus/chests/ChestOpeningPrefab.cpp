@@ -46,27 +46,23 @@ RewardsClaimView* ChestPrefabs::CreateOpeningScreen() {
     taps->claimView = Engine::Ref<RewardsClaimView>(view);
     const Engine::Ref<ChestAnimationController> tapper(taps);
 
-    // The whole screen is dark and takes the taps that turn the cards.
+    // The whole screen is dark and swallows taps off the chest.
     Engine::RectTransform* back = MenuParts::Fill("Backdrop", root);
     auto* backImage = MenuParts::Painted(back, art.Backdrop(540, 960), {0.04f, 0.05f, 0.1f, 1});
     backImage->color = {0.55f, 0.55f, 0.7f, 1};
     backImage->raycastTarget = true;
-    auto* screenTap = back->gameObject()->AddComponent<Engine::Button>();
-    screenTap->onClick.Add([tapper] {
-        if (tapper) tapper->PlayClickAnimation();
-    });
-    main->tapButtonT = Engine::Ref<Engine::Button>(screenTap);
 
     // The chest: its light, its body and its lid, moved by the clip player.
     Engine::RectTransform* chest = MenuParts::Node("Chest", root, {kChestWidth, kChestWidth}, {0, kChestY});
     auto* player = chest->gameObject()->AddComponent<ChestClipPlayer>();
-    Engine::RectTransform* burst = MenuParts::Node("Burst", chest, {900, 900}, {0, 40});
+    Engine::RectTransform* burst = MenuParts::Node("Burst", chest, {480, 480}, {0, 40});
     auto* burstImage = MenuParts::Picture(burst, nullptr, {1, 1, 1, 0});
     Engine::RectTransform* body = MenuParts::Node("Body", chest, {kChestWidth, kChestWidth * 0.52f}, {0, -kChestWidth * 0.26f});
     auto* bodyImage = MenuParts::Picture(body, nullptr);
     bodyImage->raycastTarget = true;
     Engine::RectTransform* lid = MenuParts::Node("Lid", chest, {kChestWidth, kChestWidth * 0.48f}, {0, kChestWidth * 0.24f - 4});
     auto* lidImage = MenuParts::Picture(lid, nullptr);
+    lidImage->raycastTarget = true;
     player->AddPart(body, nullptr);
     player->AddPart(lid, lidImage);
     player->AddPart(burst, burstImage);
@@ -80,6 +76,11 @@ RewardsClaimView* ChestPrefabs::CreateOpeningScreen() {
         if (tapper) tapper->PlayClickAnimation();
     });
     main->tapButton = Engine::Ref<Engine::Button>(chestTap);
+    auto* lidTap = lid->gameObject()->AddComponent<Engine::Button>();
+    lidTap->onClick.Add([tapper] {
+        if (tapper) tapper->PlayClickAnimation();
+    });
+    main->tapButtonT = Engine::Ref<Engine::Button>(lidTap);
 
     // How many cards are still inside, on a badge at the chest's corner.
     Engine::RectTransform* badge = MenuParts::Node("CardsLeft", root, {96, 96}, {kChestWidth * 0.42f, kChestY + 120});

@@ -17,7 +17,7 @@ using ChestSystem::ChestType;
 namespace {
 
 constexpr float kDropSeconds = 0.45f;
-constexpr int kPictureSize = 200;
+constexpr int kPictureSize = 92;
 
 void SetShown(const Engine::Ref<Engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
@@ -88,7 +88,7 @@ void ChestSlotView::Animate() {
         y = phase < 0.3f ? std::sin(phase / 0.3f * 3.14159f) * 18.0f : 0.0f;
     }
     auto* rt = static_cast<Engine::RectTransform*>(picture);
-    rt->setAnchoredPosition({0, 18 + y});
+    rt->setAnchoredPosition({0, 30 + y});
     rt->setLocalScale({1.0f / std::sqrt(squash), squash, 1});
 }
 

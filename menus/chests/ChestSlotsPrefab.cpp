@@ -18,19 +18,19 @@ namespace Kovra::Verivi {
 namespace {
 
 constexpr int kSlotCount = 4;
-constexpr Engine::Vector2 kSlotSize{240, 190};
+constexpr Engine::Vector2 kSlotSize{240, 158};
 constexpr float kSlotSpacing = 256.0f;
 // Below the play-offline button, along the bottom of the home page.
-constexpr float kSlotRowY = -668.0f;
+constexpr float kSlotRowY = -677.0f;
 constexpr Engine::Color kReady{0.35f, 0.95f, 0.45f, 1};
 constexpr Engine::Color kTime{1.0f, 0.9f, 0.6f, 1};
 
 Engine::GameObject* StateLabel(const std::string& name, Engine::RectTransform* slot, const std::string& text, Engine::Color color,
                                Engine::Text** timeText) {
-    Engine::RectTransform* node = MenuParts::Node(name, slot, {kSlotSize.x - 20, 60}, {0, -58});
+    Engine::RectTransform* node = MenuParts::Node(name, slot, {kSlotSize.x - 20, 64}, {0, -43});
     if (timeText != nullptr) {
-        MenuParts::Label("Caption", node, text, {kSlotSize.x - 20, 26}, {0, 14}, 22, HomeScreenParts::kSoftText);
-        *timeText = MenuParts::Label("Time", node, "", {kSlotSize.x - 20, 34}, {0, -14}, 30, color);
+        MenuParts::Label("Caption", node, text, {kSlotSize.x - 20, 32}, {0, 15}, 28, HomeScreenParts::kSoftText);
+        *timeText = MenuParts::Label("Time", node, "", {kSlotSize.x - 20, 34}, {0, -17}, 30, color);
     } else {
         MenuParts::Label("Caption", node, text, {kSlotSize.x - 20, 50}, {0, -4}, 38, color);
     }
@@ -65,15 +65,15 @@ void ChestPrefabs::CreateSlots(Engine::RectTransform* homePage, ChestInfoPopUp* 
         Engine::RectTransform* empty = MenuParts::Node("Empty", slot, {kSlotSize.x - 16, kSlotSize.y - 16});
         MenuParts::Painted(empty, chests.EmptySlot(static_cast<int>(kSlotSize.x - 16), static_cast<int>(kSlotSize.y - 16)),
                            {0.09f, 0.12f, 0.22f, 1});
-        MenuParts::Label("Caption", empty, "Empty Slot", {kSlotSize.x - 20, 34}, {0, -58}, 24, HomeScreenParts::kSoftText);
+        MenuParts::Label("Caption", empty, "Empty Slot", {kSlotSize.x - 20, 34}, {0, -46}, 28, HomeScreenParts::kSoftText);
         view->emptySlotGO = Engine::Ref<Engine::GameObject>(empty->gameObject());
 
-        Engine::RectTransform* gold = MenuParts::Node("GoldGlow", slot, {170, 170}, {0, 22});
+        Engine::RectTransform* gold = MenuParts::Node("GoldGlow", slot, {130, 130}, {0, 30});
         MenuParts::Picture(gold, art.SoftGlow(170, {1.0f, 0.8f, 0.3f, 1}), {1, 1, 1, 0.8f});
         gold->gameObject()->SetActive(false);
         view->epicChestAnimation = Engine::Ref<Engine::GameObject>(gold->gameObject());
 
-        Engine::RectTransform* picture = MenuParts::Node("Chest", slot, {130, 130}, {0, 18});
+        Engine::RectTransform* picture = MenuParts::Node("Chest", slot, {92, 92}, {0, 30});
         view->chestImage = Engine::Ref<Engine::UI::Image>(MenuParts::Picture(picture, nullptr));
         picture->gameObject()->SetActive(false);
 
@@ -100,13 +100,13 @@ WinChestUI* ChestPrefabs::CreateWinChest(Engine::RectTransform* homePage) {
     image->raycastTarget = true;
     auto* ui = widget->gameObject()->AddComponent<WinChestUI>();
     ui->buttonImage = Engine::Ref<Engine::UI::Image>(
-        MenuParts::Picture(MenuParts::Node("Band", widget, {214, 8}, {0, 112}), nullptr, {0.55f, 0.6f, 0.75f, 1}));
+        MenuParts::Picture(MenuParts::Node("Band", widget, {214, 8}, {0, 117}), nullptr, {0.55f, 0.6f, 0.75f, 1}));
     Engine::RectTransform* glow = MenuParts::Node("Claimable", widget, {210, 210}, {0, 30});
     MenuParts::Picture(glow, art.SoftGlow(210, {1.0f, 0.8f, 0.3f, 1}), {1, 1, 1, 0.9f});
     glow->gameObject()->SetActive(false);
     ui->claimableAnimation = Engine::Ref<Engine::GameObject>(glow->gameObject());
-    MenuParts::Label("Title", widget, "Win Chest", {220, 34}, {0, 92}, 26, HomeScreenParts::kHeading);
-    MenuParts::Picture(MenuParts::Node("Chest", widget, {130, 130}, {0, 20}), ChestArt::Current().Whole(ChestSystem::ChestType::GOLD, 130));
+    MenuParts::Label("Title", widget, "Win Chest", {220, 36}, {0, 96}, 30, HomeScreenParts::kHeading);
+    MenuParts::Picture(MenuParts::Node("Chest", widget, {120, 120}, {0, 12}), ChestArt::Current().Whole(ChestSystem::ChestType::GOLD, 120));
 
     Engine::RectTransform* bar = MenuParts::Node("Progress", widget, {190, 40}, {0, -82});
     MenuParts::Picture(bar, nullptr, {0.05f, 0.07f, 0.13f, 1});
@@ -132,7 +132,7 @@ WinChestUI* ChestPrefabs::CreateWinChest(Engine::RectTransform* homePage) {
     popFill->fillMethod = Engine::FillMethod::Horizontal;
     ui->popUpProgressFillBar = Engine::Ref<Engine::UI::Image>(popFill);
     ui->popUpProgressText = Engine::Ref<Engine::Text>(MenuParts::Label("Count", popBar, "", {460, 50}, {0, 1}, 32));
-    MenuParts::Label("Close", popup, "Tap to close", {580, 36}, {0, -100}, 24, HomeScreenParts::kSoftText);
+    MenuParts::Label("Close", popup, "Tap to close", {580, 36}, {0, -100}, 28, HomeScreenParts::kSoftText);
     const Engine::Ref<Engine::GameObject> popupObject(popup->gameObject());
     popup->gameObject()->AddComponent<Engine::Button>()->onClick.Add([popupObject] {
         if (popupObject) popupObject->SetActive(false);

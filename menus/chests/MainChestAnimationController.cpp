@@ -37,7 +37,7 @@ void MainChestAnimationController::SetChest(ChestType type) {
     };
     paint(chestBody.get(), art.Body(type, kChestPicture), ChestArt::BodyColor(type));
     paint(chestLid.get(), art.Lid(type, kChestPicture), ChestArt::BandColor(type));
-    paint(blastPS.get(), art.Burst(type, 900), ChestArt::BandColor(type));
+    paint(blastPS.get(), art.Burst(type, 480), ChestArt::BandColor(type));
     if (ChestClipPlayer* player = kitBagGraphic.get()) player->gameObject()->SetActive(true);
 }
 

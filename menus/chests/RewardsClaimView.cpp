@@ -74,7 +74,9 @@ int RewardsClaimView::HiddenCards() const {
 void RewardsClaimView::SetCardNumber() {
     if (!cardNumberText) return;
     const int hidden = HiddenCards();
-    cardNumberText->gameObject()->SetActive(hidden > 0);
+    // The count sits on a badge of its own, which goes with the last card.
+    Engine::Transform* badge = cardNumberText->transform()->parent();
+    (badge != nullptr ? badge->gameObject() : cardNumberText->gameObject())->SetActive(hidden > 0);
     cardNumberText->text = std::to_string(hidden);
 }
 

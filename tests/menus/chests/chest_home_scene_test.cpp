@@ -18,13 +18,17 @@
 #include "inventory/chests/ChestDataManager.h"
 #include "inventory/chests/ChestSlotsManager.h"
 #include "menus/ScrollSnap.h"
+#include "inventory/chests/ShopChest.h"
+#include "menus/chests/ChestAnimationController.h"
 #include "menus/chests/ChestInfoPopUp.h"
+#include "menus/chests/ChestSlotView.h"
 #include "menus/chests/MainChestAnimationController.h"
 #include "menus/chests/RewardsClaimView.h"
 #include "menus/popups/PopupManager.h"
 #include "menus/popups/PopupSingleButton.h"
 #include "tests/core/support/ManualDeviceClock.h"
 #include "tests/flow/startup/support/StartupPhone.h"
+#include "tests/menus/support/ScreenAudit.h"
 #include "tests/support/ScriptedInput.h"
 
 namespace {
@@ -230,6 +234,63 @@ TEST_F(ChestsAtHome, TooFewGemsForAStoredChestLeadToTheShopWithANotice) {
     EXPECT_EQ(data.revaroPlayerData.gems, price - 1);
     EXPECT_EQ(slot.chest.chestState, ChestState::STORED);
     EXPECT_TRUE(phone->Wait([] { return ScrollSnap::instance && !ScrollSnap::instance->_lerp && ScrollSnap::instance->CurrentPage() == 4; }));
+}
+
+std::string Faults(const std::vector<std::string>& faults) {
+    std::string all;
+    for (const auto& f : faults) all += "  " + f + "\n";
+    return all;
+}
+
+// Every text of the slots, the win chest, the popup in each of its looks and the opening screen at
+// its spread fits its box, is large enough to read on a small phone and stays on the screen: the
+// 1080 × 1920 canvas that phones of 540 × 960 and 1080 × 1920 alike show.
+TEST_F(ChestsAtHome, SlotsPopupAndOpeningFitTheScreenAndReadOnASmallPhone) {
+    const Engine::UIRect screen{0, 0, 1080, 1920};
+    for (int room : {2, 1, 1}) UserHandler::Instance->AddGameData(true, room);
+    EventManager::RaiseOnHomePanelUpdate();
+    auto& slots = ChestSlotsManager::Instance->chestSlots;
+    slots.at(0)->StartUnlockingChest();
+    Pass(slots.at(0)->GetRemainingTime() + 1.0);
+    slots.at(1)->StartUnlockingChest();
+    phone->app->Step(60);
+    Engine::GameObject* page = Engine::GameObject::Find("MainView")->transform()->Find("Pages/Content/HomePage")->gameObject();
+    const std::vector<std::string> homeFaults = ScreenAudit::Check(page, screen, 1080);
+    EXPECT_TRUE(homeFaults.empty()) << Faults(homeFaults);
+
+    const auto slotView = [&](int i) {
+        return page->transform()->Find("ChestSlots/Slot" + std::to_string(i))->gameObject()->GetComponent<ChestSlotView>();
+    };
+    ChestInfoPopUp* popup = slotView(0)->infoPopUp.get();
+    ASSERT_NE(popup, nullptr);
+    const auto audit = [&](const std::string& look) {
+        phone->app->Step(90);
+        ASSERT_TRUE(popup->IsShown()) << look;
+        const std::vector<std::string> faults = ScreenAudit::Check(popup->gameObject(), screen, 1080);
+        EXPECT_TRUE(faults.empty()) << look << ":\n" << Faults(faults);
+    };
+    ASSERT_EQ(slots.at(1)->chest.chestState, ChestState::UNLOCKING);
+    slotView(1)->OnSlotClicked();
+    audit("unlocking");
+    slotView(2)->OnSlotClicked();
+    audit("stored");
+    popup->SetView(ShopChest(ChestType::EPIC));
+    audit("shop");
+    popup->OnCloseButtonClicked();
+    phone->app->Step(60);
+
+    slotView(0)->OnSlotClicked();
+    ASSERT_TRUE(phone->Wait([&] { return Screen<RewardsClaimView>("RewardsClaimView") != nullptr; }));
+    auto* opening = Screen<RewardsClaimView>("RewardsClaimView");
+    MainChestAnimationController* chest = opening->mainChestAnimationController.get();
+    auto* taps = opening->gameObject()->GetComponent<ChestAnimationController>();
+    for (int frame = 0; frame < 3000 && !chest->SpreadDone(); ++frame) {
+        if (chest->TapsOn()) taps->PlayClickAnimation();
+        phone->app->Step(1);
+    }
+    ASSERT_TRUE(chest->SpreadDone());
+    const std::vector<std::string> faults = ScreenAudit::Check(opening->gameObject(), screen, 1080);
+    EXPECT_TRUE(faults.empty()) << Faults(faults);
 }
 
 }  // namespace
