@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/CustomTimer.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "engine/input/Input.h"
@@ -63,6 +64,9 @@ struct ChestsAtHome : ::testing::Test {
         phone->Launch();
         ASSERT_TRUE(phone->Wait(HomeShown));
         ASSERT_TRUE(ChestSlotsManager::Instance);
+        // Chest timers count on the server's clock once it is known; a chest started before the
+        // server's time arrives would jump by the difference between the two clocks.
+        ASSERT_TRUE(phone->Wait([] { return CustomTimer::startTime.Ticks() != 0; }));
         // The greetings of the home refresh come and go before the test taps.
         phone->app->Step(120);
         CloseGreetings();

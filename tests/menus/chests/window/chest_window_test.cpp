@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "core/CustomTimer.h"
 #include "core/DDOL.h"
 #include "core/EventManager.h"
 #include "core/Utility.h"
@@ -89,6 +90,8 @@ protected:
             const UIManager* registry = UIManager::Instance.get();
             return registry != nullptr && registry->panelMainView && registry->panelMainView->activeInHierarchy();
         }));
+        // Chest timers count on the server's clock once it is known.
+        ASSERT_TRUE(Wait([] { return CustomTimer::startTime.Ticks() != 0; }));
         app->Step(120);
     }
     void TearDown() override { app.reset(); }
@@ -203,7 +206,8 @@ TEST_P(ChestsInWindow, TheHomeSlotsAndAnOpeningChestShowWholeAndUnclipped) {
         for (std::size_t j = i + 1; j < opening->rewardCards.size(); ++j) {
             EXPECT_FALSE(Overlap(a, opening->rewardCards[j]->GetComponent<Engine::RectTransform>()->ScreenRect())) << i << " " << j;
         }
-        // The card's face, not the dark backdrop, under its middle band.
+        // The card's face, not the dark backdrop, under its top band; the advert card stays veiled.
+        if (opening->rewardCards[i]->IsAdReward()) continue;
         const Engine::Color32 face = At(spread, {a.x + a.width * 0.5f, a.y + a.height * 0.9f});
         EXPECT_GT(int{face.r} + face.g + face.b, 150) << "card " << i << " " << Describe(face);
     }
