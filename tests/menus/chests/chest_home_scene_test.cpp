@@ -29,6 +29,7 @@
 #include "menus/popups/PopupSingleButton.h"
 #include "tests/core/support/ManualDeviceClock.h"
 #include "tests/flow/startup/support/StartupPhone.h"
+#include "tests/inventory/chests/support/Holdings.h"
 #include "tests/menus/support/ScreenAudit.h"
 #include "tests/support/ScriptedInput.h"
 
@@ -154,21 +155,7 @@ TEST_F(ChestsAtHome, ABookedWinDropsAChestThatUnlocksOpensAndPaysExactlyWhatItsC
     Pass(left + 1.0);
     ASSERT_TRUE(Showing("MainView", std::string(kSlot0) + "/Unlocked"));
 
-    auto* inventory = Orlek::Verivi::InventorySystem::InventoryManager::Instance.get();
-    ASSERT_NE(inventory, nullptr);
-    const auto cardsOf = [&](RewardType kind, int id) {
-        if (kind == RewardType::STRIKER_CARDS) {
-            const auto* s = inventory->FindStriker(id);
-            return s != nullptr ? s->totalStrikerCards : 0;
-        }
-        const auto* p = inventory->FindPuck(id);
-        return p != nullptr ? p->numberOfPuckCards : 0;
-    };
-    const int coins = data.revaroPlayerData.coins, gems = data.revaroPlayerData.gems;
-    std::map<std::pair<RewardType, int>, int> before;
-    for (RewardType kind : {RewardType::STRIKER_CARDS, RewardType::PUCK_CARDS}) {
-        for (int id = 0; id < 12; ++id) before[{kind, id}] = cardsOf(kind, id);
-    }
+    const ChestTest::Holdings before = ChestTest::Holdings::Now();
     Tap("MainView", kSlot0);
     ASSERT_TRUE(phone->Wait([&] { return Screen<RewardsClaimView>("RewardsClaimView") != nullptr; }));
     auto* opening = Screen<RewardsClaimView>("RewardsClaimView");
@@ -192,20 +179,9 @@ TEST_F(ChestsAtHome, ABookedWinDropsAChestThatUnlocksOpensAndPaysExactlyWhatItsC
     EXPECT_TRUE(chest->SpreadDone());
     for (const auto& card : opening->rewardCards) EXPECT_TRUE(card->gameObject()->activeInHierarchy());
 
-    int wonCoins = 0, wonGems = 0;
-    std::map<std::pair<RewardType, int>, int> won;
-    for (std::size_t i = 0; i < spread.size(); ++i) {
-        const ChestRewardCard& card = spread[i];
-        wonCoins += ChestCardReveal::RepeatedCoins(i);
-        if (card.isAdReward) continue;
-        if (card.typeOfReward == RewardType::COINS) wonCoins += card.amountOfReward;
-        else if (card.typeOfReward == RewardType::GEMS) wonGems += card.amountOfReward;
-        else won[{card.typeOfReward, card.inventoryRewardId}] += card.amountOfReward;
-    }
-    EXPECT_GT(wonCoins, 0);
-    EXPECT_EQ(data.revaroPlayerData.coins, coins + wonCoins);
-    EXPECT_EQ(data.revaroPlayerData.gems, gems + wonGems);
-    for (const auto& [key, amount] : before) EXPECT_EQ(cardsOf(key.first, key.second), amount + won[key]) << int(key.first) << " " << key.second;
+    const ChestTest::Holdings expected = before.PlusSpread();
+    EXPECT_GT(expected.coins, before.coins);
+    ChestTest::Holdings::ExpectEqual(ChestTest::Holdings::Now(), expected);
 
     Tap("RewardsClaimView", "Close");
     EXPECT_TRUE(phone->Wait([&] { return !opening->IsShown(); }));
