@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "inventory/chests/ShopChest.h"
+#include "inventory/chests/WinChestManager.h"
+#include "menus/chests/WinChestUI.h"
 #include "tests/menus/chests/support/ChestScreensWorld.h"
 
 namespace {
@@ -185,6 +187,38 @@ TEST(ChestInfoPopUp, AShopChestAfterASlotChestBuysTheShopChest) {
     }
     EXPECT_EQ(w.data->revaroPlayerData.gems, gemsWon);
     EXPECT_EQ(w.Slot(0).chest.chestState, ChestState::STORED);
+}
+
+// The win chest claims only once its bar shows full: a tap while it still fills shows the progress,
+// even with the goal reached; a tap on the full bar opens the gold win chest and starts the count
+// again, wins beyond the goal included.
+TEST(WinChestWidget, ClaimsOnlyFromAFullBarAndStartsTheCountAgain) {
+    ChestScreensWorld w;
+    WinChestUI& widget = *w.screens.winChestUI;
+    for (int i = 0; i < 3; ++i) w.chests->IncrementWinChestProgress();
+    ASSERT_EQ(WinChestManager::Instance->GoalToWin(), WinChestManager::FIRST_GOAL);
+    Kovra::Verivi::EventManager::RaiseOnHomePanelUpdate();
+    w.app.Step(3);
+    EXPECT_FALSE(widget.Claimable());
+    widget.OnWinChestButtonClicked();
+    EXPECT_TRUE(ChestScreensWorld::Shows(w.page, "WinChestPopUp"));
+    EXPECT_TRUE(ChestCardReveal::Cards().empty());
+    EXPECT_EQ(ChestScreensWorld::TextAt(w.page, "WinChestPopUp/Progress/Count"), ChestScreensWorld::TextAt(w.page, "WinChest/Progress/Count"));
+
+    w.app.StepSeconds(0.6);
+    ASSERT_TRUE(widget.Claimable());
+    EXPECT_EQ(ChestScreensWorld::TextAt(w.page, "WinChest/Progress/Count"), "3/2");
+    EXPECT_TRUE(ChestScreensWorld::Shows(w.page, "WinChest/Claim"));
+    EXPECT_FALSE(ChestScreensWorld::Shows(w.page, "WinChest/Progress"));
+    widget.OnWinChestButtonClicked();
+    EXPECT_EQ(ChestCardReveal::OpenedChestType(), ChestType::GOLD);
+    EXPECT_TRUE(w.Opening().IsShown());
+    EXPECT_EQ(w.chests->GetWinChestProgress(), 0);
+    // The first win chest is behind the player: the next one takes the later goal.
+    EXPECT_EQ(WinChestManager::Instance->GoalToWin(), 5);
+    w.app.StepSeconds(0.6);
+    EXPECT_FALSE(widget.Claimable());
+    EXPECT_EQ(ChestScreensWorld::TextAt(w.page, "WinChest/Progress/Count"), "0/5");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/art/MenuParts.h"
@@ -25,10 +27,13 @@ struct ChestScreensWorld : ChestTest::SlotWorld {
     ChestScreens screens;
 
     ChestScreensWorld() {
+        // As the home screen's assembly does: everything wakes once it is wired.
+        std::optional<Engine::ConstructionScope> construction(std::in_place);
         auto* home = Engine::GameObject::Create<Engine::RectTransform>("Home");
         home->AddComponent<Engine::Canvas>();
         page = MenuParts::Node("HomePage", home->transform(), {1080, 1520});
         screens = ChestPrefabs::Create(page, home->transform());
+        construction.reset();
         app.Step(2);
     }
 
