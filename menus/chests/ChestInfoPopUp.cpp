@@ -322,7 +322,6 @@ void ChestInfoPopUp::OnClaimShopChest(int requiredGems) {
         ChestNotice::NotEnoughGems();
         return;
     }
-    AnalyticsManager::LogEvent("GemsSpend", {{"Location", "ChestPurchase"}, {"Amount", std::to_string(requiredGems)}});
     data->AddReward(RewardData(RewardType::GEMS, -requiredGems, 0, 0));
     shopChest_->OnClaim();
 }

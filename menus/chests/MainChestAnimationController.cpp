@@ -121,7 +121,6 @@ void MainChestAnimationController::OnOpenAnotherChest() {
         ChestNotice::NotEnoughGems(false);
         return;
     }
-    AnalyticsManager::LogEvent("GemsSpend", {{"Location", "AnotherChestPurchase"}, {"Amount", std::to_string(price)}});
     AnalyticsManager::LogEvent_Resource_Used(RewardType::GEMS, static_cast<float>(price), "Chest", "OpenAnother");
     data->AddReward(RewardData(RewardType::GEMS, -price, 0, 0));
     if (RewardsClaimView* view = claimView.get()) view->ResetView();
