@@ -120,7 +120,6 @@ struct ChestsAtHome : ::testing::Test {
 };
 
 TEST_F(ChestsAtHome, ABookedWinDropsAChestThatUnlocksOpensAndPaysExactlyWhatItsCardsShow) {
-    DataManager& data = *DataManager::Instance;
     ChestSlot& slot = *ChestSlotsManager::Instance->chestSlots.at(0);
     EXPECT_TRUE(Showing("MainView", std::string(kSlot0) + "/Empty"));
 

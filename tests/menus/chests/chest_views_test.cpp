@@ -35,8 +35,12 @@ TEST_P(SlotLook, ShowsExactlyTheStatesPartWithTheSlotsTimes) {
         EXPECT_EQ(ChestScreensWorld::Shows(&view, part), std::string(part) == GetParam().shown) << part;
     }
     EXPECT_EQ(ChestScreensWorld::Shows(&view, "Chest"), setUp != SlotSetUp::EMPTY);
-    if (setUp == SlotSetUp::STORED) EXPECT_EQ(ChestScreensWorld::TextAt(&view, "Stored/Time"), "10m 00s");
-    if (setUp == SlotSetUp::UNLOCKING) EXPECT_EQ(ChestScreensWorld::TextAt(&view, "Unlocking/Time"), "09m 59s");
+    if (setUp == SlotSetUp::STORED) {
+        EXPECT_EQ(ChestScreensWorld::TextAt(&view, "Stored/Time"), "10m 00s");
+    }
+    if (setUp == SlotSetUp::UNLOCKING) {
+        EXPECT_EQ(ChestScreensWorld::TextAt(&view, "Unlocking/Time"), "09m 59s");
+    }
     // The other slots stay empty.
     EXPECT_TRUE(ChestScreensWorld::Shows(&w.View(1), "Empty"));
 }

@@ -168,7 +168,9 @@ TEST_P(ChestsInWindow, TheHomeSlotsAndAnOpeningChestShowWholeAndUnclipped) {
         EXPECT_TRUE(Inside(RectOf("MainView", slot), row)) << slot;
         for (const char* part : {"Stored/Time", "Unlocking/Time", "Unlocked/Caption", "Empty/Caption"}) {
             const Engine::UIRect r = RectOf("MainView", slot + "/" + part);
-            if (r.width > 0) EXPECT_TRUE(Inside(r, RectOf("MainView", slot))) << slot << "/" << part;
+            if (r.width > 0) {
+                EXPECT_TRUE(Inside(r, RectOf("MainView", slot))) << slot << "/" << part;
+            }
         }
     }
     // A chest's picture is painted in its kind's colours, the empty slot is the slot's dark blue.
@@ -215,6 +217,6 @@ TEST_P(ChestsInWindow, TheHomeSlotsAndAnOpeningChestShowWholeAndUnclipped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ChestsInWindow, ::testing::Values(Size{540, 960}, Size{1080, 1920}),
-                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+                         [](const auto& size) { return std::to_string(size.param.width) + "x" + std::to_string(size.param.height); });
 
 }  // namespace
