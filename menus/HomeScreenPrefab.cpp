@@ -10,6 +10,7 @@
 #include "menus/HomePrefabs.h"
 #include "menus/HomeScreenParts.h"
 #include "menus/art/MenuParts.h"
+#include "menus/chests/ChestPrefabs.h"
 
 namespace Kovra::Verivi {
 
@@ -114,6 +115,7 @@ HomeScreen CreateHomeScreen(Engine::Transform* parent) {
     screen.levelUpView->transform()->SetParent(parent, false);
     screen.rewardCollectView = BuildRewardPopup();
     screen.rewardCollectView->transform()->SetParent(parent, false);
+    ChestPrefabs::Create(page[2], parent);
 
     MainView* main = screen.mainView;
     main->bottomBar = Engine::Ref<BottomBar>(screen.bottomBar);

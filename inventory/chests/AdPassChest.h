@@ -11,6 +11,7 @@ public:
     explicit AdPassChest(ChestType chestType);
 
     void OnClaim() override;
+    std::unique_ptr<Chest> Clone() const override { return std::make_unique<AdPassChest>(*this); }
 };
 
 }  // namespace Kovra::Verivi::ChestSystem

@@ -93,7 +93,7 @@ void Chest::ClaimRewards(ItemTable items) {
     if (cards.size() <= 5) {
         for (ChestRewardCard& card : GetAdCard()) cards.push_back(card);
     }
-    ChestCardReveal::OnRewardsClaim(cards, chestType);
+    ChestCardReveal::OnRewardsClaim(cards, *this);
     Orlek::Verivi::InventorySystem::InventoryDataConverter::SetInventoryData();
     if (DataManager* data = DataManager::Instance.get()) data->SavePlayerData();
 }

@@ -58,6 +58,8 @@ public:
     virtual void OnClaim();
     // The full gem price of its type; 0 when the type is not authored.
     virtual int GetRequiredGems() const;
+    // A copy of the same kind.
+    virtual std::unique_ptr<Chest> Clone() const { return std::make_unique<Chest>(*this); }
 
     // Unlocking starts now on the server clock.
     void StartUnlocking();

@@ -10,6 +10,7 @@ public:
     explicit ShopChest(ChestType chestType);
 
     void OnClaim() override;
+    std::unique_ptr<Chest> Clone() const override { return std::make_unique<ShopChest>(*this); }
     int GetRequiredGems() const override;
 };
 

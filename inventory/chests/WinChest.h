@@ -12,6 +12,7 @@ public:
 
     // The first opening ever also marks the first win chest claimed and saves that flag.
     void OnClaim() override;
+    std::unique_ptr<Chest> Clone() const override { return std::make_unique<WinChest>(*this); }
 
 private:
     static bool IsFirstWinChest();

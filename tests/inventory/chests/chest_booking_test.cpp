@@ -14,6 +14,7 @@
 #include "inventory/chests/ChestSlotsManager.h"
 #include "inventory/chests/WinChestManager.h"
 #include "tests/flow/startup/support/StartupPhone.h"
+#include "tests/inventory/chests/support/Holdings.h"
 
 namespace {
 
@@ -54,37 +55,13 @@ TEST(ChestBooking, AWonRoomMatchDropsAChestThatOpensIntoWhatItsCardsShow) {
     slot.SkipTime();
     ASSERT_EQ(slot.chest.chestState, ChestState::UNLOCKED);
 
-    auto* inventory = Orlek::Verivi::InventorySystem::InventoryManager::Instance.get();
-    ASSERT_NE(inventory, nullptr);
-    const auto cardsOf = [&](RewardType kind, int id) {
-        if (kind == RewardType::STRIKER_CARDS) {
-            const auto* s = inventory->FindStriker(id);
-            return s != nullptr ? s->totalStrikerCards : 0;
-        }
-        const auto* p = inventory->FindPuck(id);
-        return p != nullptr ? p->numberOfPuckCards : 0;
-    };
-    const int coins = data.revaroPlayerData.coins, gems = data.revaroPlayerData.gems;
-    std::map<std::pair<RewardType, int>, int> before;
-    for (RewardType kind : {RewardType::STRIKER_CARDS, RewardType::PUCK_CARDS}) {
-        for (int id = 0; id < 6; ++id) before[{kind, id}] = cardsOf(kind, id);
-    }
+    const ChestTest::Holdings before = ChestTest::Holdings::Now();
     slot.OnClaim();
     EXPECT_EQ(slot.chest.chestType, ChestType::NONE);
-    const auto& spread = ChestCardReveal::Cards();
-    ASSERT_FALSE(spread.empty());
-    int wonCoins = 0, wonGems = 0;
-    std::map<std::pair<RewardType, int>, int> won;
-    for (const ChestRewardCard& card : spread) {
-        if (card.isAdReward) continue;
-        if (card.typeOfReward == RewardType::COINS) wonCoins += card.amountOfReward;
-        else if (card.typeOfReward == RewardType::GEMS) wonGems += card.amountOfReward;
-        else won[{card.typeOfReward, card.inventoryRewardId}] += card.amountOfReward;
-    }
-    EXPECT_GT(wonCoins, 0);
-    EXPECT_EQ(data.revaroPlayerData.coins, coins + wonCoins);
-    EXPECT_EQ(data.revaroPlayerData.gems, gems + wonGems);
-    for (const auto& [key, amount] : before) EXPECT_EQ(cardsOf(key.first, key.second), amount + won[key]);
+    ASSERT_FALSE(ChestCardReveal::Cards().empty());
+    const ChestTest::Holdings expected = before.PlusSpread();
+    EXPECT_GT(expected.coins, before.coins);
+    ChestTest::Holdings::ExpectEqual(ChestTest::Holdings::Now(), expected);
     EXPECT_EQ(data.ChestSystemData().find("\"roomId\":2"), std::string::npos);
 }
 
