@@ -80,6 +80,9 @@ public:
     void FixedUpdateReturns();
     void UpdateForce();
     void MoveObject();
+    // Another active disc's current circle meets this body's circle centred at `target`; a body
+    // whose own collider is inactive meets none.
+    bool WouldOverlapAnotherDisc(Engine::Vector3 target);
 
     bool CompareMomentumForCollision(const Collider& other) const;
     bool CheckIfColliderIsTouching(const Collider& other) const;
