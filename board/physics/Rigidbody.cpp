@@ -72,6 +72,7 @@ void Rigidbody::ResetToDefault() {
     colliderPoint = Vector3::zero();
     currentTouchingBorders.clear();
     currentTouchingColliders.clear();
+    lastMoveRefused = false;
 }
 
 void Rigidbody::RotateObject() {
@@ -98,7 +99,8 @@ void Rigidbody::MoveObject() {
     Model().CalculateFinalPosition(*this);
     finalPosition = RoundValueHelperInline::Round(finalPosition);
     positionChangeInEachFixedUpdate = finalPosition - owner_->GetPosition();
-    if (!WouldOverlapAnotherDisc(finalPosition)) {
+    lastMoveRefused = WouldOverlapAnotherDisc(finalPosition);
+    if (!lastMoveRefused) {
         owner_->SetPosition(finalPosition);
     } else {
         smoothingVelocity = Vector3::zero();

@@ -47,6 +47,7 @@ public:
     Force staticFrictionForce;
     Force dynamicFrictionForce;
     Engine::Vector3 smoothingVelocity;
+    bool lastMoveRefused = false;  // the last move would have overlapped another disc
     std::vector<Collider*> currentTouchingColliders;
     std::vector<int> currentTouchingBorders;
     Engine::Vector3 finalPosition;
