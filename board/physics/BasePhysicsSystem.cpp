@@ -168,12 +168,20 @@ void BasePhysicsSystem::HandleDiscContacts(std::vector<CollisionInfo*>& collisio
         hitter.inertialForce = Force(
             hitter.colliderKinForce.magnitude * manager.GetInertialForcePercentage(hitter.mass, hitter.isStriker),
             -hitter.colliderKinForce.direction);
+        const bool otherAtRest = !(other.CurrentKineticEnergy() > kineticEnergyNullValue);
         other.AddKineticEnergy(transfer, hitter.colliderKinForce.direction);
+        const float before = hitter.CurrentKineticEnergy();
         const float additional = Round(GetAdditionalEnergyTransfer(hitter.CurrentKineticEnergy(), hitter));
         hitter.CurrentKineticEnergy(hitter.CurrentKineticEnergy() - transfer);
         hitter.CurrentKineticEnergy(hitter.CurrentKineticEnergy() +
                                     (hitter.CurrentKineticEnergy() * collisionEnergyLossPercentage) / -100.0f);
         hitter.CurrentKineticEnergy(additional + hitter.CurrentKineticEnergy());
+        // A hitter held against a resting disc (its last move was refused) that, at its last few
+        // thousandths of energy, hands nothing on and whose loss rounds away is left as it was:
+        // neither body would ever change, the same contact would come in every step and the shot
+        // would never come to rest.
+        if (otherAtRest && hitter.lastMoveRefused && transfer == 0.0f && !(hitter.CurrentKineticEnergy() < before))
+            hitter.CurrentKineticEnergy(0.0f);
         hitter.currentForce = (hitter.currentForce - hitter.colliderKinForce) - hitter.inertialForce;
         hitter.currentForce.magnitude = CalculateForceMagnitudeFromKineticEnergy(hitter.CurrentKineticEnergy(), hitter);
         hitter.currentTouchingColliders.push_back(record.collider);

@@ -225,7 +225,10 @@ void Collider::DetectCollisionWithBorder() {
                           : board.verticalLimitsOfVerivi.x + colliderRadious;
         newX = x + ((x - ahead.x) * (newY - y)) / (y - ahead.y);
     }
-    AssignPosition(newX, newY);
+    // The push-back may slide the body along the wall by up to a whole step, past a disc that
+    // rests against the same wall; landing inside it would leave the two so deep in each other
+    // that every later move of either is refused, and they would never leave the wall.
+    if (!rigidbodyOfObject->WouldOverlapAnotherDisc(Vector3{newX, newY, 0.0f})) AssignPosition(newX, newY);
     CollisionInfo info = GetCollisionInfoWithBorderCollision();
     rigidbodyOfObject->OnCollisionWithBorder(info);
 }

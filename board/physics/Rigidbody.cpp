@@ -72,6 +72,7 @@ void Rigidbody::ResetToDefault() {
     colliderPoint = Vector3::zero();
     currentTouchingBorders.clear();
     currentTouchingColliders.clear();
+    lastMoveRefused = false;
 }
 
 void Rigidbody::RotateObject() {
@@ -98,27 +99,26 @@ void Rigidbody::MoveObject() {
     Model().CalculateFinalPosition(*this);
     finalPosition = RoundValueHelperInline::Round(finalPosition);
     positionChangeInEachFixedUpdate = finalPosition - owner_->GetPosition();
-    bool valid = true;
-    PhysicsManager* manager = PhysicsManager::Instance.get();
-    if (myCollider->isActive && manager->board() != nullptr) {
-        const Vector3 target = finalPosition;
-        const float radius = myCollider->colliderRadious;
-        BodyTable& bodies = manager->BodiesForSearch();
-        for (const std::uint32_t i : bodies.Overlapping(target, radius)) {
-            const BodyTable::Entry& slot = bodies.entry(i);
-            const Collider* other = slot.collider;
-            if (other == nullptr || other == myCollider) continue;
-            if (slot.component->gameObject().IsActiveInHierarchy() && other->isActive) {
-                valid = false;
-                break;
-            }
-        }
-    }
-    if (valid) {
+    lastMoveRefused = WouldOverlapAnotherDisc(finalPosition);
+    if (!lastMoveRefused) {
         owner_->SetPosition(finalPosition);
     } else {
         smoothingVelocity = Vector3::zero();
     }
+}
+
+bool Rigidbody::WouldOverlapAnotherDisc(Vector3 target) {
+    PhysicsManager* manager = PhysicsManager::Instance.get();
+    if (!myCollider->isActive || manager->board() == nullptr) return false;
+    const float radius = myCollider->colliderRadious;
+    BodyTable& bodies = manager->BodiesForSearch();
+    for (const std::uint32_t i : bodies.Overlapping(target, radius)) {
+        const BodyTable::Entry& slot = bodies.entry(i);
+        const Collider* other = slot.collider;
+        if (other == nullptr || other == myCollider) continue;
+        if (slot.component->gameObject().IsActiveInHierarchy() && other->isActive) return true;
+    }
+    return false;
 }
 
 bool Rigidbody::CompareMomentumForCollision(const Collider& other) const {

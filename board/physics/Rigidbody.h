@@ -47,6 +47,7 @@ public:
     Force staticFrictionForce;
     Force dynamicFrictionForce;
     Engine::Vector3 smoothingVelocity;
+    bool lastMoveRefused = false;  // the last move would have overlapped another disc
     std::vector<Collider*> currentTouchingColliders;
     std::vector<int> currentTouchingBorders;
     Engine::Vector3 finalPosition;
@@ -80,6 +81,9 @@ public:
     void FixedUpdateReturns();
     void UpdateForce();
     void MoveObject();
+    // Another active disc's current circle meets this body's circle centred at `target`; a body
+    // whose own collider is inactive meets none.
+    bool WouldOverlapAnotherDisc(Engine::Vector3 target);
 
     bool CompareMomentumForCollision(const Collider& other) const;
     bool CheckIfColliderIsTouching(const Collider& other) const;

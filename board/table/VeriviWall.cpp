@@ -28,6 +28,8 @@ bool IsCarriedByShot(const Striker& striker) {
     return body != nullptr && !body->rigidbody.isDefault;
 }
 
+bool IsTakenByPocket(const Coin& coin) { return coin.myCollider != nullptr && !coin.myCollider->isActive; }
+
 }  // namespace
 
 void VeriviWall::OnTriggerEnter2D(Engine::Collider2D* other) {
@@ -35,7 +37,12 @@ void VeriviWall::OnTriggerEnter2D(Engine::Collider2D* other) {
     const std::array<int, 1> layers{other->gameObject()->layer()};
     const int mask = Utility::LayerNumbersToMask(layers);
     if (mask == maskCoin) {
-        if (Coin* coin = other->GetComponentInParent<Coin>()) DeactivateCoin(*coin);
+        // A coin that drops at a corner may carry on past the rim in the same step; the pocket took
+        // it first (its body no longer collides), and counting it as escaped as well would put it
+        // back on the board only for the pocket's credit to take it off again, leaving it listed
+        // among the coins in play while it is gone.
+        Coin* coin = other->GetComponentInParent<Coin>();
+        if (coin != nullptr && !IsTakenByPocket(*coin)) DeactivateCoin(*coin);
     } else if (mask == maskStriker) {
         Striker* striker = other->GetComponentInParent<Striker>();
         if (striker != nullptr && striker->isEnabled && IsCarriedByShot(*striker)) HideStriker(*striker);

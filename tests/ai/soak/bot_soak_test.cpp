@@ -16,14 +16,15 @@
 #include "board/player/ActionHandler.h"
 #include "board/views/GameOverView.h"
 #include "board/views/GameplayUIManager.h"
-#include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "tests/ai/soak/support/SeededPlay.h"
 #include "tests/ai/support/ComputerMatch.h"
 
 namespace {
 
 using namespace Kovra::Verivi;
 using AiTesting::ComputerMatch;
+using AiTesting::SeedPlay;
 
 double GameTime() { return Engine::TimeKeeper::Current().frameGameTime(); }
 
@@ -155,10 +156,8 @@ void Report(const char* variant, const std::string& strength, const TurnLog& log
 // Every level of a plain match and every online strength, in every variant a plain match against
 // the computer is played in, each seeded match to its game over. One test a variant, so that the
 // variants' matches run side by side.
-// Cricket style is not soaked yet: its matches between two computers do not replay alike from one
-// seed, and some of them stall before game over (two coins left pinned on the left cushion that no
-// shot moves, or no turn opening any more) until that is found and mended.
-constexpr VeriviGame kVariants[] = {VeriviGame::BLACK_AND_WHITE, VeriviGame::DISC_POOL, VeriviGame::FREE_STYLE};
+constexpr VeriviGame kVariants[] = {VeriviGame::BLACK_AND_WHITE, VeriviGame::DISC_POOL, VeriviGame::FREE_STYLE,
+                                    VeriviGame::CRICKET_STYLE};
 
 class BotSoak : public ::testing::TestWithParam<VeriviGame> {};
 
@@ -170,7 +169,7 @@ TEST_P(BotSoak, EveryBotTurnReleasesWellInsideItsTimeToGameOver) {
     std::uint64_t seed = 1000 + strengths.size() * static_cast<std::uint64_t>(std::find(std::begin(kVariants), std::end(kVariants), variant) - std::begin(kVariants));
     for (const Strength& strength : strengths) {
         SCOPED_TRACE(std::string(VariantName(variant)) + ", " + strength.name);
-        Engine::Random::InitState(++seed);
+        SeedPlay(++seed);
         TurnLog log;
         ASSERT_NO_FATAL_FAILURE(PlayToGameOver(variant, strength, log));
         Report(VariantName(variant), strength.name, log);
