@@ -79,9 +79,12 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base forms do nothing; each marks its callback as one this component's class leaves
+    // alone, so the world stops calling it on the component. An override therefore never calls
+    // these base forms.
+    virtual void FixedUpdate() { unusedCallbacks_ |= kUnusedFixedUpdate; }
+    virtual void Update() { unusedCallbacks_ |= kUnusedUpdate; }
+    virtual void LateUpdate() { unusedCallbacks_ |= kUnusedLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
@@ -103,6 +106,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    static constexpr unsigned char kUnusedFixedUpdate = 1, kUnusedUpdate = 2, kUnusedLateUpdate = 4;
+    unsigned char unusedCallbacks_ = 0;
     // The number ComponentType gave this component's class; -1 until its first cast.
     mutable int typeNumber_ = -1;
     std::vector<std::weak_ptr<RoutineState>> routines_;

@@ -458,7 +458,7 @@ unsigned World::orderVersion() {
 }
 
 template <class F>
-void World::ForEachOrdered(F&& f) {
+void World::ForEachOrdered(unsigned char unusedMask, F&& f) {
     if (orderDirty_) RebuildOrder();
     // Work on the snapshot of this order: calls may add, remove or reorder components, which
     // makes a new one; what they add waits a frame.
@@ -468,19 +468,20 @@ void World::ForEachOrdered(F&& f) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (Object::Resolve(ids[i]) != list[i]) continue;
         Component* c = list[i];
+        if ((c->unusedCallbacks_ & unusedMask) != 0) continue;
         if (!c->started_ || !c->activeEnabled_ || c->gameObject()->IsBeingDestroyed()) continue;
         f(c);
     }
 }
 
 void World::RunFixedUpdate() {
-    ForEachOrdered([](Component* c) { Call(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    ForEachOrdered(Component::kUnusedFixedUpdate, [](Component* c) { Call(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
 }
 void World::RunUpdate() {
-    ForEachOrdered([](Component* c) { Call(c, "Update", [c] { c->Update(); }); });
+    ForEachOrdered(Component::kUnusedUpdate, [](Component* c) { Call(c, "Update", [c] { c->Update(); }); });
 }
 void World::RunLateUpdate() {
-    ForEachOrdered([](Component* c) { Call(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    ForEachOrdered(Component::kUnusedLateUpdate, [](Component* c) { Call(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 }
 
 void World::SendApplicationPause(bool paused) {

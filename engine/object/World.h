@@ -86,8 +86,10 @@ private:
     void DeactivateSubtree(GameObject* object);
     void QueueStart(Component* component);
     void RebuildOrder();
+    // Every started, active and enabled component whose class has not shown that it leaves the
+    // callback of `unusedMask` alone.
     template <class F>
-    void ForEachOrdered(F&& f);
+    void ForEachOrdered(unsigned char unusedMask, F&& f);
 
     World* previous_ = nullptr;
     std::vector<std::unique_ptr<SceneRecord>> scenes_;
