@@ -29,6 +29,8 @@
 #include "hud/TeamPanelView.h"
 #include "hud/TargetBannerView.h"
 #include "hud/WaitingPopupView.h"
+#include "hud/chat/ChatPanelView.h"
+#include "hud/chat/ChatPrefabs.h"
 #include "menus/anim/AnimationLibrary.h"
 #include "menus/anim/MessageFadeInOut.h"
 #include "menus/anim/TimeLeftAnimation.h"
@@ -264,6 +266,12 @@ MatchScreen CreateMatchScreen() {
     made.waiting = Waiting(screenRoot);
     made.screen->goWaitingForPlayer = Engine::Ref<WaitingForPlayerView>(made.waiting);
     screenRoot->gameObject()->SetActive(false);
+
+    made.screen->goChat = CreateChatButton(screenRoot, {440, -560});
+    made.screen->goChat->onClick.Add([screen = Engine::Ref<GameplayView>(made.screen)] {
+        if (screen) screen->OnChat();
+    });
+    made.ui->panelChatView = CreateChatPanel(uiRoot);
 
     made.gameOver = GameOver(uiRoot);
     made.ui->gameOverView = Engine::Ref<GameOverView>(made.gameOver);

@@ -5,6 +5,7 @@
 
 #include "board/player/BasePlayer.h"
 #include "board/table/Verivi.h"
+#include "board/views/GameplayUIManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GoogleSheetData.h"
@@ -135,6 +136,7 @@ void PunNetwork::OnEnable() {
                                 if (!self || args.size() != 1) return;
                                 if (const auto* data = std::get_if<std::string>(&args[0])) self->SetPoints_RPC(*data);
                             });
+        RegisterChatRpcs(*client);
     }
     EventManager::onDisconnectFromServer.Add(this, &PunNetwork::EventManager_onDisconnectFromServer);
 }
@@ -661,6 +663,30 @@ void PunNetwork::SetVeriviRotation(int rotation) {
     // Only the load of a match sets the rack; the service lets only the master send it.
     if (!isJoining || rotation < 0) return;
     if (Verivi* board = Verivi::Instance.get()) board->SetCoinRotation(rotation);
+}
+
+void PunNetwork::OnSendChat(int chatIndex, int playerId) {
+    (void)playerId;
+    if (IRoomClient* client = Client())
+        client->Rpc(SCENE_VIEW_ID, CHAT_RPC, Platform::Rooms::RpcTarget::Others, {static_cast<std::int32_t>(chatIndex)});
+}
+
+void PunNetwork::OnSendEmoji(int emojiIndex, int playerId) {
+    (void)playerId;
+    if (IRoomClient* client = Client())
+        client->Rpc(SCENE_VIEW_ID, EMOJI_RPC, Platform::Rooms::RpcTarget::Others, {static_cast<std::int32_t>(emojiIndex)});
+}
+
+// Received ids are only ever looked up in this phone's own lists, so any number is harmless.
+void PunNetwork::RegisterChatRpcs(IRoomClient& client) {
+    client.RegisterRpc(SCENE_VIEW_ID, CHAT_RPC, [](const std::vector<Platform::Rooms::RoomValue>& args, const Platform::Rooms::RpcInfo&) {
+        const auto* id = args.size() == 1 ? std::get_if<std::int32_t>(&args[0]) : nullptr;
+        if (id != nullptr && GameplayUIManager::Instance) GameplayUIManager::Instance->OnChatReceive(*id);
+    });
+    client.RegisterRpc(SCENE_VIEW_ID, EMOJI_RPC, [](const std::vector<Platform::Rooms::RoomValue>& args, const Platform::Rooms::RpcInfo&) {
+        const auto* id = args.size() == 1 ? std::get_if<std::int32_t>(&args[0]) : nullptr;
+        if (id != nullptr && GameplayUIManager::Instance) GameplayUIManager::Instance->OnEmojiReceive(*id);
+    });
 }
 
 void PunNetwork::SetPoints_RPC(const std::string& data) {
