@@ -228,7 +228,7 @@ TeamPanelView* CreateTeamPanel(const char* name, Engine::Transform* parent, Vect
     goal->gameObject()->SetActive(false);
     view->coinMessageObject = message;
     // Last, so the bubbles are drawn over the panel and its goal message.
-    AddSpeechBubbles(view->players[0], root, {kAvatarX - 30.0f, -kHeight * 0.5f + 10.0f});
+    AddSpeechBubbles(view->players[0], root, {kAvatarX, -kHeight * 0.5f + 10.0f});
     return view;
 }
 

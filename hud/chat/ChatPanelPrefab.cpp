@@ -28,11 +28,11 @@ using HudParts::Node;
 constexpr float kCardWidth = 980.0f;
 constexpr float kCardHeight = 1240.0f;
 constexpr float kCardY = -180.0f;
-constexpr float kRowWidth = 520.0f;
+constexpr float kRowWidth = 440.0f;
 constexpr float kRowHeight = 60.0f;
 constexpr float kCell = 132.0f;
 constexpr float kListTop = kCardHeight * 0.5f - 130.0f;
-const Color kCardColour{0.23f, 0.14f, 0.07f, 0.97f};
+const Color kCardColour{0.23f, 0.14f, 0.07f, 1};
 const Color kRowColour{0.98f, 0.93f, 0.8f, 1};
 const Color kInk{0.3f, 0.17f, 0.05f, 1};
 

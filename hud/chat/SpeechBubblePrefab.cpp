@@ -41,8 +41,8 @@ Bubble* Balloon(const char* name, Engine::Transform* panel, Vector2 size, Vector
     Flat(node, {1, 0.98f, 0.93f, 1}, false,
          ChatArt::Bubble(HudParts::Art(), static_cast<int>(size.x), static_cast<int>(size.y)));
     auto* clips = node->gameObject()->AddComponent<Engine::ClipPlayer>();
-    clips->AddClip(ScaleClip(kIn, kInSeconds, {{0, 0, 0, 0}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}}), kIn);
-    clips->AddClip(ScaleClip(kOut, kOutSeconds, {{0, 1, 0, 0}, {0.3f, 1.08f, 0, 0}, {1, 0, 0, 0}}), kOut);
+    clips->AddClip(ScaleClip(kIn, kInSeconds, {{0, 0, 0, 0}, {0.7f * kInSeconds, 1.08f, 0, 0}, {kInSeconds, 1, 0, 0}}), kIn);
+    clips->AddClip(ScaleClip(kOut, kOutSeconds, {{0, 1, 0, 0}, {0.3f * kOutSeconds, 1.08f, 0, 0}, {kOutSeconds, 0, 0, 0}}), kOut);
     clips->defaultClip = kIn;
     clips->playOnEnable = true;
     auto* bubble = node->gameObject()->AddComponent<Bubble>();

@@ -50,7 +50,9 @@ TEST_F(Bubbles, AMessageBlocksTheChatButtonForTwoSecondsAndTheClosingClipThenGoe
     EXPECT_TRUE(Shown(bubble));
     EXPECT_EQ(bubble->messageText->text, ChatData::Current()->FindMessage(2)->msg);
     EXPECT_FALSE(ChatButton()->interactable);
-    app.StepSeconds(2.0 - 2 * kFrame);
+    app.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, 1.0f) << "popped up to full size";
+    app.StepSeconds(1.5 - 2 * kFrame);
     EXPECT_FALSE(bubble->animator->IsPlaying(bubble->clipOut)) << "closing before its 2 s";
     const double left = UntilButtonFree() + 2.0 - 2 * kFrame;
     EXPECT_NEAR(left, 2.0 + clip, 3 * kFrame);

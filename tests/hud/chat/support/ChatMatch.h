@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "board/views/GameplayUIManager.h"
 #include "core/DataManager.h"
+#include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -31,10 +33,11 @@ inline Engine::Button* ChatButton() { return Screen().goChat.get(); }
 inline bool Shown(const Engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
 
 // A match against the computer as the offline menu starts it, with the unlocked cosmetics the
-// start-up reads.
+// start-up reads, in an app that plays clips as the game's does.
 class ChatMatch {
 public:
     explicit ChatMatch(Testing::TestApp& app) : app_(app), match_(app) {
+        app.app().AddSystem(std::make_unique<Engine::AnimationSystem>());
         auto* records = Kovra::Verivi::DataManager::Instance->gameObject();
         records->AddComponent<Kovra::Verivi::CosmeticsManager>()->LoadData();
     }
