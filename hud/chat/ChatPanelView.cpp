@@ -27,11 +27,22 @@ bool IsRoomMatch() {
     return game != nullptr && game->IsPureOnlineGame();
 }
 
+// One row or cell per entry of the list, bound to its place; made only when none exist yet, so a
+// second build of the match binds the ones it has.
 template <class Info>
-Info* Made(const Engine::PrefabFactory& factory, Engine::Transform* parent) {
-    if (!factory || parent == nullptr) return nullptr;
-    Engine::GameObject* root = Engine::Instantiate(factory, parent);
-    return root != nullptr ? root->GetComponent<Info>() : nullptr;
+void Fill(std::vector<Engine::Ref<Info>>& infos, const Engine::PrefabFactory& factory, Engine::Transform* parent, int count,
+          void (Info::*bind)(int), ChatPanelView* panel) {
+    if (infos.empty() && factory && parent != nullptr) {
+        for (int i = 0; i < count; ++i) {
+            Engine::GameObject* root = Engine::Instantiate(factory, parent);
+            if (Info* info = root != nullptr ? root->GetComponent<Info>() : nullptr) {
+                info->chatView = Engine::Ref<ChatPanelView>(panel);
+                infos.emplace_back(info);
+            }
+        }
+    }
+    for (int i = 0; i < static_cast<int>(infos.size()); ++i)
+        if (infos[i]) (infos[i].get()->*bind)(i);
 }
 
 }  // namespace
@@ -41,29 +52,9 @@ void ChatPanelView::Init() {
     if (data == nullptr) return;
     // Emotes unlocked since the last match join the panel now.
     if (const CosmeticsManager* cosmetics = CosmeticsManager::Instance.get()) data->LoadData(cosmetics->unlockedEmotes);
-    const Engine::Ref<ChatPanelView> self(this);
-    if (chatInfos.empty()) {
-        for (int i = 0; i < static_cast<int>(data->recentMsgs.size()); ++i) {
-            if (ChatInfo* row = Made<ChatInfo>(rowTemplate, chatParent.get())) {
-                row->chatView = self;
-                row->InitChatMessage(i);
-                chatInfos.emplace_back(row);
-            }
-        }
-    } else {
-        SetChatData();
-    }
-    if (emojiInfos.empty()) {
-        for (int i = 0; i < static_cast<int>(data->recentEmojis.size()); ++i) {
-            if (EmojiInfo* cell = Made<EmojiInfo>(cellTemplate, emojiParent.get())) {
-                cell->chatView = self;
-                cell->InitEmojiMessage(i);
-                emojiInfos.emplace_back(cell);
-            }
-        }
-    } else {
-        SetEmojiData();
-    }
+    Fill(chatInfos, rowTemplate, chatParent.get(), static_cast<int>(data->recentMsgs.size()), &ChatInfo::InitChatMessage, this);
+    Fill(emojiInfos, cellTemplate, emojiParent.get(), static_cast<int>(data->recentEmojis.size()), &EmojiInfo::InitEmojiMessage,
+         this);
     // Up for its layout pass only, and out of sight meanwhile.
     if (auto* group = GetComponent<Engine::CanvasGroup>()) group->alpha = 0.0f;
     BaseView::ShowView();
