@@ -47,7 +47,8 @@ public:
     static constexpr int LEVEL_UP_GEMS = 10;
 
     ExperienceConfig xpData;
-    // The chat views' data asset, set by scene set-up; none until the chat views exist.
+    // The quick-chat catalogue and the player's recent order, made by the match chat the first time
+    // it is needed and kept for the run.
     std::shared_ptr<ChatData> chatData;
     PlayerData playerData;
     RevaroPlayerData revaroPlayerData;

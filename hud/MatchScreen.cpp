@@ -31,6 +31,8 @@
 #include "hud/TeamPanelView.h"
 #include "hud/TargetBannerView.h"
 #include "hud/WaitingPopupView.h"
+#include "hud/chat/ChatPanelView.h"
+#include "hud/chat/ChatPrefabs.h"
 #include "hud/gameover/GameOverPrefab.h"
 #include "hud/gameover/GameOverScreenView.h"
 #include "menus/anim/AnimationLibrary.h"
@@ -242,6 +244,12 @@ MatchScreen CreateMatchScreen() {
     made.screen->goWaitingForPlayer = Engine::Ref<WaitingForPlayerView>(made.waiting);
     made.pause = CreatePause(uiRoot, screenRoot);
     screenRoot->gameObject()->SetActive(false);
+
+    made.screen->goChat = CreateChatButton(screenRoot, {440, -560});
+    made.screen->goChat->onClick.Add([screen = Engine::Ref<GameplayView>(made.screen)] {
+        if (screen) screen->OnChat();
+    });
+    made.ui->panelChatView = CreateChatPanel(uiRoot);
 
     made.gameOver = CreateGameOver(uiRoot);
     made.ui->gameOverView = Engine::Ref<GameOverView>(made.gameOver);

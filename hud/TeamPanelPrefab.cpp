@@ -11,6 +11,7 @@
 #include "hud/HudParts.h"
 #include "hud/TeamPanelView.h"
 #include "hud/TurnIndicator.h"
+#include "hud/chat/ChatPrefabs.h"
 #include "inventory/art/CosmeticArt.h"
 #include "menus/anim/AnimationLibrary.h"
 
@@ -226,6 +227,8 @@ TeamPanelView* CreateTeamPanel(const char* name, Engine::Transform* parent, Vect
     message->timeToDeactivate = look.goalMessageSeconds;
     goal->gameObject()->SetActive(false);
     view->coinMessageObject = message;
+    // Last, so the bubbles are drawn over the panel and its goal message.
+    AddSpeechBubbles(view->players[0], root, {kAvatarX, -kHeight * 0.5f + 10.0f});
     return view;
 }
 

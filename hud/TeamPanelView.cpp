@@ -19,6 +19,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
+#include "hud/chat/ChatData.h"
 #include "inventory/CosmeticsManager.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
@@ -216,6 +217,20 @@ void TeamPanelView::SetActivePocketKingFirstFeedback(bool isActive) {
         return;
     }
     if (highlight != nullptr) highlight->gameObject()->SetActive(false);
+}
+
+void TeamPanelView::ShowMessage(int index, int playerIndex) {
+    const ChatData* chat = ChatData::Current();
+    const Message* message = chat != nullptr ? chat->FindMessage(index) : nullptr;
+    if (message == nullptr || playerIndex < 0 || playerIndex >= static_cast<int>(players.size())) return;
+    if (PlayerMessageView* bubble = players[playerIndex].chatView.get()) bubble->ShowMessage(CHAT_BUBBLE_SECONDS, message->msg);
+}
+
+void TeamPanelView::ShowEmoji(int index, int playerIndex) {
+    const ChatData* chat = ChatData::Current();
+    const EmoteData* emote = chat != nullptr ? chat->FindEmoji(index) : nullptr;
+    if (emote == nullptr || playerIndex < 0 || playerIndex >= static_cast<int>(players.size())) return;
+    if (PlayerEmojiView* bubble = players[playerIndex].emojiView.get()) bubble->ShowEmoji(CHAT_BUBBLE_SECONDS, emote->emotePrefab);
 }
 
 void TeamPanelView::SetCoinType(int puckIndex) {

@@ -39,6 +39,7 @@ public:
     static constexpr float POINTS_WAIT = 2.5f;
     static constexpr float MESSAGE_HIDE_SECONDS = 3.0f;
     static constexpr float GOAL_MESSAGE_WAIT = 4.0f;
+    static constexpr float CHAT_BUBBLE_SECONDS = 2.0f;
 
     std::vector<PlayerItemView> players;
     std::vector<ModeTeamViewInfo> modeTeamViewInfos;
@@ -86,6 +87,10 @@ public:
     void SetKingData(bool isJoining);
     void ShowKingPocketedView(float alpha);
     void SetActivePocketKingFirstFeedback(bool isActive) override;
+    // Look-ups in this phone's chat lists: an id they do not hold, or a slot the panel does not
+    // have, shows nothing.
+    void ShowMessage(int index, int playerIndex) override;
+    void ShowEmoji(int index, int playerIndex) override;
     void SetCoinType(int puckIndex);
     void SetText(int score);
     void SetMessage();

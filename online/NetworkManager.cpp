@@ -2,6 +2,7 @@
 
 #include "board/player/BasePlayer.h"
 #include "core/DDOL.h"
+#include "core/DataManager.h"
 #include "engine/object/GameObject.h"
 #include "online/PingMeter.h"
 #include "platform/rooms/RoomClient.h"
@@ -61,6 +62,11 @@ NetworkPlayerData* NetworkManager::GetMyPlayerData() {
         if (data.isLocal) return &data;
     }
     return nullptr;
+}
+
+int NetworkManager::GetLocalPlayerViewId() const {
+    const DataManager* data = DataManager::Instance.get();
+    return GetLocalPlayer() != nullptr && data != nullptr ? data->LocalPlayerId() : 0;
 }
 
 NetworkPlayerData* NetworkManager::PlayerData(int actorNumber) {

@@ -45,6 +45,8 @@ public:
     // The first entry that is not this phone's; null when there is none.
     const NetworkPlayerData* GetOpponentPlayerData() const;
     NetworkPlayerData* GetMyPlayerData();
+    // The view id of this phone's networked player; 0 while it has none.
+    int GetLocalPlayerViewId() const;
     // The entry of the room player with that actor number; null when there is none.
     NetworkPlayerData* PlayerData(int actorNumber);
 

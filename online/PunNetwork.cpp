@@ -6,6 +6,7 @@
 
 #include "board/player/BasePlayer.h"
 #include "board/table/Verivi.h"
+#include "board/views/GameplayUIManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GoogleSheetData.h"
@@ -147,6 +148,7 @@ void PunNetwork::OnEnable() {
                                 }
                                 self->AddTime_RPC(*seconds, info.senderActor);
                             });
+        RegisterChatRpcs(*client);
     }
     EventManager::onDisconnectFromServer.Add(this, &PunNetwork::EventManager_onDisconnectFromServer);
 }
@@ -695,6 +697,30 @@ bool PunNetwork::AddTime_RPC(float seconds, int senderActor) {
     grantedTurn_ = turn;
     mode->AddTime(seconds);
     return true;
+}
+
+void PunNetwork::OnSendChat(int chatIndex, int playerId) {
+    (void)playerId;
+    if (IRoomClient* client = Client())
+        client->Rpc(SCENE_VIEW_ID, CHAT_RPC, Platform::Rooms::RpcTarget::Others, {static_cast<std::int32_t>(chatIndex)});
+}
+
+void PunNetwork::OnSendEmoji(int emojiIndex, int playerId) {
+    (void)playerId;
+    if (IRoomClient* client = Client())
+        client->Rpc(SCENE_VIEW_ID, EMOJI_RPC, Platform::Rooms::RpcTarget::Others, {static_cast<std::int32_t>(emojiIndex)});
+}
+
+// Received ids are only ever looked up in this phone's own lists, so any number is harmless.
+void PunNetwork::RegisterChatRpcs(IRoomClient& client) {
+    client.RegisterRpc(SCENE_VIEW_ID, CHAT_RPC, [](const std::vector<Platform::Rooms::RoomValue>& args, const Platform::Rooms::RpcInfo&) {
+        const auto* id = args.size() == 1 ? std::get_if<std::int32_t>(&args[0]) : nullptr;
+        if (id != nullptr && GameplayUIManager::Instance) GameplayUIManager::Instance->OnChatReceive(*id);
+    });
+    client.RegisterRpc(SCENE_VIEW_ID, EMOJI_RPC, [](const std::vector<Platform::Rooms::RoomValue>& args, const Platform::Rooms::RpcInfo&) {
+        const auto* id = args.size() == 1 ? std::get_if<std::int32_t>(&args[0]) : nullptr;
+        if (id != nullptr && GameplayUIManager::Instance) GameplayUIManager::Instance->OnEmojiReceive(*id);
+    });
 }
 
 void PunNetwork::SetPoints_RPC(const std::string& data) {

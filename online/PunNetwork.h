@@ -44,6 +44,8 @@ public:
     static constexpr float HANDSHAKE_TIMEOUT_SECONDS = 30.0f;
     static constexpr int PLAYER_TTL_MS = 60000;
     static constexpr int EMPTY_ROOM_TTL_MS = 60000;
+    static constexpr const char* CHAT_RPC = "OnChatReceived_RPC";
+    static constexpr const char* EMOJI_RPC = "OnEmojiReceived_RPC";
 
     // A room is being entered or a match loaded. Shared with the start-up chain, which clears both
     // flags on every start, so they are the one object's flags kept at class level.
@@ -113,6 +115,11 @@ public:
     static constexpr float MAX_TIME_GRANT = 5.0f;
     void OnGameplaySceneLoaded();
 
+    // The local player's quick-chat message or emoji to the other phones of the room; only the id
+    // travels, the sender's view id stays here.
+    void OnSendChat(int chatIndex, int playerId);
+    void OnSendEmoji(int emojiIndex, int playerId);
+
     // Room service events.
     void OnConnectedToMaster() override;
     void OnDisconnected(Platform::Rooms::DisconnectCause cause) override;
@@ -151,6 +158,7 @@ private:
     void StartWaitForRealPlayer();
     void StopRoutines();
     void EventManager_onDisconnectFromServer();
+    void RegisterChatRpcs(Platform::Rooms::IRoomClient& client);
 
     Engine::Routine WaitAndStartOfflineAIGame();
     Engine::Routine OnReadyToLaunchGameplaySceneCoroutine();

@@ -159,7 +159,7 @@ void OfflinePlayer::CheckForTrajOnboarding() {
             if (self) self->ResetAnim();
         };
         GameplayUIManager::Instance->onGamePauseViewOpenOnce = reset;
-        GameplayUIManager::Instance->onChatViewOpenOnce = reset;
+        if (ChatView* chat = GameplayUIManager::Instance->panelChatView.get()) chat->RegisterOnClickAction(reset);
     }
     trajAnimCoroutine = StartCoroutine(TrajectoryGuide());
     onDragStart.Add(this, &OfflinePlayer::ResetAnim);
@@ -178,7 +178,7 @@ void OfflinePlayer::ResetAnim() {
     if (!isAnimStart) return;
     if (GameplayUIManager::Instance) {
         GameplayUIManager::Instance->onGamePauseViewOpenOnce = nullptr;
-        GameplayUIManager::Instance->onChatViewOpenOnce = nullptr;
+        if (ChatView* chat = GameplayUIManager::Instance->panelChatView.get()) chat->DeregisterOnClickAction();
     }
     if (trajAnimCoroutine) {
         StopCoroutine(trajAnimCoroutine);

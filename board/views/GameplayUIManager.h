@@ -5,15 +5,20 @@
 #include <vector>
 
 #include "board/match/PlayerTeam.h"
+#include "board/views/ChatView.h"
 #include "board/views/GameOverView.h"
 #include "board/views/GamePlayPopupHandler.h"
 #include "board/views/PlayerTeamView.h"
 #include "board/views/PopupGameplayMassage.h"
 #include "board/views/SliderCustom.h"
+#include "core/DataManager.h"
+#include "core/IGameManager.h"
+#include "core/SoundManager.h"
 #include "engine/object/Component.h"
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "menus/anim/MessageFadeInOut.h"
 #include "menus/anim/TimeLeftAnimation.h"
@@ -114,11 +119,20 @@ public:
     std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews1v1;
     Engine::Ref<::TimeLeftAnimation> timeLeftAnimation;
     Engine::Ref<WaitingForPlayerView> goWaitingForPlayer;
+    // Shown only in matches that look online; a speech bubble blocks it while it shows.
+    Engine::Ref<Engine::Button> goChat;
     float remaingTurnTime = 0.0f;  // part of the running turn left, 0 to 1
     bool isShown = false;
     bool isLayout1v1 = false;
 
-    virtual void ShowView() { isShown = true; }
+    virtual void ShowView() {
+        isShown = true;
+        InitChat();
+    }
+    // The chat button and panel exist for a match only when it looks online.
+    void InitChat();
+    // Opens the chat panel.
+    void OnChat();
     virtual void HideView() { isShown = false; }
     virtual void ActivateFor1v1() {
         isLayout1v1 = true;
@@ -173,9 +187,18 @@ public:
     Engine::Ref<Engine::Animator> hitWicketAnimation;
     Engine::Ref<CricketTargetAnimation> cricketTargetAnimation;
     Engine::Ref<TutorialHandler> tutorialHandler;
-    // Called once, then cleared, when the pause view or the chat view next opens.
+    Engine::Ref<ChatView> panelChatView;
+    // Called once, then cleared, when the pause view next opens.
     std::function<void()> onGamePauseViewOpenOnce;
-    std::function<void()> onChatViewOpenOnce;
+
+    // The other phone's message or emoji, by id, in the opponent panel's bubble when the player
+    // lets the opponent chat; an id the local lists do not hold shows nothing.
+    void OnChatReceive(int chatIndex) {
+        if (PlayerTeamView* panel = OpponentPanel()) panel->ShowMessage(chatIndex, 0);
+    }
+    void OnEmojiReceive(int emojiIndex) {
+        if (PlayerTeamView* panel = OpponentPanel()) panel->ShowEmoji(emojiIndex, 0);
+    }
 
     // Hides the guide finger and makes the guide striker's images transparent.
     virtual void OnResetSprite() {}
@@ -183,6 +206,7 @@ public:
     virtual void CloseAllPanelsOnGameOver() {}
 
 protected:
+    PlayerTeamView* OpponentPanel() const;
     // The registry of the match scene lives and goes with it.
     void Awake() override { Instance = Engine::Ref<GameplayUIManager>(this); }
     void OnDestroy() override {
@@ -193,6 +217,25 @@ protected:
 inline void GameplayView::ShowWinnerBanner() const {
     const GameplayUIManager* ui = GameplayUIManager::Instance.get();
     if (GameOverView* view = ui != nullptr ? ui->gameOverView.get() : nullptr) view->ShowWinnerBanner(displayedWinner, displayedMeWin);
+}
+
+inline void GameplayView::InitChat() {
+    if (goChat) goChat->gameObject()->SetActive(false);
+    const IGameManager* game = IGameManager::Instance.get();
+    if (game == nullptr || !game->IsOnlineGame()) return;
+    if (GameplayUIManager::Instance && GameplayUIManager::Instance->panelChatView) GameplayUIManager::Instance->panelChatView->Init();
+    if (goChat) goChat->gameObject()->SetActive(true);
+}
+
+inline void GameplayView::OnChat() {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundType::S_UI_BUTTON_DEFAULT);
+    if (GameplayUIManager::Instance && GameplayUIManager::Instance->panelChatView) GameplayUIManager::Instance->panelChatView->ShowView();
+}
+
+inline PlayerTeamView* GameplayUIManager::OpponentPanel() const {
+    const DataManager* data = DataManager::Instance.get();
+    if (data == nullptr || !data->CanShowOpponentChat() || !gameplayView || gameplayView->playerTeamViews1v1.size() < 2) return nullptr;
+    return gameplayView->playerTeamViews1v1[1].get();
 }
 
 }  // namespace Kovra::Verivi

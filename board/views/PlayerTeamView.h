@@ -39,8 +39,13 @@ public:
     virtual void SetKingData() {}
     // Counts the shown number of pocketed coins to the side's count in the running variant.
     virtual void UpdateScore() {}
+    // The quick-chat message or emote with that id in the slot's speech bubble.
     virtual void ShowMessage(int messageIndex, int playerSlot) {
         (void)messageIndex;
+        (void)playerSlot;
+    }
+    virtual void ShowEmoji(int emojiIndex, int playerSlot) {
+        (void)emojiIndex;
         (void)playerSlot;
     }
 };
