@@ -30,7 +30,9 @@ class GameOverView;
 class GameplayOriantation;
 class PlayerTeam;
 class PlayerTeamView;
+class PucksPointInfoPanel;
 class RobotTutorialView;
+class TimedAnimationPopup;
 class TutorialHandler;
 
 // The slider control of the placement view: calls in order when it is pressed and released.
@@ -112,6 +114,8 @@ public:
     Engine::Ref<PopupGameplayMassage> objPopupBox;
     Engine::Ref<CricketScore> cricketScore;
     Engine::Ref<CricketMessage> cricketMessage;
+    // Shown by a queued wicket.
+    Engine::Ref<TimedAnimationPopup> wicketPopup;
     // The side panels in use: the one-versus-one layout's two once ActivateFor1v1 ran.
     std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews;
     // The panels of the one-versus-one layout.
@@ -171,6 +175,7 @@ public:
     Engine::Ref<TrajectoryGuideAnimation> trajAnim;
     Engine::Ref<Engine::Animator> hitWicketAnimation;
     Engine::Ref<CricketTargetAnimation> cricketTargetAnimation;
+    Engine::Ref<PucksPointInfoPanel> panelPucksPoints;
     Engine::Ref<TutorialHandler> tutorialHandler;
     // Called once, then cleared, when the pause view or the chat view next opens.
     std::function<void()> onGamePauseViewOpenOnce;
