@@ -15,10 +15,6 @@ bool CurveKeysBad(const std::vector<std::vector<float>>& keys) {
     return keys.empty() || std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k.size() != 4; });
 }
 
-bool GradientKeysBad(const std::vector<std::vector<float>>& keys) {
-    return keys.empty() || std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k.size() != 5; });
-}
-
 // A table the pockets can address: an entry of every multiplier 1 to 4, each with a colour.
 bool MultiplierTableBad(const std::vector<MultiplierLook>& table) {
     for (int m = 1; m <= 4; ++m) {
@@ -41,7 +37,6 @@ bool Negative(float v) { return !(v >= 0.0f); }
 bool NotPositiveCount(int v) { return v <= 0; }
 template <std::size_t N>
 bool NotParts(const std::vector<float>& v) { return v.size() != N; }
-bool NotFourStrengths(const std::vector<int>& v) { return v.size() != 4 || std::any_of(v.begin(), v.end(), [](int ms) { return ms < 0; }); }
 
 const std::vector<Check>& Checks() {
     static const std::vector<Check> checks{
@@ -61,14 +56,6 @@ const std::vector<Check>& Checks() {
         VERIVI_FEEDBACK_CHECK(blackIcons, NotPositiveCount),
         VERIVI_FEEDBACK_CHECK(queenIcons, NotPositiveCount),
         VERIVI_FEEDBACK_CHECK(goldenIcons, NotPositiveCount),
-        VERIVI_FEEDBACK_CHECK(glowSpeed, NotPositive),
-        VERIVI_FEEDBACK_CHECK(fourGlow, GradientKeysBad),
-        VERIVI_FEEDBACK_CHECK(deuGlow, GradientKeysBad),
-        VERIVI_FEEDBACK_CHECK(kingCoverFailGlow, GradientKeysBad),
-        VERIVI_FEEDBACK_CHECK(holeVibrationStrength, NotFourStrengths),
-        VERIVI_FEEDBACK_CHECK(shakeTime, NotPositive),
-        VERIVI_FEEDBACK_CHECK(shakeMoveSpeed, NotPositive),
-        VERIVI_FEEDBACK_CHECK(shakeRadius, NotParts<2>),
         VERIVI_FEEDBACK_CHECK(redChip, NotParts<4>),
         VERIVI_FEEDBACK_CHECK(blueChip, NotParts<4>),
         VERIVI_FEEDBACK_CHECK(greenChip, NotParts<4>),
@@ -111,19 +98,6 @@ Engine::AnimationCurve FeedbackLook::CurveOf(const std::vector<std::vector<float
         if (k.size() == 4) frames.push_back({k[0], k[1], k[2], k[3]});
     }
     return Engine::AnimationCurve(std::move(frames));
-}
-
-Engine::Gradient FeedbackLook::GradientOf(const std::vector<std::vector<float>>& keys) {
-    std::vector<Engine::GradientColorKey> colours;
-    std::vector<Engine::GradientAlphaKey> alphas;
-    for (const auto& k : keys) {
-        if (k.size() != 5) continue;
-        colours.push_back({{k[1], k[2], k[3], 1.0f}, k[0]});
-        alphas.push_back({k[4], k[0]});
-    }
-    Engine::Gradient gradient;
-    if (!colours.empty()) gradient.SetKeys(std::move(colours), std::move(alphas));
-    return gradient;
 }
 
 Engine::Color FeedbackLook::ColourOf(const std::vector<float>& parts) {

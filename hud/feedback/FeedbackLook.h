@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/Gradient.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -22,10 +21,9 @@ struct MultiplierLook {
     }
 };
 
-// The authored values of what a pocketed puck shows: the score popout, the flying icons, the
-// cricket scoreboard and the board's shakes, glows and vibration. Curves are keys of [time, value,
-// in tangent, out tangent]; gradients are keys of [time, r, g, b, a]. Read and checked when the
-// match scene is built.
+// The authored values of what a pocketed puck shows on the match screen: the score popout, the
+// flying icons and the cricket scoreboard. Curves are keys of [time, value, in tangent, out
+// tangent]. Read and checked when the match screen is built.
 struct FeedbackLook {
     static constexpr std::string_view ASSET_PATH = "ui/feedback/feedback.json";
 
@@ -52,16 +50,6 @@ struct FeedbackLook {
     int queenIcons = 2;
     int goldenIcons = 2;
 
-    // Board camera and border.
-    float glowSpeed = 0.6f;
-    std::vector<std::vector<float>> fourGlow{{0, 1, 0.8f, 0.2f, 0}, {0.3f, 1, 0.8f, 0.2f, 1}, {1, 1, 0.5f, 0.1f, 0}};
-    std::vector<std::vector<float>> deuGlow{{0, 1, 0.2f, 0.2f, 0}, {0.3f, 1, 0.2f, 0.2f, 1}, {1, 0.8f, 0, 0, 0}};
-    std::vector<std::vector<float>> kingCoverFailGlow{{0, 0.9f, 0.3f, 0.9f, 0}, {0.3f, 0.9f, 0.3f, 0.9f, 1}, {1, 0.5f, 0.1f, 0.6f, 0}};
-    std::vector<int> holeVibrationStrength{20, 40, 60, 90};
-    float shakeTime = 0.4f;
-    float shakeMoveSpeed = 6.0f;
-    std::vector<float> shakeRadius{0.02f, 0.12f};
-
     // Cricket scoreboard chips: a wicket, no run, anything else.
     std::vector<float> redChip{0.86f, 0.2f, 0.18f, 1};
     std::vector<float> blueChip{0.2f, 0.45f, 0.9f, 1};
@@ -87,14 +75,6 @@ struct FeedbackLook {
         v("blackIcons", blackIcons);
         v("queenIcons", queenIcons);
         v("goldenIcons", goldenIcons);
-        v("glowSpeed", glowSpeed);
-        v("fourGlow", fourGlow);
-        v("deuGlow", deuGlow);
-        v("kingCoverFailGlow", kingCoverFailGlow);
-        v("holeVibrationStrength", holeVibrationStrength);
-        v("shakeTime", shakeTime);
-        v("shakeMoveSpeed", shakeMoveSpeed);
-        v("shakeRadius", shakeRadius);
         v("redChip", redChip);
         v("blueChip", blueChip);
         v("greenChip", greenChip);
@@ -107,7 +87,6 @@ struct FeedbackLook {
     std::vector<std::string> Problems() const;
 
     static Engine::AnimationCurve CurveOf(const std::vector<std::vector<float>>& keys);
-    static Engine::Gradient GradientOf(const std::vector<std::vector<float>>& keys);
     static Engine::Color ColourOf(const std::vector<float>& parts);
     static Engine::Vector3 VectorOf(const std::vector<float>& parts);
 };
