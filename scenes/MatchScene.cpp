@@ -3,8 +3,6 @@
 #include "ai/ComputerPlayerPrefab.h"
 #include "board/player/MatchPlayers.h"
 #include "board/table/BoardPrefabs.h"
-#include "board/table/Verivi.h"
-#include "hud/PocketMultiplierView.h"
 #include "hud/MatchScreen.h"
 #include "scenes/PersistentObjects.h"
 
@@ -13,9 +11,8 @@ namespace Scenes {
 void BuildMatchScene() {
     CreatePersistentObjects();
     Prefabs::CreateMatchServices();
-    const Prefabs::MatchScreen screen = Prefabs::CreateMatchScreen();
-    Kovra::Verivi::Verivi* board = Prefabs::CreateBoard();
-    if (board != nullptr) board->holeObjectIntroAnimation = Engine::Ref<Kovra::Verivi::HoleObjectIntroAnimation>(screen.multipliers);
+    Prefabs::CreateMatchScreen();
+    Prefabs::CreateBoard();
     if (Kovra::Verivi::PlayerManager* players = Prefabs::CreateMatchPlayers()) Prefabs::AddComputerPlayerTemplate(*players);
 }
 

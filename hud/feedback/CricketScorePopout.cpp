@@ -5,7 +5,6 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "hud/feedback/Multiplier.h"
 #include "hud/feedback/Placement.h"
+#include "hud/feedback/ScreenBurst.h"
 #include "menus/anim/LocalPosition.h"
 
 namespace Kovra::Verivi {
@@ -26,7 +26,7 @@ constexpr float kMergeSeconds = 0.1f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kBeforeFlight = 0.5f;
 
-void Burst(const Engine::Ref<Engine::ParticleSystem>& effect, Engine::Color colour) {
+void Burst(const Engine::Ref<ScreenBurst>& effect, Engine::Color colour) {
     if (!effect) return;
     effect->startColor = colour;
     effect->gameObject()->SetActive(true);
@@ -53,6 +53,7 @@ void CricketScorePopout::PlayCricket(Engine::SpritePtr coinSprite, Engine::Sprit
     if (scoreNumberImage) scoreNumberImage->sprite = std::move(coinNumberSprite);
     if (scoreNumberText) scoreNumberText->text = std::to_string(score);
     if (scoreMultiplierImage) scoreMultiplierImage->sprite = SpriteOf(multiplierScore);
+    if (scoreMultiplierText) scoreMultiplierText->text = std::to_string(multiplierScore).insert(0, 1, 'x');
     StartCoroutine(Run());
 }
 
@@ -83,6 +84,7 @@ Engine::Routine CricketScorePopout::Run() {
     const Engine::Vector3 puckFrom = puck.localPosition();
     const Engine::Vector3 badgeAt = badge.localPosition();
     if (scoreMultiplierImage) scoreMultiplierImage->CrossFadeAlpha(0.0f, kFadeSeconds, true);
+    if (scoreMultiplierText) scoreMultiplierText->CrossFadeAlpha(0.0f, kFadeSeconds, true);
     for (float p = 0.0f; p < 1.0f;) {
         p += Engine::Time::deltaTime() / kMergeSeconds;
         const float t = Mathf::Clamp01(alphaCurve.Evaluate(p));

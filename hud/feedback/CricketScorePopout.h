@@ -13,7 +13,6 @@
 
 namespace Engine {
 class CanvasGroup;
-class ParticleSystem;
 class Text;
 namespace UI {
 class Image;
@@ -21,6 +20,8 @@ class Image;
 }  // namespace Engine
 
 namespace Kovra::Verivi {
+
+class ScreenBurst;
 
 // The runs of one pocketed cricket puck: the puck with its face value shows up, its pocket's
 // multiplier badge rises into it, the two merge into one number and fly to the scoreboard; then the
@@ -36,8 +37,10 @@ public:
     Engine::Ref<Engine::Text> scoreNumberText;
     Engine::Ref<Engine::GameObject> scoreMultiplierGO;
     Engine::Ref<Engine::UI::Image> scoreMultiplierImage;
-    Engine::Ref<Engine::ParticleSystem> scoreMargeParticleSystem, scoreMargeGlowParticleSystem;
-    Engine::Ref<Engine::ParticleSystem> ringTrailPS, glowTrailPS, sparkTrailPS;
+    // The badge's figure, drawn over its sprite.
+    Engine::Ref<Engine::Text> scoreMultiplierText;
+    Engine::Ref<ScreenBurst> scoreMargeParticleSystem, scoreMargeGlowParticleSystem;
+    Engine::Ref<ScreenBurst> ringTrailPS, glowTrailPS, sparkTrailPS;
     Engine::Ref<Engine::CanvasGroup> group;
     std::vector<CriketScoreMultiplier> cricketScoreMultiplier;
     float waitTime = 0.0f;

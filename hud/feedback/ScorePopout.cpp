@@ -7,13 +7,13 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/feedback/Placement.h"
+#include "hud/feedback/ScreenBurst.h"
 #include "menus/anim/LocalPosition.h"
 
 namespace Kovra::Verivi {

@@ -12,7 +12,6 @@
 
 namespace Engine {
 class CanvasGroup;
-class ParticleSystem;
 class Text;
 namespace UI {
 class Image;
@@ -20,6 +19,8 @@ class Image;
 }  // namespace Engine
 
 namespace Kovra::Verivi {
+
+class ScreenBurst;
 
 // The points one pocketed puck earns: "+N" and, in a multiplied pocket, "X M" pop where the puck
 // dropped, fly along an arc to the side's points display, and open a badge there that counts up to
@@ -29,7 +30,7 @@ public:
     // The pop phase's length in accumulated frame time, shared by every popout.
     static constexpr float time = 0.5f;
 
-    Engine::Ref<Engine::ParticleSystem> heatTrailPS;
+    Engine::Ref<ScreenBurst> heatTrailPS;
     float times = 0.3f;       // the flight's length
     float scoreTimes = 1.0f;  // divides the frame time into the pause between counted numbers
     float waitTime = 0.0f;    // pause between steps of the pop and the flight
