@@ -142,11 +142,13 @@ Engine::PrefabFactory CricketScorePopoutTemplate(const FeedbackLook& look) {
         popout->scoreMultiplierImage = Flat(badge, Color::white());
         popout->scoreMultiplierText = Label("Figure", badge, {76, 60}, {0, 0}, 38, Color::white());
         badge->gameObject()->SetActive(false);
+        popout->scoreMultiplierGO = Engine::Ref<Engine::GameObject>(badge->gameObject());
         RectTransform* puck = Node("ScoreGO", root, {96, 96});
         popout->scoreImage = Flat(puck, Color::white());
         popout->scoreNumberImage = Flat(Node("Number", puck, {96, 96}), Color::white());
         popout->scoreNumberText = Label("Score", puck, {140, 90}, {0, 0}, 54, {1, 0.95f, 0.7f, 1});
         puck->gameObject()->SetActive(false);
+        popout->scoreGO = Engine::Ref<Engine::GameObject>(puck->gameObject());
 
         for (const MultiplierLook& row : look.multiplier) {
             const Color colour = FeedbackLook::ColourOf(row.colour);
