@@ -94,7 +94,8 @@ Engine::GameObject* PocketFeedbackView::CreateAt(const Engine::PrefabFactory& fa
 }
 
 void PocketFeedbackView::Show(Coin* coin, Engine::Vector3 position, PlayerTeamView* view) {
-    if (coin == nullptr) return;
+    // Nothing flies while the match screen is hidden.
+    if (coin == nullptr || !gameObject()->activeInHierarchy()) return;
     const VeriviGame variant = Current();
     auto* panel = dynamic_cast<TeamPanelView*>(view);
     if (variant != VeriviGame::BLACK_AND_WHITE && variant != VeriviGame::DISC_POOL) {
@@ -172,8 +173,9 @@ void PocketFeedbackView::Show(CoinType coinType, Engine::Vector3 fromWorldPos, E
 void PocketFeedbackView::FlyFromPanel(CoinType coinType, Engine::Vector3 startWorld, Engine::Vector3 toWorldPos,
                                       std::function<void(bool)> onComplete) {
     Engine::UI::Image* icon = FreeIcon(PoolOf(coinType));
-    if (icon == nullptr) {
-        // Every icon of the type is in flight: the puck still shows on the board.
+    // Every icon of the type in flight, or the screen not up yet (the rack before the match shows):
+    // the puck shows on the board at once.
+    if (icon == nullptr || !gameObject()->activeInHierarchy()) {
         if (onComplete) onComplete(true);
         return;
     }
