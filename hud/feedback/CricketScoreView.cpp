@@ -40,7 +40,7 @@ std::pair<int, int> Shown(const std::string& text) {
 
 std::string CricketScoreView::BallsLine(int ballsLeft) { return std::to_string(ballsLeft) + (ballsLeft >= 2 ? " Balls" : " Ball"); }
 
-Engine::SpritePtr CricketScoreView::ChipOf(const std::string& result) const {
+Engine::Color CricketScoreView::ChipOf(const std::string& result) const {
     if (result.find('w') != std::string::npos) return redBg;
     return result == "0" ? blueBg : greenBg;
 }
@@ -92,8 +92,10 @@ void CricketScoreView::UpdateScore(int runsValue, int wicketsValue, int ballsPla
 }
 
 Engine::Routine CricketScoreView::CountScore(float pause, int toRuns, int toWickets) {
+    const int wicketsBefore = Shown(scoreText ? scoreText->text : std::string()).second;
+    co_await Engine::WaitForSeconds{wicketsBefore == toWickets ? pause : WICKET_PAUSE};
+    // Counts are not cancelled: one that ran during the pause has moved the text on.
     const auto [fromRuns, fromWickets] = Shown(scoreText ? scoreText->text : std::string());
-    co_await Engine::WaitForSeconds{fromWickets == toWickets ? pause : WICKET_PAUSE};
     for (float p = 0.0f; p < 1.0f;) {
         p += Engine::Time::deltaTime() / COUNT_SECONDS;
         const float t = Engine::Mathf::Clamp01(p);
@@ -121,7 +123,8 @@ void CricketScoreView::DrawChips() {
     for (std::size_t i = 0; i < lastSixBalls.size() && i < LAST_BALLS_SHOWN; ++i) {
         if (lastSixBallsText[i]) lastSixBallsText[i]->text = lastSixBalls[i];
         if (Engine::UI::Image* chip = lastSixBallsBg[i].get()) {
-            chip->sprite = ChipOf(lastSixBalls[i]);
+            chip->sprite = chipSprite;
+            chip->color = ChipOf(lastSixBalls[i]);
             chip->gameObject()->SetActive(true);
         }
     }

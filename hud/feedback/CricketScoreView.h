@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/views/CricketScore.h"
+#include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
@@ -43,7 +44,9 @@ public:
     Engine::Ref<Engine::Text> ballsText;
     Engine::Ref<::AnimateScaleWithCurve> ballsScaleAnimation;
     Engine::Ref<Engine::GameObject> ballsParent;
-    Engine::SpritePtr redBg, blueBg, greenBg;
+    // The chips are one white sprite tinted by their result.
+    Engine::SpritePtr chipSprite;
+    Engine::Color redBg, blueBg, greenBg;
     Engine::Ref<RemainingBalls> remainingBallsFx;
 
     void ShowView() override;
@@ -53,7 +56,7 @@ public:
     void SetRejoinScore(const std::vector<std::string>& balls) override;
 
     // The chip of a ball result: red for any wicket, blue for no run, green for everything else.
-    Engine::SpritePtr ChipOf(const std::string& result) const;
+    Engine::Color ChipOf(const std::string& result) const;
     static std::string BallsLine(int ballsLeft);
 
 private:

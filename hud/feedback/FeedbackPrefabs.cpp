@@ -37,7 +37,7 @@ using HudParts::Label;
 using HudParts::Node;
 using HudParts::Stretched;
 
-constexpr float kScoreRow = 600.0f;  // the scoreboard and the points table, between the panels and the board
+constexpr float kScoreRow = 575.0f;  // the scoreboard and the points table, between the panels and the board
 constexpr Color kPanel{0.12f, 0.08f, 0.05f, 0.92f};
 constexpr Color kGold{1.0f, 0.82f, 0.3f, 1.0f};
 constexpr float kIconSize = 58.0f;
@@ -154,13 +154,13 @@ PocketFeedbackView* CreatePocketFeedback(Engine::Transform* parent, Engine::Canv
 }
 
 CricketScoreView* CreateCricketScoreboard(Engine::Transform* parent, const FeedbackLook& look) {
-    RectTransform* root = Node("CricketScore", parent, {860, 150}, {0, kScoreRow});
+    RectTransform* root = Node("CricketScore", parent, {860, 120}, {0, kScoreRow});
     auto* view = root->gameObject()->AddComponent<CricketScoreView>();
-    Flat(root, Color::white(), false, Rounded("feedback:scoreboard", 430, 75, 22, kPanel, kGold));
-    view->scoreText = Label("Score", root, {260, 80}, {-290, 22}, 66, Color::white());
-    RectTransform* balls = Node("Balls", root, {260, 50}, {-290, -42});
+    Flat(root, Color::white(), false, Rounded("feedback:scoreboard", 430, 60, 20, kPanel, kGold));
+    view->scoreText = Label("Score", root, {260, 70}, {-290, 16}, 60, Color::white());
+    RectTransform* balls = Node("Balls", root, {260, 44}, {-290, -36});
     view->ballsParent = Engine::Ref<Engine::GameObject>(balls->gameObject());
-    view->ballsText = Label("Text", balls, {260, 50}, {0, 0}, 34, kGold);
+    view->ballsText = Label("Text", balls, {260, 44}, {0, 0}, 30, kGold);
     auto* pulse = balls->gameObject()->AddComponent<AnimateScaleWithCurve>();
     pulse->startSize = Engine::Vector3::one();
     pulse->endSize = {1.25f, 1.25f, 1.0f};
@@ -170,15 +170,16 @@ CricketScoreView* CreateCricketScoreboard(Engine::Transform* parent, const Feedb
     pulse->disableScriptAfterAnimation = false;
     pulse->setEnabled(false);
     view->ballsScaleAnimation = pulse;
-    view->targetText = Label("Target", root, {480, 44}, {140, 48}, 32, kGold);
+    view->targetText = Label("Target", root, {480, 36}, {140, 38}, 28, kGold);
     view->targetText->gameObject()->SetActive(false);
-    view->redBg = Rounded("feedback:chip:red", 64, 64, 18, FeedbackLook::ColourOf(look.redChip), {1, 1, 1, 0.6f});
-    view->blueBg = Rounded("feedback:chip:blue", 64, 64, 18, FeedbackLook::ColourOf(look.blueChip), {1, 1, 1, 0.6f});
-    view->greenBg = Rounded("feedback:chip:green", 64, 64, 18, FeedbackLook::ColourOf(look.greenChip), {1, 1, 1, 0.6f});
+    view->chipSprite = Rounded("feedback:chip", 64, 64, 18, Color::white(), {0.85f, 0.85f, 0.85f, 1});
+    view->redBg = FeedbackLook::ColourOf(look.redChip);
+    view->blueBg = FeedbackLook::ColourOf(look.blueChip);
+    view->greenBg = FeedbackLook::ColourOf(look.greenChip);
     for (std::size_t i = 0; i < CricketScore::LAST_BALLS_SHOWN; ++i) {
-        RectTransform* chip = Node(std::string("Ball").append(std::to_string(i)), root, {64, 64}, {-75.0f + 76.0f * static_cast<float>(i), -18});
-        view->lastSixBallsBg[i] = Flat(chip, Color::white(), false, view->greenBg);
-        view->lastSixBallsText[i] = Label("Text", chip, {64, 60}, {0, 0}, 30, Color::white());
+        RectTransform* chip = Node(std::string("Ball").append(std::to_string(i)), root, {54, 54}, {-75.0f + 70.0f * static_cast<float>(i), -16});
+        view->lastSixBallsBg[i] = Flat(chip, view->greenBg, false, view->chipSprite);
+        view->lastSixBallsText[i] = Label("Text", chip, {54, 50}, {0, 0}, 26, Color::white());
         chip->gameObject()->SetActive(false);
     }
     view->remainingBallsFx = BallsLeftEffect(parent);

@@ -384,8 +384,8 @@ TEST(DeveloperMatch, TheShortMessageAndTheScoreboardShowTheirText) {
     });
     EXPECT_EQ(scoreboard->ballsText->text, CricketScoreView::BallsLine(launch.match->manager().shotsCount - 2));
     EXPECT_EQ(scoreboard->lastSixBallsText[0]->text, "4");
-    EXPECT_EQ(scoreboard->lastSixBallsBg[0]->sprite, scoreboard->greenBg);
-    EXPECT_EQ(scoreboard->lastSixBallsBg[1]->sprite, scoreboard->redBg);
+    EXPECT_EQ(scoreboard->lastSixBallsBg[0]->color, scoreboard->greenBg);
+    EXPECT_EQ(scoreboard->lastSixBallsBg[1]->color, scoreboard->redBg);
     EXPECT_TRUE(scoreboard->lastSixBallsBg[1]->gameObject()->activeInHierarchy());
     // A wicket fell, so the count starts after its 1 s pause and runs for half a second.
     launch.app->StepSeconds(CricketScoreView::WICKET_PAUSE + CricketScoreView::COUNT_SECONDS + 0.1);

@@ -14,6 +14,7 @@
 #include "core/CricketCoinType.h"
 #include "engine/ui/Text.h"
 #include "hud/CricketRoleView.h"
+#include "engine/anim/Animation.h"
 #include "hud/feedback/CricketScoreView.h"
 #include "hud/feedback/TargetBannerView.h"
 #include "rules/BaseGameMode.h"
@@ -177,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(DeveloperMatch, VariantInWindow,
 TEST(CricketInWindow, TheScoreboardCountsTheBallAndTheTargetShowsAtTheInningsChange) {
     Testing::WindowRun window;
     ASSERT_EQ(window.Open("verivi cricket window test"), "");
+    // The game runs the clips: the banner pops in through one.
+    window.app->app().AddSystem(std::make_unique<Engine::AnimationSystem>());
     {
         DeveloperMatchPlay play(*window.app, "CRICKET");
         ASSERT_TRUE(play.WaitForAimOrGameOver());
