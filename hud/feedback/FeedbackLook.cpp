@@ -47,6 +47,8 @@ const std::vector<Check>& Checks() {
         VERIVI_FEEDBACK_CHECK(offsetForScale, NotParts<3>),
         VERIVI_FEEDBACK_CHECK(animationCurve, CurveKeysBad),
         VERIVI_FEEDBACK_CHECK(alphaCurve, CurveKeysBad),
+        VERIVI_FEEDBACK_CHECK(cricketAlphaCurve, CurveKeysBad),
+        VERIVI_FEEDBACK_CHECK(cricketScaleCurve, CurveKeysBad),
         VERIVI_FEEDBACK_CHECK(animationRotationCurve, CurveKeysBad),
         VERIVI_FEEDBACK_CHECK(animationScaleCurve, CurveKeysBad),
         VERIVI_FEEDBACK_CHECK(multiplier, MultiplierTableBad),

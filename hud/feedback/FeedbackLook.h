@@ -37,6 +37,10 @@ struct FeedbackLook {
     std::vector<float> offsetForScale{0.04f, 0.04f, 0};
     std::vector<std::vector<float>> animationCurve{{0, 0, 0, 0}, {1, 1, 0, 0}};
     std::vector<std::vector<float>> alphaCurve{{0, 0, 0, 0}, {1, 0, 0, 0}};
+    // The cricket popout's merge motion (0 to 1), whose rest also fades its flight out.
+    std::vector<std::vector<float>> cricketAlphaCurve{{0, 0, 0, 0}, {1, 1, 0, 0}};
+    // The cricket popout's puck growing in.
+    std::vector<std::vector<float>> cricketScaleCurve{{0, 0, 0, 0}, {1, 1, 0, 0}};
     std::vector<std::vector<float>> animationRotationCurve{{0, 0, 1, 1}, {1, 1, 1, 1}};
     std::vector<std::vector<float>> animationScaleCurve{{0, 1, 0, 0}, {1, 1, 0, 0}};
     std::vector<MultiplierLook> multiplier{{1, {1, 1, 1, 1}}, {2, {0.3f, 0.9f, 1, 1}}, {3, {0.7f, 0.4f, 1, 1}}, {4, {1, 0.35f, 0.2f, 1}}};
@@ -66,6 +70,8 @@ struct FeedbackLook {
         v("offsetForScale", offsetForScale);
         v("animationCurve", animationCurve);
         v("alphaCurve", alphaCurve);
+        v("cricketAlphaCurve", cricketAlphaCurve);
+        v("cricketScaleCurve", cricketScaleCurve);
         v("animationRotationCurve", animationRotationCurve);
         v("animationScaleCurve", animationScaleCurve);
         v("multiplier", multiplier);

@@ -135,8 +135,8 @@ Engine::PrefabFactory CricketScorePopoutTemplate(const FeedbackLook& look) {
         popout->magnitude = look.magnitude;
         popout->upPoint = {0.0f, 70.0f, 0.0f};
         popout->animationCurve = FeedbackLook::CurveOf(look.animationCurve);
-        popout->alphaCurve = FeedbackLook::CurveOf(look.alphaCurve);
-        popout->animationScaleCurve = FeedbackLook::CurveOf(look.animationScaleCurve);
+        popout->alphaCurve = FeedbackLook::CurveOf(look.cricketAlphaCurve);
+        popout->animationScaleCurve = FeedbackLook::CurveOf(look.cricketScaleCurve);
 
         RectTransform* badge = Node("ScoreMultiplierGO", root, {76, 76}, {0, 0});
         popout->scoreMultiplierImage = Flat(badge, Color::white());
