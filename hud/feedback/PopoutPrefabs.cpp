@@ -46,19 +46,21 @@ Engine::SpritePtr Badge() {
     }));
 }
 
-// One glow per multiplier value behind a flying text, in that value's colour.
+// The trail of one multiplier value: a soft glow in its colour behind what flies, hidden.
+Engine::GameObject* TrailGlow(const MultiplierLook& row, Engine::Transform* under, Engine::Vector2 size) {
+    Color soft = FeedbackLook::ColourOf(row.colour);
+    soft.a = 0.6f;
+    RectTransform* glow = Node(std::string("Trail").append(std::to_string(row.value)), under, size);
+    Flat(glow, soft, false, SoftGlow());
+    glow->SetAsFirstSibling();
+    glow->gameObject()->SetActive(false);
+    return glow->gameObject();
+}
+
 std::vector<Multiplier> MultiplierTable(const FeedbackLook& look, Engine::Transform* under) {
     std::vector<Multiplier> table;
-    for (const MultiplierLook& row : look.multiplier) {
-        const Color colour = FeedbackLook::ColourOf(row.colour);
-        RectTransform* glow = Node(std::string("Trail").append(std::to_string(row.value)), under, {170, 110});
-        Color soft = colour;
-        soft.a = 0.55f;
-        Flat(glow, soft, false, SoftGlow());
-        glow->SetAsFirstSibling();
-        glow->gameObject()->SetActive(false);
-        table.push_back({row.value, colour, Engine::Ref<Engine::GameObject>(glow->gameObject())});
-    }
+    for (const MultiplierLook& row : look.multiplier)
+        table.push_back({row.value, FeedbackLook::ColourOf(row.colour), Engine::Ref<Engine::GameObject>(TrailGlow(row, under, {170, 110}))});
     return table;
 }
 
@@ -152,15 +154,9 @@ Engine::PrefabFactory CricketScorePopoutTemplate(const FeedbackLook& look) {
 
         for (const MultiplierLook& row : look.multiplier) {
             const Color colour = FeedbackLook::ColourOf(row.colour);
-            RectTransform* trail = Node(std::string("Trail").append(std::to_string(row.value)), puck, {190, 190});
-            Color soft = colour;
-            soft.a = 0.6f;
-            Flat(trail, soft, false, SoftGlow());
-            trail->SetAsFirstSibling();
-            trail->gameObject()->SetActive(false);
             const std::string key = std::string("feedback:multiplier:").append(std::to_string(row.value));
-            popout->cricketScoreMultiplier.push_back(
-                {row.value, colour, Engine::Ref<Engine::GameObject>(trail->gameObject()), Disc(key.c_str(), 76, colour, Color::white())});
+            popout->cricketScoreMultiplier.push_back({row.value, colour, Engine::Ref<Engine::GameObject>(TrailGlow(row, puck, {190, 190})),
+                                                      Disc(key.c_str(), 76, colour, Color::white())});
         }
         popout->scoreMargeParticleSystem = Burst(root, 170, 10, Color::white());
         popout->scoreMargeGlowParticleSystem = Burst(root, 220, 0, Color::white());

@@ -56,18 +56,6 @@ bool LooksLike(CoinType type, Color32 c) {
     }
 }
 
-// Pixels close to `colour` inside a canvas rectangle (centre and half size, from the canvas centre).
-int CountNear(const Engine::Image& image, Color32 colour, Vector2 centre, Vector2 half) {
-    int n = 0;
-    for (float y = centre.y - half.y; y <= centre.y + half.y; y += 2.0f) {
-        for (float x = centre.x - half.x; x <= centre.x + half.x; x += 2.0f) {
-            const Color32 c = Testing::WindowRun::At(image, OnePhoneMatch::CanvasPoint(x, y));
-            n += std::abs(c.r - colour.r) < 40 && std::abs(c.g - colour.g) < 40 && std::abs(c.b - colour.b) < 40;
-        }
-    }
-    return n;
-}
-
 // Points of the side panel's green turn ring, sampled every 3 degrees round the player's picture
 // (165 left of the panel's centre; the panels sit at x ±275, y 830), 120 when the ring is full.
 int TurnFillLength(const Engine::Image& image, int panel) {
@@ -191,7 +179,7 @@ TEST(CricketInWindow, TheScoreboardCountsTheBallAndTheTargetShowsAtTheInningsCha
         EXPECT_EQ(scoreboard->ballsText->text, CricketScoreView::BallsLine(play.match().manager().shotsCount - 1));
         const Engine::Image ball = window.Shot("variant_CRICKET_scoreboard.png");
         const Color32 ballsInk{255, 209, 76, 255};
-        EXPECT_GT(CountNear(ball, ballsInk, {-290, 558}, {120, 22}), 40) << "the balls left are not drawn";
+        EXPECT_GT(Testing::WindowRun::CountNear(ball, ballsInk, {-290, 539}, {120, 22}), 40) << "the balls left are not drawn";
 
         // The bowler pockets the wicket puck: the innings is over and the target banner shows.
         BasePlayer* bowler = play.current();
@@ -207,7 +195,7 @@ TEST(CricketInWindow, TheScoreboardCountsTheBallAndTheTargetShowsAtTheInningsCha
         window.app->StepSeconds(0.5);
         const Engine::Image target = window.Shot("variant_CRICKET_target.png");
         const Color32 bannerInk{255, 209, 76, 255};
-        EXPECT_GT(CountNear(target, bannerInk, {0, 255}, {300, 30}), 100) << "the target banner is not drawn";
+        EXPECT_GT(Testing::WindowRun::CountNear(target, bannerInk, {0, 255}, {300, 30}), 100) << "the target banner is not drawn";
         EXPECT_EQ(banner->targetText->text.rfind("Target: ", 0), 0u) << banner->targetText->text;
     }
     window.app.reset();

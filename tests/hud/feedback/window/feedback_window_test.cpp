@@ -29,18 +29,6 @@ using Engine::Color32;
 using Testing::DeveloperMatchPlay;
 using Testing::OnePhoneMatch;
 
-// Points of the canvas within `half` of `centre` drawn within 40 of `colour` on each channel.
-int CountNear(const Engine::Image& image, Color32 colour, Engine::Vector2 centre, Engine::Vector2 half) {
-    int n = 0;
-    for (float y = centre.y - half.y; y <= centre.y + half.y; y += 2.0f) {
-        for (float x = centre.x - half.x; x <= centre.x + half.x; x += 2.0f) {
-            const Color32 c = Testing::WindowRun::At(image, OnePhoneMatch::CanvasPoint(x, y));
-            n += std::abs(c.r - colour.r) < 40 && std::abs(c.g - colour.g) < 40 && std::abs(c.b - colour.b) < 40;
-        }
-    }
-    return n;
-}
-
 // A canvas node's world position is screen pixels from the bottom-left of the 1080 × 1920 screen.
 Engine::Vector2 CanvasOf(Engine::Vector3 world) { return {world.x - 540.0f, world.y - 960.0f}; }
 
@@ -97,14 +85,14 @@ TEST(FeedbackInWindow, AFreeStylePotShowsThePointsTableAndTheBadgeAtThePoints) {
         const Engine::Image shot = window.Shot("feedback_free_style_badge.png");
         ASSERT_FALSE(shot.empty());
         // The table's gold points, and the badge's gold border and count beside the side's points.
-        EXPECT_GT(CountNear(shot, {255, 209, 76, 255}, {0, 575}, {360, 40}), 60) << "the points table is not drawn";
+        EXPECT_GT(Testing::WindowRun::CountNear(shot, {255, 209, 76, 255}, {0, 575}, {360, 40}), 60) << "the points table is not drawn";
         const auto* panel = dynamic_cast<TeamPanelView*>(shooter->team->view);
         ASSERT_NE(panel, nullptr);
         const Engine::Vector3 badge = popout->scoreBG->transform()->position();
         const Engine::Vector3 points = panel->scorePoints->transform()->position();
         EXPECT_LT(std::abs(badge.x - points.x) + std::abs(badge.y - points.y), 120.0f) << "the badge is not by the points";
         const Engine::Vector2 canvasBadge = CanvasOf(badge);
-        EXPECT_GT(CountNear(shot, {255, 209, 64, 255}, canvasBadge, {60, 40}), 20) << "the badge is not drawn";
+        EXPECT_GT(Testing::WindowRun::CountNear(shot, {255, 209, 64, 255}, canvasBadge, {60, 40}), 20) << "the badge is not drawn";
     }
     window.app.reset();
 }
@@ -156,11 +144,11 @@ TEST(FeedbackInWindow, ACricketMatchShowsItsRunsBallsAndColouredChips) {
             chips += c == board->greenBg ? 'g' : (c == board->blueBg ? 'b' : (c == board->redBg ? 'r' : '?'));
             const Engine::Vector3 at = board->lastSixBallsBg[i]->transform()->position();
             const Engine::Vector2 canvasAt = CanvasOf(at);
-            EXPECT_GT(CountNear(shot, Ink(c), canvasAt, {20, 20}), 20) << "chip " << i << " is not drawn";
+            EXPECT_GT(Testing::WindowRun::CountNear(shot, Ink(c), canvasAt, {20, 20}), 20) << "chip " << i << " is not drawn";
         }
         EXPECT_EQ(chips, "gbr");
         EXPECT_EQ(board->ballsText->text, CricketScoreView::BallsLine(play.match().manager().shotsCount - 3));
-        EXPECT_GT(CountNear(shot, {255, 255, 255, 255}, {-290, 591}, {120, 30}), 40) << "the runs are not drawn";
+        EXPECT_GT(Testing::WindowRun::CountNear(shot, {255, 255, 255, 255}, {-290, 591}, {120, 30}), 40) << "the runs are not drawn";
     }
     window.app.reset();
 }
