@@ -273,3 +273,41 @@ TEST_F(CricketFeedback, AWicketQueuesOnlyItsPopupAndARunItsPopoutWithTheFaceValu
 }
 
 }  // namespace
+
+namespace {
+
+// One look of the multiplier's own set shows, for a second; 4 and above take the x4 set.
+TEST_F(PocketFeedback, TheMultiplierBadgeShowsOneLookOfItsSetForASecond) {
+    ScoreMultiplierFeedbackView& badge = *view->scoreMultiplierFeedbackView;
+    const auto shownIn = [](const std::vector<Engine::Ref<Engine::GameObject>>& set) {
+        int n = 0;
+        for (const auto& look : set) n += look->activeSelf();
+        return n;
+    };
+    const struct {
+        int multiplier;
+        int x2, x3, x4;
+    } rows[] = {{2, 1, 0, 0}, {3, 0, 1, 0}, {4, 0, 0, 1}, {6, 0, 0, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.multiplier);
+        Coin* own = Puck(CoinType::A, row.multiplier);
+        app->StepWith([&] { badge.Animate(*own); });
+        ASSERT_TRUE(badge.gameObject()->activeSelf());
+        EXPECT_EQ(shownIn(badge.x2), row.x2);
+        EXPECT_EQ(shownIn(badge.x3), row.x3);
+        EXPECT_EQ(shownIn(badge.x4), row.x4);
+        app->StepSeconds(ScoreMultiplierFeedbackView::SHOWN_SECONDS - 0.1);
+        EXPECT_TRUE(badge.gameObject()->activeSelf());
+        app->StepSeconds(0.15);
+        EXPECT_FALSE(badge.gameObject()->activeSelf());
+    }
+    // A second badge restarts the second rather than closing with the first.
+    Coin* own = Puck(CoinType::A, 2);
+    app->StepWith([&] { badge.Animate(*own); });
+    app->StepSeconds(0.6);
+    app->StepWith([&] { badge.Animate(*own); });
+    app->StepSeconds(0.6);
+    EXPECT_TRUE(badge.gameObject()->activeSelf());
+}
+
+}  // namespace
