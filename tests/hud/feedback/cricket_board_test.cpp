@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Balls, ScorePause,
                          ::testing::Values(PauseRow{"RunsOnly", 12, 0, CricketScoreView::RUNS_PAUSE},
                                            PauseRow{"AWicket", 12, 2, CricketScoreView::WICKET_PAUSE},
                                            PauseRow{"NothingChanged", 0, 0, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 // Counts are not cancelled: the second starts from what the first left showing.
 TEST_F(CricketBoard, TwoBallsInQuickSuccessionCountOneAfterTheOther) {
@@ -188,7 +188,7 @@ TEST_P(BannerTexts, TheBannerSaysWhatThisPhonesSideNeeds) {
 INSTANTIATE_TEST_SUITE_P(Sides, BannerTexts,
                          ::testing::Values(BannerRow{"Bowled", TeamType::BOWLING, "You Need 24 Runs To Win"},
                                            BannerRow{"Batted", TeamType::BATTING, "You Need 3 Wickets To Win"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 // Rise, count-down a number a second, the out clip and 0.3 s, then the action, once; then the flight
 // into the scoreboard's target, which shows again, and the banner goes.

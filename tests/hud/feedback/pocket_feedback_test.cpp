@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"CricketStyleOtherAtThree", VeriviGame::CRICKET_STYLE, CoinType::B, 3, Pool::None, 7, false, false},
                       RouteCase{"CricketStyleOwnAtOne", VeriviGame::CRICKET_STYLE, CoinType::A, 1, Pool::None, 7, false, false},
                       RouteCase{"CricketStyleQueenNoBurst", VeriviGame::CRICKET_STYLE, CoinType::KING, 2, Pool::None, 7, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& named) { return std::string(named.param.name); });
 
 // The pocketing flight lands on the side's puck image (the queen on its holder), pulses, and
 // goes back to its pool.

@@ -92,7 +92,7 @@ TEST_P(PopoutBadge, CountsUpToThePucksTotalBackToZeroAndGoes) {
 INSTANTIATE_TEST_SUITE_P(Popouts, PopoutBadge,
                          ::testing::Values(BadgeCase{"NoMultiplier", 5, 1, Counted({{0, 5}, {5, 0}})},
                                            BadgeCase{"Times3", 5, 3, Counted({{0, 5}, {5, 15}, {15, 0}})}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 TEST(Popout, AMultiplierWithoutAnEntryTakesTheFirstColourAndNoTrail) {
     Testing::TestApp app;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArcCase{"Sideways", {0, 0, 0}, {100, 0, 0}, {50, 0, -40}},
                       // d = (0, -200, 50): the middle plus 0.4 × (-50, -200, 0).
                       ArcCase{"UpAndIn", {0, 0, 50}, {0, 200, 0}, {-20, 20, 25}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& named) { return std::string(named.param.name); });
 
 // The flight on a straight line when start and end agree: the text never leaves the line.
 TEST(Popout, AFlightWithoutLengthStaysOnItsPoint) {
