@@ -127,7 +127,9 @@ TEST(FeedbackInWindow, ACricketMatchShowsItsRunsBallsAndColouredChips) {
         window.Shot("feedback_cricket_runs_flying.png");
         ASSERT_TRUE(play.WaitForAimOrGameOver());
         // The batsman misses: no run. Then the bowler, who has the turn, pockets the wicket.
-        if (play.current()->team->teamType == TeamType::BATTING) ASSERT_TRUE(CricketTesting::MissingShot(play));
+        if (play.current()->team->teamType == TeamType::BATTING) {
+            ASSERT_TRUE(CricketTesting::MissingShot(play));
+        }
         ASSERT_TRUE(play.WaitForAimOrGameOver());
         ASSERT_EQ(play.current()->team->teamType, TeamType::BOWLING);
         ASSERT_TRUE(CricketTesting::PocketingShot(play, wicket->id, 0, -45.0f, 0.35f));
