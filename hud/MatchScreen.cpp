@@ -16,25 +16,28 @@
 #include "hud/AimAssistView.h"
 #include "hud/ColourPopupView.h"
 #include "hud/CricketRoleView.h"
-#include "hud/CricketScoreView.h"
 #include "hud/GameplayOriantation.h"
 #include "hud/InGameBannerView.h"
 #include "hud/MatchScreenView.h"
 #include "hud/PlacementSliderView.h"
 #include "hud/SliderPointerRelay.h"
-#include "hud/PocketMultiplierView.h"
-#include "hud/PointValuesView.h"
 #include "hud/PopupBoxPrefab.h"
 #include "hud/PopupBoxView.h"
 #include "hud/HudParts.h"
 #include "hud/TeamPanelPrefab.h"
 #include "hud/TeamPanelView.h"
-#include "hud/TargetBannerView.h"
 #include "hud/WaitingPopupView.h"
 #include "hud/chat/ChatPanelView.h"
 #include "hud/chat/ChatPrefabs.h"
 #include "hud/gameover/GameOverPrefab.h"
 #include "hud/gameover/GameOverScreenView.h"
+#include "hud/feedback/CricketScoreView.h"
+#include "hud/feedback/FeedbackLook.h"
+#include "hud/feedback/FeedbackPrefabs.h"
+#include "hud/feedback/PocketFeedbackView.h"
+#include "hud/feedback/PointValuesView.h"
+#include "hud/feedback/TargetBannerView.h"
+#include "menus/view/TimedAnimationPopup.h"
 #include "menus/anim/AnimationLibrary.h"
 #include "menus/anim/MessageFadeInOut.h"
 #include "menus/anim/TimeLeftAnimation.h"
@@ -228,15 +231,18 @@ MatchScreen CreateMatchScreen() {
     made.screen->panelInGameMessageView = Engine::Ref<PanelInGameMessageView>(banner);
 
     made.screen->objPopupBox = Prefabs::CreatePopupBox(screenRoot, {0, 140});
-    made.screen->cricketScore = LabelView<CricketScoreView>("CricketScore", screenRoot, {1000, 80}, {0, 700}, 48, {1, 0.95f, 0.6f, 1});
     made.screen->cricketMessage = LabelView<CricketRoleView>("CricketMessage", screenRoot, {1000, 200}, {0, 360}, 64, {0.6f, 0.9f, 1, 1});
-    made.ui->cricketTargetAnimation = LabelView<TargetBannerView>("CricketTarget", screenRoot, {1000, 220}, {0, 360}, 64, {1, 0.8f, 0.3f, 1});
-    // Reached through their Instance, set here since the screen starts hidden.
-    PucksPointInfoPanel::Instance = Engine::Ref<PucksPointInfoPanel>(
-        LabelView<PointValuesView>("PointValues", screenRoot, {1000, 70}, {0, 700}, 44, {1, 0.95f, 0.6f, 1}));
+    // Reached through its Instance, set here since the screen starts hidden.
     CoinBlackOrWhitePopUp::Instance = Engine::Ref<CoinBlackOrWhitePopUp>(
         LabelView<ColourPopupView>("CoinColour", screenRoot, {1000, 200}, {0, 360}, 60, {1, 1, 1, 1}));
-    made.multipliers = LabelView<PocketMultiplierView>("PocketMultipliers", screenRoot, {600, 70}, {0, -620}, 48, {1, 0.85f, 0.3f, 1});
+
+    const FeedbackLook feedback = FeedbackLook::Load();
+    made.screen->cricketScore = Engine::Ref<CricketScore>(CreateCricketScoreboard(screenRoot, feedback));
+    made.ui->panelPucksPoints = Engine::Ref<PucksPointInfoPanel>(CreatePointValues(screenRoot));
+    made.ui->cricketTargetAnimation = Engine::Ref<CricketTargetAnimation>(CreateTargetBanner(screenRoot));
+    made.screen->wicketPopup = Engine::Ref<TimedAnimationPopup>(CreateWicketPopup(screenRoot));
+    made.screen->coinPocketFeedbackView = Engine::Ref<CoinPocketFeedbackView>(
+        CreatePocketFeedback(screenRoot, canvasObject->GetComponent<Engine::Canvas>(), feedback));
 
     made.warning = Warning(screenRoot);
     made.screen->timeLeftAnimation = Engine::Ref<::TimeLeftAnimation>(made.warning);

@@ -9,7 +9,6 @@ class TimeLeftAnimation;
 namespace Kovra::Verivi {
 class GameOverScreenView;
 class GamePlayPopupHandler;
-class PocketMultiplierView;
 class GameplayUIManager;
 class MatchScreenView;
 class PlacementSliderView;
@@ -29,8 +28,6 @@ struct MatchScreen {
     Kovra::Verivi::WaitingPopupView* waiting = nullptr;
     Kovra::Verivi::GameOverScreenView* gameOver = nullptr;
     Kovra::Verivi::GamePlayPopupHandler* popups = nullptr;
-    // The pockets' multiplier line; the board is given it when the scene assembles both.
-    Kovra::Verivi::PocketMultiplierView* multipliers = nullptr;
     // The pause button and the pause and options popups; the scene adds the leave confirmation.
     MatchPause pause;
 };
@@ -39,9 +36,9 @@ struct MatchScreen {
 // ("GameplayUIManager", made its Instance) with the match screen ("GameplayView": the two side
 // panels across the top, the placement slider along the bottom, the turn-time warning, the waiting
 // popup, the centre message, the turn-start line, the in-match banner, the short message in the
-// centre of the board, the cricket scoreboard, role banner and target banner, the point values and
-// the coin-colour popup, the last two made their Instance, and the pockets' multiplier line), the game-over screen
-// ("GameOver") and the feedback queue ("Popups", made its Instance). The match screen, the warning,
+// centre of the board, the cricket scoreboard, role banner, target banner and wicket popup, the
+// points table, the coin-colour popup, made its Instance, and the pocket feedback with its score
+// popouts and badge), the game-over screen ("GameOver") and the feedback queue ("Popups", made its Instance). The match screen, the warning,
 // the waiting popup and the game-over screen start hidden. Only the slider and the game-over
 // buttons take pointer hits, so the striker on the board stays reachable through the canvas.
 MatchScreen CreateMatchScreen();

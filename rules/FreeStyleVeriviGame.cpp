@@ -25,6 +25,11 @@ namespace Kovra::Verivi {
 
 namespace {
 
+void ShowPointValues() {
+    GameplayUIManager* ui = GameplayUIManager::Instance.get();
+    if (ui != nullptr && ui->panelPucksPoints) ui->panelPucksPoints->ShowView();
+}
+
 Verivi* Board() { return Verivi::Instance.get(); }
 
 void ReturnToBoard(Coin* coin) {
@@ -86,13 +91,13 @@ int FreeStyleVeriviGame::GetCoinCount(PlayerTeam* team) {
 }
 
 void FreeStyleVeriviGame::Init(BaseGameMode* gameMode) {
-    if (PucksPointInfoPanel::Instance) PucksPointInfoPanel::Instance->ShowView();
+    ShowPointValues();
     BaseVeriviGame::Init(gameMode);
 }
 
 void FreeStyleVeriviGame::RejoinInit(BaseGameMode* gameMode) {
     Logger::Log("RejoinInit FreeStyle");
-    if (PucksPointInfoPanel::Instance) PucksPointInfoPanel::Instance->ShowView();
+    ShowPointValues();
     BaseVeriviGame::RejoinInit(gameMode);
 }
 

@@ -3,8 +3,6 @@
 #include "ai/ComputerPlayerPrefab.h"
 #include "board/player/MatchPlayers.h"
 #include "board/table/BoardPrefabs.h"
-#include "board/table/Verivi.h"
-#include "hud/PocketMultiplierView.h"
 #include "hud/MatchScreen.h"
 #include "hud/pause/GamePauseView.h"
 #include "hud/pause/PauseControls.h"
@@ -20,8 +18,7 @@ void BuildMatchScene() {
     Kovra::Verivi::QuitView* quit = Kovra::Verivi::QuitView::CreateForMatch(screen.pause.pause);
     screen.pause.pause->quitView = quit;
     screen.pause.controls->quitView = quit;
-    Kovra::Verivi::Verivi* board = Prefabs::CreateBoard();
-    if (board != nullptr) board->holeObjectIntroAnimation = Engine::Ref<Kovra::Verivi::HoleObjectIntroAnimation>(screen.multipliers);
+    Prefabs::CreateBoard();
     if (Kovra::Verivi::PlayerManager* players = Prefabs::CreateMatchPlayers()) Prefabs::AddComputerPlayerTemplate(*players);
 }
 

@@ -11,6 +11,7 @@
 #include "board/physics/PhysicsModelAssets.h"
 #include "board/player/Striker.h"
 #include "board/player/StrikerPrefab.h"
+#include "board/table/BoardFeedbackLook.h"
 #include "board/table/Coin.h"
 #include "board/table/CoinShadow.h"
 #include "board/table/PhysicsBody.h"
@@ -20,6 +21,8 @@
 #include "board/table/VeriviHole.h"
 #include "board/table/VeriviWall.h"
 #include "board/table/VerivisHolder.h"
+#include "board/views/HoleObjectIntroAnimation.h"
+#include "board/views/PocketFeedbacksBoardCam.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/CameraManager.h"
 #include "engine/object/Transform.h"
@@ -31,6 +34,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/anim/Animation.h"
+#include "menus/anim/TimedObjectFloatAnimation.h"
 #include "menus/anim/PlayEffectWithDelay.h"
 #include "board/table/ShotSearchColliders.h"
 
@@ -270,6 +275,102 @@ void FillAssets(AssetManager& assets, Engine::ArtKit* art) {
     FillNumberFaces(assets, art);
 }
 
+
+// The board's answer to a drop: the camera shake, the border glow (hidden until a glow runs) and
+// the vibration, with the authored values.
+void AddDropFeedback(GameObject* camObject, GameObject* boardObject, Engine::ArtKit* art, const BoardFeedbackLook& look) {
+    auto* shake = camObject->AddComponent<TimedObjectFloatAnimation>();
+    shake->time = look.shakeTime;
+    shake->moveSpeed = look.shakeMoveSpeed;
+    shake->radius = {look.shakeRadius[0], look.shakeRadius[1]};
+    shake->curve = Engine::AnimationCurve{{0.0f, 1.0f, 0, 0}, {1.0f, 0.0f, 0, 0}};
+
+    auto* feedback = Child("PocketFeedbacksBoardCam", boardObject->transform())->AddComponent<PocketFeedbacksBoardCam>();
+    feedback->mainCam = shake;
+    feedback->glowSpeed = look.glowSpeed;
+    feedback->fourGlow = BoardFeedbackLook::GradientOf(look.fourGlow);
+    feedback->deuGlow = BoardFeedbackLook::GradientOf(look.deuGlow);
+    feedback->KingCoverFailGlow = BoardFeedbackLook::GradientOf(look.kingCoverFailGlow);
+    feedback->holeVibrationStrength = look.holeVibrationStrength;
+    auto* glow = Child("BoardGlow", feedback->transform())->AddComponent<Engine::SpriteRenderer>();
+    glow->setSortingLayerName("Board");
+    glow->setSortingOrder(1);
+    if (art != nullptr) {
+        // A soft white band along the frame's inner edge; the gradient gives it its colour.
+        auto tex = art->Get("board:glow", 256, 256, [](Engine::Image& img) {
+            for (int band = 0; band < 6; ++band) {
+                Engine::Paint::StrokeRoundedRect(img, 10.0f + band * 1.5f, 10.0f + band * 1.5f, 236.0f - band * 3.0f, 236.0f - band * 3.0f, 14.0f,
+                                                 3.0f, {1, 1, 1, 0.5f - band * 0.07f});
+            }
+        });
+        glow->setSprite(Engine::Sprite::Create(tex, {0.5f, 0.5f}, 256.0f / kBoardWorld));
+    }
+    feedback->boardGlow = glow;
+    glow->gameObject()->SetActive(false);
+}
+
+// The marker's pop on its intro: the number swells past its size and settles.
+std::shared_ptr<Engine::AnimationClip> MarkerIntroClip() {
+    const Engine::AnimationCurve pop{{0.0f, 0.0f, 0, 0}, {0.18f, 1.25f, 0, 0}, {0.3f, 1.0f, 0, 0}};
+    return std::make_shared<Engine::AnimationClip>(Engine::AnimationClip{
+        HoleObjectAnimations::IN_ANIMATION, 0.3f, false,
+        {{"Multiplier", Engine::ClipProperty::ScaleX, pop}, {"Multiplier", Engine::ClipProperty::ScaleY, pop}},
+        {}});
+}
+
+// The multiplier markers of the cricket variants, one over each pocket, hidden until a streak.
+void AddPocketMarkers(Verivi* board, Engine::ArtKit* art, const BoardFeedbackLook& look) {
+    FaceText text;
+    std::vector<Engine::SpritePtr> numbers;
+    for (const char* figure : {"x2", "x3", "x4"}) numbers.push_back(NumberFace(art, &text, std::string("hole:") + figure, figure, {1, 1, 1, 1}));
+    Engine::SpritePtr halo, bar;
+    if (art != nullptr) {
+        halo = Engine::Sprite::Create(art->Get("hole:halo", 64, 64, [](Engine::Image& img) {
+            Engine::Paint::RadialGradient(img, 32, 32, 31, {1, 1, 1, 0.9f}, {1, 1, 1, 0});
+        }), {0.5f, 0.5f}, 64.0f / 0.9f);
+        bar = Engine::Sprite::Create(art->Get("hole:blocked", 64, 64, [](Engine::Image& img) {
+            Engine::Paint::FillCircle(img, 32, 32, 28, {0.08f, 0.05f, 0.04f, 0.85f});
+            Engine::Paint::Ring(img, 32, 32, 26, 4.0f, {0.85f, 0.2f, 0.15f, 1});
+        }), {0.5f, 0.5f}, 64.0f / 0.6f);
+    }
+    auto* intro = Child("HoleMarkers", board->transform())->AddComponent<HoleObjectIntroAnimation>();
+    intro->size = {look.markerSize[0], look.markerSize[1]};
+    const std::vector<Engine::Color> glows = BoardFeedbackLook::ColoursOf(look.markerGlowColors);
+    for (std::size_t i = 0; i < board->holes.size(); ++i) {
+        VeriviHole* hole = board->holes[i].get();
+        if (hole == nullptr) continue;
+        GameObject* root = Child("Marker", hole->transform());
+        GameObject* markerObject = Child("Multiplier", root->transform());
+        auto* circle = markerObject->AddComponent<Engine::SpriteRenderer>();
+        circle->setSortingLayerName("Board");
+        circle->setSortingOrder(2);
+        circle->setSprite(halo);
+        GameObject* numberParent = Child("Number", markerObject->transform());
+        auto* number = Child("Figure", numberParent->transform())->AddComponent<Engine::SpriteRenderer>();
+        number->setSortingLayerName("Board");
+        number->setSortingOrder(3);
+        GameObject* blocker = Child("Blocker", root->transform());
+        auto* barred = blocker->AddComponent<Engine::SpriteRenderer>();
+        barred->setSortingLayerName("Board");
+        barred->setSortingOrder(2);
+        barred->setSprite(bar);
+        auto* marker = root->AddComponent<HoleObjectAnimations>();
+        marker->multiplierSprite = number;
+        marker->spriteParent = numberParent->transform();
+        marker->glowCircle = circle;
+        marker->multiplierSprites = numbers;
+        marker->glowColors = glows;
+        marker->multiplier = markerObject;
+        marker->blocker = blocker;
+        auto* animator = root->AddComponent<Engine::Animator>();
+        animator->AddState(HoleObjectAnimations::IN_ANIMATION, MarkerIntroClip());
+        marker->animator = animator;
+        marker->SetIndex(1);
+        hole->holeObjectAnimations = marker;
+        intro->holeObjectAnimations[i] = marker;
+    }
+    board->holeObjectIntroAnimation = intro;
+}
 }  // namespace
 
 Verivi* CreateBoard() {
@@ -380,6 +481,9 @@ Verivi* CreateBoard() {
         mouth->radius = 0.3f;
         board->holes[i] = hole;
     }
+    const BoardFeedbackLook feedbackLook = BoardFeedbackLook::Load();
+    AddDropFeedback(camObject, boardObject, art, feedbackLook);
+    AddPocketMarkers(board, art, feedbackLook);
 
     // Trigger strips just beyond the playing surface on every side.
     const struct {

@@ -32,7 +32,11 @@ public:
         if (lastSixBalls.size() >= LAST_BALLS_SHOWN) lastSixBalls.erase(lastSixBalls.begin());
         lastSixBalls.push_back(lastBall);
     }
-    virtual void SetRejoinScore(const std::vector<std::string>& balls) { lastSixBalls = balls; }
+    // A rejoin adopts the stored results; a longer record than six keeps the newest six.
+    virtual void SetRejoinScore(const std::vector<std::string>& balls) {
+        const std::size_t from = balls.size() > LAST_BALLS_SHOWN ? balls.size() - LAST_BALLS_SHOWN : 0;
+        lastSixBalls.assign(balls.begin() + static_cast<std::ptrdiff_t>(from), balls.end());
+    }
 };
 
 }  // namespace Kovra::Verivi

@@ -36,7 +36,9 @@ class CricketTargetAnimation;
 class GameplayOriantation;
 class PlayerTeam;
 class PlayerTeamView;
+class PucksPointInfoPanel;
 class RobotTutorialView;
+class TimedAnimationPopup;
 class TutorialHandler;
 
 // The striker placement slider, as far as the board reaches into it.
@@ -113,6 +115,8 @@ public:
     Engine::Ref<PopupGameplayMassage> objPopupBox;
     Engine::Ref<CricketScore> cricketScore;
     Engine::Ref<CricketMessage> cricketMessage;
+    // Shown by a queued wicket.
+    Engine::Ref<TimedAnimationPopup> wicketPopup;
     // The side panels in use: the one-versus-one layout's two once ActivateFor1v1 ran.
     std::vector<Engine::Ref<PlayerTeamView>> playerTeamViews;
     // The panels of the one-versus-one layout.
@@ -186,6 +190,7 @@ public:
     Engine::Ref<TrajectoryGuideAnimation> trajAnim;
     Engine::Ref<Engine::Animator> hitWicketAnimation;
     Engine::Ref<CricketTargetAnimation> cricketTargetAnimation;
+    Engine::Ref<PucksPointInfoPanel> panelPucksPoints;
     Engine::Ref<TutorialHandler> tutorialHandler;
     Engine::Ref<ChatView> panelChatView;
     // Called once, then cleared, when the pause view next opens.

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <array>
+
+#include "board/views/HoleObjectAnimations.h"
+#include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineCore.h"
 
 namespace Kovra::Verivi {
 
-// The multiplier marker of one pocket; the pocket turns its sprite only.
-class HoleObjectAnimations : public Engine::Component {
-public:
-    Engine::Ref<Engine::SpriteRenderer> multiplierSprite;
-};
-
-// The intro of the four pocket markers.
+// The four pocket markers, brought in one pocket after another at a turn's start.
 class HoleObjectIntroAnimation : public Engine::Component {
 public:
-    virtual void AnimateIn(int multiplier, float delay) = 0;
-    virtual void ResetAnimation() = 0;
+    std::array<Engine::Ref<HoleObjectAnimations>, 4> holeObjectAnimations;
+    Engine::Vector2 size{1.0f, 1.0f};
+    std::array<int, 4> index{1, 1, 1, 1};
+
+    // Every marker shows the multiplier, each `delay` seconds after the one before.
+    virtual void AnimateIn(int multiplier, float delay);
+    // Every marker back to 1 (hidden) at once.
+    virtual void ResetAnimation();
+
+private:
+    Engine::Routine Intro(float delay);
+    Engine::RoutineHandle running_;
 };
 
 }  // namespace Kovra::Verivi

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "engine/object/Component.h"
-#include "engine/object/Ref.h"
 
 namespace Kovra::Verivi {
 
-// The panel of the free-style point values of white, black and king coins; it reads them from the
-// free-style variant when it draws.
+// The panel of what a white puck, a black puck and the queen are worth in the free-style variant;
+// it reads the values from the running variant when it is shown.
 class PucksPointInfoPanel : public Engine::Component {
 public:
-    static inline Engine::Ref<PucksPointInfoPanel> Instance;
-    bool isShown = false;
-
-    virtual void ShowView() { isShown = true; }
-    virtual void HideView() { isShown = false; }
+    virtual void ShowView() = 0;
+    virtual void HideView() = 0;
 };
 
 }  // namespace Kovra::Verivi

@@ -21,6 +21,11 @@
 #include "core/SoundManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "hud/feedback/CricketScoreView.h"
+#include "hud/feedback/FeedbackLook.h"
+#include "hud/feedback/FeedbackPrefabs.h"
+#include "hud/feedback/TargetBannerView.h"
 #include "rules/CricketVeriviGame.h"
 #include "tests/rules/VariantFixture.h"
 
@@ -49,9 +54,9 @@ struct CricketFixture : VariantFixture<CricketVeriviGame> {
         CricketCoinType::Wicket, CricketCoinType::Wicket};
     static constexpr int kWickets = 3;
 
-    CricketScore* scoreboard = nullptr;
+    CricketScoreView* scoreboard = nullptr;
     CricketMessage* roleBanner = nullptr;
-    CricketTargetAnimation* targetBanner = nullptr;
+    TargetBannerView* targetBanner = nullptr;
     TutorialHandler* overlay = nullptr;
     Engine::Animator* hitWicketAnimation = nullptr;
     DataManager* data = nullptr;
@@ -63,12 +68,12 @@ struct CricketFixture : VariantFixture<CricketVeriviGame> {
         auto* icons = Engine::GameObject::Create("Centre")->AddComponent<IconMessageRecorder>();
         centre = icons;
         screen->objPopupBox = icons;
-        scoreboard = Engine::GameObject::Create("Scoreboard")->AddComponent<CricketScore>();
+        scoreboard = Prefabs::CreateCricketScoreboard(nullptr, FeedbackLook::Load());
         screen->cricketScore = scoreboard;
         roleBanner = Engine::GameObject::Create("Role")->AddComponent<CricketMessage>();
         screen->cricketMessage = roleBanner;
         GameplayUIManager* ui = GameplayUIManager::Instance.get();
-        targetBanner = Engine::GameObject::Create("Target")->AddComponent<CricketTargetAnimation>();
+        targetBanner = Prefabs::CreateTargetBanner(nullptr);
         ui->cricketTargetAnimation = targetBanner;
         overlay = Engine::GameObject::Create("Rules")->AddComponent<TutorialHandler>();
         overlay->gameObject()->SetActive(false);

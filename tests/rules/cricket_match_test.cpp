@@ -7,14 +7,17 @@
 #include "board/player/BasePlayer.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "board/views/CricketScore.h"
-#include "board/views/CricketTargetAnimation.h"
 #include "board/views/GameOverView.h"
 #include "board/views/GameplayUIManager.h"
 #include "core/DataManager.h"
 #include "core/RoomModel.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "hud/feedback/CricketScoreView.h"
+#include "hud/feedback/FeedbackLook.h"
+#include "hud/feedback/FeedbackPrefabs.h"
+#include "hud/feedback/TargetBannerView.h"
 #include "rules/CricketVeriviGame.h"
 #include "rules/OfflineGameMode.h"
 #include "tests/rules/CricketMatchShots.h"
@@ -52,9 +55,9 @@ TEST(CricketMatch, PlaysBothInningsToTheChasingWinnerWithRealShots) {
     manager.cricketCoinTypes = rack;
     manager.shotsCount = room.shots;
     manager.cricketVeriviGame = &game;
-    auto* scoreboard = Engine::GameObject::Create("Scoreboard")->AddComponent<CricketScore>();
+    auto* scoreboard = Prefabs::CreateCricketScoreboard(nullptr, FeedbackLook::Load());
     h.screen().cricketScore = scoreboard;
-    auto* banner = Engine::GameObject::Create("Target")->AddComponent<CricketTargetAnimation>();
+    auto* banner = Prefabs::CreateTargetBanner(nullptr);
     GameplayUIManager::Instance->cricketTargetAnimation = banner;
 
     h.Start(game, h.offlineMode());
@@ -79,7 +82,7 @@ TEST(CricketMatch, PlaysBothInningsToTheChasingWinnerWithRealShots) {
     // The innings change: the target banner, the swap and the role banner, then the back seat bats.
     ASSERT_TRUE(h.WaitForAim());
     EXPECT_EQ(mode.inningsType, InningsType::SECOND);
-    EXPECT_EQ(banner->finalScore, "8/0");
+    EXPECT_EQ(banner->scoreText->text, "8/0");
     EXPECT_EQ(game.target, 9);
     ASSERT_EQ(h.current(), mode.players[1]);
     ASSERT_EQ(back.teamType, TeamType::BATTING);

@@ -314,11 +314,12 @@ INSTANTIATE_TEST_SUITE_P(
 // target banner (23 runs for 2 wickets: 24 to chase), the sides swap when the banner is done, and
 // the batting side's first player starts its turn 2 s after the role banner was queued.
 struct CricketInningsChange : CricketFixture {
-    static constexpr float kBannerTime = 4.0f;
     double endOfBall = 0.0;
+    // From the banner's start to the second innings, with its authored timing.
+    double bannerTime = 0.0;
 
     void EndFirstInnings() {
-        targetBanner->animationTime = kBannerTime;
+        bannerTime = targetBanner->SecondsToComplete(1.0f / 60.0f);
         white.coinIndex = 1;
         black.coinIndex = 0;
         manager->shotsCount = 2;
@@ -343,20 +344,20 @@ TEST_F(CricketInningsChange, TheSecondInningsStartsAfterThePopupTheBannerAndTwoS
     const double popup = GamePlayPopupHandler::START_DELAY;
 
     At(popup - 0.1);
-    EXPECT_FALSE(targetBanner->isShown);
+    EXPECT_FALSE(targetBanner->gameObject()->activeSelf());
     EXPECT_EQ(variant.target, 0);
     At(popup + 0.1);
-    EXPECT_TRUE(targetBanner->isShown);
-    EXPECT_EQ(targetBanner->target, 24);
-    EXPECT_EQ(targetBanner->finalScore, "23/2");
+    EXPECT_TRUE(targetBanner->gameObject()->activeSelf());
+    EXPECT_EQ(targetBanner->targetText->text, "Target: 24");
+    EXPECT_EQ(targetBanner->scoreText->text, "23/2");
     EXPECT_EQ(overlay->finalScore, "23/2");
     EXPECT_EQ(overlay->target, 24);
     EXPECT_EQ(variant.target, 24);
     EXPECT_TRUE(variant.nextTurnData.isChangeTurn);
 
-    At(popup + kBannerTime - 0.1);
+    At(popup + bannerTime - 0.1);
     EXPECT_EQ(mode->inningsType, InningsType::FIRST);
-    At(popup + kBannerTime + 0.1);
+    At(popup + bannerTime + 0.1);
     // The sides have swapped: black bats from its first player, every puck is racked again.
     EXPECT_EQ(mode->inningsType, InningsType::SECOND);
     EXPECT_EQ(black.teamType, TeamType::BATTING);
@@ -375,9 +376,9 @@ TEST_F(CricketInningsChange, TheSecondInningsStartsAfterThePopupTheBannerAndTwoS
     EXPECT_TRUE(roleBanner->role.empty());
     At(popup + 5.0 + 0.1);
     EXPECT_EQ(roleBanner->role, "Bowler") << "this phone's side now bowls";
-    At(popup + kBannerTime + 2.0 - 0.1);
+    At(popup + bannerTime + 2.0 - 0.1);
     EXPECT_FALSE(opponent->isMyTurn);
-    At(popup + kBannerTime + 2.0 + 0.1);
+    At(popup + bannerTime + 2.0 + 0.1);
     EXPECT_TRUE(opponent->isMyTurn);
     EXPECT_EQ(variant.currentTeam, variant.battingTeam.get());
 }
@@ -387,7 +388,7 @@ TEST_F(CricketInningsChange, TheSecondInningsStartsAfterThePopupTheBannerAndTwoS
 TEST_F(CricketInningsChange, TheBowlingRulesComeFirstWhenNotYetSeen) {
     data->tutorialStateData.cricketBowlingTutorialPlayed = 0;
     EndFirstInnings();
-    At(GamePlayPopupHandler::START_DELAY + kBannerTime + 0.1);
+    At(GamePlayPopupHandler::START_DELAY + bannerTime + 0.1);
     ASSERT_EQ(mode->inningsType, InningsType::SECOND);
     EXPECT_TRUE(overlay->gameObject()->activeSelf());
     At(20.0);
@@ -404,10 +405,10 @@ TEST_F(CricketInningsChange, NoRulesOverlayWhenThisPhonesSideBatsNext) {
     data->tutorialStateData.cricketBowlingTutorialPlayed = 0;
     mode->myTeam = &black;
     EndFirstInnings();
-    At(GamePlayPopupHandler::START_DELAY + kBannerTime + 0.1);
+    At(GamePlayPopupHandler::START_DELAY + bannerTime + 0.1);
     ASSERT_EQ(mode->inningsType, InningsType::SECOND);
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
-    At(GamePlayPopupHandler::START_DELAY + kBannerTime + 2.1);
+    At(GamePlayPopupHandler::START_DELAY + bannerTime + 2.1);
     EXPECT_TRUE(opponent->isMyTurn);
 }
 

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board/views/PucksPointInfoPanel.h"
+#include "engine/ui/Text.h"
+#include "hud/feedback/FeedbackPrefabs.h"
+#include "hud/feedback/PointValuesView.h"
 #include "rules/FreeStyleVeriviGame.h"
 #include "tests/rules/VariantFixture.h"
 
@@ -224,11 +226,16 @@ INSTANTIATE_TEST_SUITE_P(Rules, FreeStyleHint,
                          ByRowName{});
 
 TEST_F(FreeStyle, TheMatchStartShowsTheTargetAndThePointValues) {
-    auto* panel = Engine::GameObject::Create("Points")->AddComponent<PucksPointInfoPanel>();
-    PucksPointInfoPanel::Instance = panel;
+    PointValuesView* panel = Prefabs::CreatePointValues(nullptr);
+    GameplayUIManager::Instance->panelPucksPoints = panel;
+    variant.whitePoint = 25;
+    variant.blackPoint = 15;
+    variant.kingPoint = 60;
     variant.Init(mode);
-    EXPECT_TRUE(panel->isShown);
-    PucksPointInfoPanel::Instance = {};
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    std::vector<std::pair<CoinType, std::string>> shown;
+    for (const PuckPointInfo& row : panel->puckPointInfos) shown.emplace_back(row.coinType, row.puckPoints->text);
+    EXPECT_EQ(shown, (std::vector<std::pair<CoinType, std::string>>{{CoinType::A, "25"}, {CoinType::B, "15"}, {CoinType::KING, "60"}}));
 
     popups->actions.clear();
     variant.ShowPlayerCoinTypeFeedback(1);

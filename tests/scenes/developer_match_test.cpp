@@ -22,12 +22,16 @@
 #include "board/views/GameplayUIManager.h"
 #include "board/views/HoleObjectIntroAnimation.h"
 #include "board/views/PopupGameplayMassage.h"
-#include "board/views/PucksPointInfoPanel.h"
+#include "board/views/PocketFeedbacksBoardCam.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "hud/CricketScoreView.h"
+#include "engine/ui/Image.h"
+#include "hud/feedback/CricketScoreView.h"
+#include "hud/feedback/PocketFeedbackView.h"
+#include "hud/feedback/PointValuesView.h"
 #include "hud/gameover/GameOverScreenView.h"
+#include "menus/view/TimedAnimationPopup.h"
 #include "hud/PlacementSliderView.h"
 #include "hud/PopupBoxView.h"
 #include "core/CricketCoinType.h"
@@ -351,7 +355,10 @@ TEST(DeveloperMatch, TheSceneBuiltScreenHasEveryViewTheRulesCall) {
         {"gameOverView", bool(ui->gameOverView)},
         {"cricketTargetAnimation", bool(ui->cricketTargetAnimation)},
         {"GamePlayPopupHandler", bool(GamePlayPopupHandler::Instance)},
-        {"PucksPointInfoPanel", bool(PucksPointInfoPanel::Instance)},
+        {"panelPucksPoints", bool(ui->panelPucksPoints)},
+        {"coinPocketFeedbackView", bool(screen->coinPocketFeedbackView)},
+        {"wicketPopup", bool(screen->wicketPopup)},
+        {"board camera feedback", bool(PocketFeedbacksBoardCam::Instance)},
         {"CoinBlackOrWhitePopUp", bool(CoinBlackOrWhitePopUp::Instance)},
         {"board's pocket multipliers", Verivi::Instance && Verivi::Instance->holeObjectIntroAnimation},
     };
@@ -375,10 +382,16 @@ TEST(DeveloperMatch, TheShortMessageAndTheScoreboardShowTheirText) {
     launch.app->StepWith([scoreboard] {
         scoreboard->UpdateScore(9, 1, 2);
         scoreboard->UpdateLastSixBalls("4");
-        scoreboard->UpdateLastSixBalls("W");
+        scoreboard->UpdateLastSixBalls("w");
     });
-    EXPECT_TRUE(scoreboard->label.text->gameObject()->activeInHierarchy());
-    EXPECT_EQ(scoreboard->label.text->text, "9/1   Balls 2    4 W");
+    EXPECT_EQ(scoreboard->ballsText->text, CricketScoreView::BallsLine(launch.match->manager().shotsCount - 2));
+    EXPECT_EQ(scoreboard->lastSixBallsText[0]->text, "4");
+    EXPECT_EQ(scoreboard->lastSixBallsBg[0]->color, scoreboard->greenBg);
+    EXPECT_EQ(scoreboard->lastSixBallsBg[1]->color, scoreboard->redBg);
+    EXPECT_TRUE(scoreboard->lastSixBallsBg[1]->gameObject()->activeInHierarchy());
+    // A wicket fell, so the count starts after its 1 s pause and runs for half a second.
+    launch.app->StepSeconds(CricketScoreView::WICKET_PAUSE + CricketScoreView::COUNT_SECONDS + 0.1);
+    EXPECT_EQ(scoreboard->scoreText->text, "9/1");
 }
 
 TEST(DeveloperMatch, NamesWhatItRefuses) {

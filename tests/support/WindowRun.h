@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -54,6 +55,19 @@ public:
         const int x = std::clamp(static_cast<int>(screen.x * image.width / 1080.0f), 0, image.width - 1);
         const int y = std::clamp(static_cast<int>((1920.0f - screen.y) * image.height / 1920.0f), 0, image.height - 1);
         return image.at(x, y);
+    }
+
+    // How many points of the canvas within `half` of `centre` (from the canvas centre, y up), on a
+    // grid of 2, are drawn within 40 of `colour` on each channel.
+    static int CountNear(const Engine::Image& image, Engine::Color32 colour, Engine::Vector2 centre, Engine::Vector2 half) {
+        int n = 0;
+        for (float y = centre.y - half.y; y <= centre.y + half.y; y += 2.0f) {
+            for (float x = centre.x - half.x; x <= centre.x + half.x; x += 2.0f) {
+                const Engine::Color32 c = At(image, {540.0f + x, 960.0f + y});
+                n += std::abs(c.r - colour.r) < 40 && std::abs(c.g - colour.g) < 40 && std::abs(c.b - colour.b) < 40;
+            }
+        }
+        return n;
     }
 
     std::unique_ptr<TestApp> app;

@@ -287,6 +287,8 @@ TEST_F(MatchInWindow, ACoinGivenBackForAFoulIsDrawnInItsOwnColour) {
         app->StepWith([&] { (*owner)->AddCoin(coin); });
         app->StepWith([&] { (*owner)->Due(); });
         ASSERT_TRUE(coin->isActive) << "the penalty did not give the coin back";
+        // The coin shows once its icon has flown from the side's panel to its spot.
+        ASSERT_TRUE(app->StepUntil([coin] { return coin->goVisual2D->activeSelf(); }, 60)) << "the returned coin never showed";
         app->Step(3);
         const Engine::Image shot = Shot(white ? "match_window_returned_white.png" : "match_window_returned_black.png");
         const Color32 c = At(shot, Testing::OnePhoneMatch::Screen(coin->transform()->position()));

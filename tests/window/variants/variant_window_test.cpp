@@ -10,12 +10,13 @@
 #include "board/player/Striker.h"
 #include "board/table/Coin.h"
 #include "board/table/Verivi.h"
-#include "board/views/CricketTargetAnimation.h"
 #include "board/views/GameplayUIManager.h"
 #include "core/CricketCoinType.h"
 #include "engine/ui/Text.h"
 #include "hud/CricketRoleView.h"
-#include "hud/CricketScoreView.h"
+#include "engine/anim/Animation.h"
+#include "hud/feedback/CricketScoreView.h"
+#include "hud/feedback/TargetBannerView.h"
 #include "rules/BaseGameMode.h"
 #include "tests/flow/support/DeveloperMatchPlay.h"
 #include "tests/rules/CricketMatchShots.h"
@@ -53,18 +54,6 @@ bool LooksLike(CoinType type, Color32 c) {
         case CoinType::KING: return IsWarm(c);
         default: return false;
     }
-}
-
-// Pixels close to `colour` inside a canvas rectangle (centre and half size, from the canvas centre).
-int CountNear(const Engine::Image& image, Color32 colour, Vector2 centre, Vector2 half) {
-    int n = 0;
-    for (float y = centre.y - half.y; y <= centre.y + half.y; y += 2.0f) {
-        for (float x = centre.x - half.x; x <= centre.x + half.x; x += 2.0f) {
-            const Color32 c = Testing::WindowRun::At(image, OnePhoneMatch::CanvasPoint(x, y));
-            n += std::abs(c.r - colour.r) < 40 && std::abs(c.g - colour.g) < 40 && std::abs(c.b - colour.b) < 40;
-        }
-    }
-    return n;
 }
 
 // Points of the side panel's green turn ring, sampled every 3 degrees round the player's picture
@@ -177,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(DeveloperMatch, VariantInWindow,
 TEST(CricketInWindow, TheScoreboardCountsTheBallAndTheTargetShowsAtTheInningsChange) {
     Testing::WindowRun window;
     ASSERT_EQ(window.Open("verivi cricket window test"), "");
+    // The game runs the clips: the banner pops in through one.
+    window.app->app().AddSystem(std::make_unique<Engine::AnimationSystem>());
     {
         DeveloperMatchPlay play(*window.app, "CRICKET");
         ASSERT_TRUE(play.WaitForAimOrGameOver());
@@ -185,10 +176,10 @@ TEST(CricketInWindow, TheScoreboardCountsTheBallAndTheTargetShowsAtTheInningsCha
         ASSERT_TRUE(play.AimReady());
         window.app->Step(3);
         auto* scoreboard = static_cast<CricketScoreView*>(GameplayUIManager::Instance->gameplayView->cricketScore.get());
-        EXPECT_NE(scoreboard->Line().find("Balls 1"), std::string::npos) << scoreboard->Line();
+        EXPECT_EQ(scoreboard->ballsText->text, CricketScoreView::BallsLine(play.match().manager().shotsCount - 1));
         const Engine::Image ball = window.Shot("variant_CRICKET_scoreboard.png");
-        const Color32 scoreInk{255, 242, 153, 255};
-        EXPECT_GT(CountNear(ball, scoreInk, {0, 700}, {500, 40}), 150) << "the scoreboard line is not drawn";
+        const Color32 ballsInk{255, 209, 76, 255};
+        EXPECT_GT(Testing::WindowRun::CountNear(ball, ballsInk, {-290, 539}, {120, 22}), 40) << "the balls left are not drawn";
 
         // The bowler pockets the wicket puck: the innings is over and the target banner shows.
         BasePlayer* bowler = play.current();
@@ -198,13 +189,14 @@ TEST(CricketInWindow, TheScoreboardCountsTheBallAndTheTargetShowsAtTheInningsCha
             if (coin && coin->gameObject()->activeSelf() && coin->cricketType == CricketCoinType::Wicket) wicket = coin->id;
         ASSERT_GE(wicket, 0);
         ASSERT_TRUE(CricketTesting::PocketingShot(play, wicket, 0, -45.0f, 0.35f));
-        CricketTargetAnimation* banner = GameplayUIManager::Instance->cricketTargetAnimation.get();
-        ASSERT_TRUE(window.app->StepUntil([banner] { return banner->isShown; }, 60 * 10)) << "no innings change";
-        window.app->Step(3);
+        auto* banner = static_cast<TargetBannerView*>(GameplayUIManager::Instance->cricketTargetAnimation.get());
+        ASSERT_TRUE(window.app->StepUntil([banner] { return banner->gameObject()->activeSelf(); }, 60 * 10)) << "no innings change";
+        // Past the banner's rise from the scoreboard.
+        window.app->StepSeconds(0.5);
         const Engine::Image target = window.Shot("variant_CRICKET_target.png");
-        const Color32 bannerInk{255, 204, 76, 255};
-        EXPECT_GT(CountNear(target, bannerInk, {0, 360}, {500, 110}), 300) << "the target banner is not drawn";
-        EXPECT_GT(banner->target, 0);
+        const Color32 bannerInk{255, 209, 76, 255};
+        EXPECT_GT(Testing::WindowRun::CountNear(target, bannerInk, {0, 255}, {300, 30}), 100) << "the target banner is not drawn";
+        EXPECT_EQ(banner->targetText->text.rfind("Target: ", 0), 0u) << banner->targetText->text;
     }
     window.app.reset();
 }
