@@ -87,6 +87,9 @@ void FindingOpponentAnimationFx::OnDestroy() {
 }
 
 void FindingOpponentAnimationFx::OnEnable() {
+    // The wake with the scene is no opening.
+    if (!opening_) return;
+    opening_ = false;
     if (const DataManager* records = DataManager::Instance.get()) {
         Write(textCoins, std::to_string(records->revaroPlayerData.coins));
         Write(textGems, std::to_string(records->revaroPlayerData.gems));
@@ -148,6 +151,7 @@ void FindingOpponentAnimationFx::ShowOpponentFields(bool on) {
 void FindingOpponentAnimationFx::ShowView() {
     if (MainView* home = MainView::Instance.get(); home != nullptr && home->topbarView) home->topbarView->HideView();
     WritePlayer();
+    opening_ = true;
     BaseView::ShowView();
     if (BaseGameMode* mode = onlineGameMode.get()) mode->attemptType = AttemptType::NEW;
     NetworkManager::SetNetwork();
@@ -177,6 +181,7 @@ void FindingOpponentAnimationFx::ShowView() {
 void FindingOpponentAnimationFx::ShowView(bool) {
     if (MainView* home = MainView::Instance.get(); home != nullptr && home->topbarView) home->topbarView->HideView();
     WritePlayer();
+    opening_ = true;
     BaseView::ShowView();
     if (MatchmakingOneVsOneAnimation* intro = matchmakingAnimation.get()) intro->StartMatchmakingAnimation();
     WriteStakes();

@@ -107,6 +107,8 @@ private:
 
     Engine::RoutineHandle reveal_;
     bool fakeAiGameBegun_ = false;
+    // Set by the show operations, so the enable that follows is an opening.
+    bool opening_ = false;
     Engine::RoutineHandle coins_;
     std::optional<Engine::Binding<IMatchmakingScreen>::Scope> screenBinding_;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "menus/art/MenuParts.h"
+#include "menus/popups/HideOnFirstWake.h"
 #include "menus/lobby/LobbyPrefabs.h"
 
 namespace Kovra::Verivi::LobbyPrefabs {
@@ -214,7 +215,8 @@ FindingOpponentAnimationFx* CreateMatchmakingScreen(Engine::Transform* parent) {
         if (self) self->OnBack();
     });
     view->buttonBack = RefOf(back);
-    root->gameObject()->SetActive(false);
+    // Woken with the scene, so its Instance is there before its first show.
+    root->gameObject()->AddComponent<HideOnFirstWake>();
     return view;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "menus/art/MenuParts.h"
+#include "menus/popups/HideOnFirstWake.h"
 #include "menus/lobby/LobbyPrefabs.h"
 #include "menus/lobby/RoomArt.h"
 
@@ -171,7 +172,8 @@ RoomSelection* CreateRoomSelection(Engine::Transform* parent) {
         if (self) self->OnSuperAimAdButtonClicked();
     });
     view->_superAimAmountText = RefOf(MenuParts::Label("Count", aim->transform(), "0", {90, 60}, {160, 70}, 36, kGold));
-    root->gameObject()->SetActive(false);
+    // Woken with the scene, so its Instance is there before its first show.
+    root->gameObject()->AddComponent<HideOnFirstWake>();
     return view;
 }
 
