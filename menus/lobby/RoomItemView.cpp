@@ -77,8 +77,8 @@ void RoomItemView::SetFaces(int roomId, bool stadium, float iconShift) {
         const Engine::Gradient& gradient = assets->roomBGGradiants[static_cast<std::size_t>(roomId)];
         for (const auto* face : {&roomGradiant, &backRoomGradiant}) {
             if (Engine::UI::Image* image = face->get()) {
-                const Engine::Vector2 size = static_cast<Engine::RectTransform*>(image->transform())->sizeDelta();
-                image->sprite = RoomArt::GradientFace(gradient, static_cast<int>(size.x), static_cast<int>(size.y));
+                const Engine::UIRect size = static_cast<Engine::RectTransform*>(image->transform())->rect();
+                image->sprite = RoomArt::GradientFace(gradient, static_cast<int>(size.width), static_cast<int>(size.height));
             }
         }
         if (Engine::UI::Image* info = infoButtonImage.get(); info != nullptr && !gradient.colorKeys().empty())
