@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "menus/art/MenuParts.h"
 #include "menus/popups/HideOnFirstWake.h"
+#include "menus/lobby/GroupAlphaTarget.h"
 #include "menus/lobby/LobbyPrefabs.h"
 
 namespace Kovra::Verivi::LobbyPrefabs {
@@ -166,6 +167,7 @@ FindingOpponentAnimationFx* CreateMatchmakingScreen(Engine::Transform* parent) {
     // The pot between the stakes.
     Engine::RectTransform* pot = MenuParts::Node("Pot", root, {1000, 260}, {0, -330});
     view->potCanvasGroup = RefOf(pot->gameObject()->AddComponent<Engine::CanvasGroup>());
+    pot->gameObject()->AddComponent<GroupAlphaTarget>()->group = view->potCanvasGroup;
     auto* stakes = root->gameObject()->AddComponent<MatchmakingOneVsOneAnimation>();
     Engine::RectTransform* star = Plate(art, "Star", pot, {320, 120}, {0, 0});
     MenuParts::Painted(MenuParts::Node("Coin", star, {70, 70}, {-105, 0}), art.Coin(70), kGold);

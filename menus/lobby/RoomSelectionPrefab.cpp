@@ -63,7 +63,7 @@ Engine::GameObject* CreateRoomCard(Engine::Transform* parent, bool cricket) {
     Engine::RectTransform* front = MenuParts::Fill("Front", root);
     card->roomGradiant = RefOf(MenuParts::Picture(front, nullptr, Engine::Color::white()));
     card->gameTypeText = RefOf(MenuParts::Label("GameType", front, "", {520, 80}, {0, 430}, 54, Engine::Color::white()));
-    card->frontCityIcon = RefOf(Image("Monument", front, {360, 360}, {0, 205}));
+    card->frontCityIcon = RefOf(Image("Monument", front, {340, 340}, {0, 230}));
     Engine::UI::Image* winPlate = nullptr;
     card->winAmountText = RefOf(CoinPlate(art, "WinAmount", front, {320, 96}, {0, -10}, &winPlate, 52));
     card->winAmountBG = RefOf(winPlate);
@@ -85,6 +85,8 @@ Engine::GameObject* CreateRoomCard(Engine::Transform* parent, bool cricket) {
     Engine::RectTransform* info = MenuParts::Node("Info", front, {84, 84}, {240, 430});
     card->infoButtonImage = RefOf(MenuParts::Painted(info, art.Dot(84), Engine::Color::white()));
     card->infoButtonImage->raycastTarget = true;
+    // The room colour tints the button; its white ring keeps it apart from the face of that colour.
+    MenuParts::Painted(MenuParts::Node("Ring", info, {84, 84}), art.Ring(84, 5, Engine::Color::white()), {1, 1, 1, 0});
     MenuParts::Label("I", info, "i", {84, 84}, {0, 3}, 48, Engine::Color::white());
     const auto turn = [self] {
         if (self && self->flip) self->flip->StartFlip();
