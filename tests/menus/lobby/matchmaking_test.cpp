@@ -5,6 +5,7 @@
 #include "core/IGameManager.h"
 #include "core/assets/AssetManager.h"
 #include "engine/render/Sprite.h"
+#include "flow/GameManager.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/BottomBar.h"
 #include "menus/MainView.h"
@@ -221,6 +222,28 @@ TEST(Matchmaking, AnEstimateCountsDownOnceAndKeepsItsLastSecond) {
     lobby.phone->app->StepSeconds(3.0);
     EXPECT_EQ(Screen().estimatedTimeText->text, "Estimated Wait 1s");
     EXPECT_TRUE(Screen().estimatedTimeText->gameObject()->activeInHierarchy());
+}
+
+// What a joined friend's room names, as the room layer hands it over: only a variant offered to
+// friends in a room of the table sets a match up and shows the search without its way back.
+TEST(FriendsMatch, TheHostsRoomSetsTheMatchUpOnlyForAFriendsVariantInAKnownRoom) {
+    LobbyPhone lobby({5000, 0, 20});
+    GameManager* game = GameManager::Instance.get();
+    struct Case {
+        int variant;
+        int room;
+        bool setUp;
+    };
+    for (const Case& c : {Case{static_cast<int>(VeriviGame::DISC_POOL), 1, false}, Case{9, 1, false},
+                          Case{static_cast<int>(VeriviGame::CRICKET), 42, false}, Case{static_cast<int>(VeriviGame::CRICKET), 1, true}}) {
+        game->matchMode = MatchMode::NORMAL;
+        lobby.phone->app->StepWith([&] { game->SetFriendlyMatchData(static_cast<VeriviGame>(c.variant), c.room); });
+        EXPECT_EQ(MatchmakingShown(), c.setUp) << c.variant << " in " << c.room;
+        EXPECT_EQ(game->matchMode == MatchMode::FRIENDLY_MATCH, c.setUp) << c.variant << " in " << c.room;
+    }
+    EXPECT_EQ(game->CurrentVeriviGame(), VeriviGame::CRICKET);
+    EXPECT_EQ(game->CurrentSelectedRoom()->roomId, 1);
+    EXPECT_FALSE(Screen().buttonBack->interactable);
 }
 
 }  // namespace
