@@ -4,36 +4,26 @@
 #include "core/account/LocalizationManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "menus/art/MenuParts.h"
 #include "menus/popups/HideOnFirstWake.h"
+#include "menus/popups/PopupFrame.h"
 #include "menus/lobby/GroupAlphaTarget.h"
+#include "menus/lobby/LobbyParts.h"
 #include "menus/lobby/LobbyPrefabs.h"
 
 namespace Kovra::Verivi::LobbyPrefabs {
 
 namespace {
 
-constexpr Engine::Color kGold{1.0f, 0.86f, 0.35f, 1.0f};
-constexpr Engine::Color kPale{0.92f, 0.95f, 1.0f, 1.0f};
-constexpr Engine::Color kBackColor{0.85f, 0.27f, 0.3f, 1.0f};
+using namespace LobbyParts;
+
 constexpr Engine::Color kPlate{0.08f, 0.12f, 0.22f, 0.85f};
 // Above the home screen's bars and the room selection.
 constexpr int kSortingOrder = 12;
 // Where the two players stand once the intro has brought them in.
 constexpr float kSideX = 270.0f;
 constexpr float kSideY = 150.0f;
-
-MenuArt Art() {
-    Engine::RenderSystem* render = Engine::RenderSystem::Current();
-    return MenuArt(render != nullptr ? &render->art() : nullptr);
-}
-
-template <class T>
-Engine::Ref<T> RefOf(T* object) {
-    return Engine::Ref<T>(object);
-}
 
 Engine::RectTransform* Plate(MenuArt& art, const std::string& name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at) {
     Engine::RectTransform* node = MenuParts::Node(name, parent, size, at);
@@ -123,7 +113,7 @@ Engine::RectTransform* CoinStream(MenuArt& art, const std::string& name, Engine:
 }  // namespace
 
 FindingOpponentAnimationFx* CreateMatchmakingScreen(Engine::Transform* parent) {
-    MenuArt art = Art();
+    MenuArt art = PopupArt();
     auto* root = static_cast<Engine::RectTransform*>(Engine::GameObject::Create<Engine::RectTransform>("FindingOpponentView", parent)->transform());
     root->gameObject()->AddComponent<Engine::Canvas>()->sortingOrder = kSortingOrder;
     auto* view = root->gameObject()->AddComponent<FindingOpponentAnimationFx>();

@@ -2,10 +2,11 @@
 
 #include "core/account/LocalizationManager.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "menus/art/MenuParts.h"
 #include "menus/popups/HideOnFirstWake.h"
+#include "menus/popups/PopupFrame.h"
+#include "menus/lobby/LobbyParts.h"
 #include "menus/lobby/LobbyPrefabs.h"
 #include "menus/lobby/RoomArt.h"
 
@@ -13,30 +14,19 @@ namespace Kovra::Verivi::LobbyPrefabs {
 
 namespace {
 
+using namespace LobbyParts;
+
 constexpr Engine::Color kPlayColor{0.16f, 0.62f, 0.34f, 1.0f};
 constexpr Engine::Color kArrowColor{0.22f, 0.3f, 0.5f, 1.0f};
-constexpr Engine::Color kBackColor{0.85f, 0.27f, 0.3f, 1.0f};
-constexpr Engine::Color kGold{1.0f, 0.86f, 0.35f, 1.0f};
-constexpr Engine::Color kPale{0.92f, 0.95f, 1.0f, 1.0f};
 // Below the home screen's bars (10), so the top bar shows over the room selection.
 constexpr int kSortingOrder = 8;
 constexpr Engine::Vector2 kCardSize{620, 1000};
 // The most rule lines of the shipped room table.
 constexpr int kRuleLines = 4;
 
-MenuArt Art() {
-    Engine::RenderSystem* render = Engine::RenderSystem::Current();
-    return MenuArt(render != nullptr ? &render->art() : nullptr);
-}
-
 Engine::UI::Image* Image(const std::string& name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at,
                          Engine::Color color = Engine::Color::white()) {
     return MenuParts::Picture(MenuParts::Node(name, parent, size, at), nullptr, color);
-}
-
-template <class T>
-Engine::Ref<T> RefOf(T* object) {
-    return Engine::Ref<T>(object);
 }
 
 Engine::AnimationCurve EaseOut() { return Engine::AnimationCurve{{0, 0, 0, 2.2f}, {1, 1, 0, 0}}; }
@@ -54,7 +44,7 @@ Engine::Text* CoinPlate(MenuArt& art, const std::string& name, Engine::Transform
 }  // namespace
 
 Engine::GameObject* CreateRoomCard(Engine::Transform* parent, bool cricket) {
-    MenuArt art = Art();
+    MenuArt art = PopupArt();
     Engine::RectTransform* root = MenuParts::Node(cricket ? "CricketRoomCard" : "RoomCard", parent, kCardSize);
     auto* card = root->gameObject()->AddComponent<RoomItemView>();
     const Engine::Ref<RoomItemView> self(card);
@@ -134,7 +124,7 @@ Engine::GameObject* CreateRoomCard(Engine::Transform* parent, bool cricket) {
 }
 
 RoomSelection* CreateRoomSelection(Engine::Transform* parent) {
-    MenuArt art = Art();
+    MenuArt art = PopupArt();
     auto* root = static_cast<Engine::RectTransform*>(Engine::GameObject::Create<Engine::RectTransform>("RoomSelection", parent)->transform());
     root->gameObject()->AddComponent<Engine::Canvas>()->sortingOrder = kSortingOrder;
     auto* view = root->gameObject()->AddComponent<RoomSelection>();

@@ -18,85 +18,38 @@
 #include "rules/OfflineAIGameMode.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MatchScene.h"
-#include "tests/flow/startup/support/StartupPhone.h"
-#include "tests/support/ScriptedInput.h"
+#include "tests/menus/lobby/support/LobbyPhone.h"
 
 namespace {
 
 using namespace Kovra::Verivi;
 
-bool HomeShown() {
-    const UIManager* registry = UIManager::Instance.get();
-    return registry != nullptr && registry->panelMainView && registry->panelMainView->activeInHierarchy();
-}
-
-bool RoomsShown() { return RoomSelection::Instance && RoomSelection::Instance->IsShown(); }
-bool MatchmakingShown() { return FindingOpponentAnimationFx::Instance && FindingOpponentAnimationFx::Instance->IsShown(); }
-
-Engine::Vector2 Middle(const Engine::Transform* node) {
-    const Engine::UIRect r = static_cast<const Engine::RectTransform*>(node)->ScreenRect();
-    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-}
+using LobbyTest::HomeShown;
+using LobbyTest::MatchmakingShown;
+using LobbyTest::Middle;
+using LobbyTest::RoomsShown;
 
 RoomItemView* Card(int index) {
     Scroller* carousel = RoomSelection::Instance->scroller.get();
     return carousel->panels.at(static_cast<std::size_t>(index)).get();
 }
 
-// A new player (500 coins, level 1) on a phone with its own server and room service, the real match
-// scene behind the launches, fingers going through the event system.
+// A new player (500 coins, level 1), the game's match scene behind the launches.
 struct NewPlayerInLobby : ::testing::Test {
-    std::unique_ptr<StartupTest::StartupPhone> phone;
-    std::unique_ptr<Testing::ScriptedInput> input;
+    std::unique_ptr<LobbyTest::LobbyPhone> lobby;
+    StartupTest::StartupPhone* phone = nullptr;
+    Testing::ScriptedInput* input = nullptr;
 
     void SetUp() override {
-        phone = std::make_unique<StartupTest::StartupPhone>();
-        ASSERT_TRUE(phone->server.Started());
-        Engine::SceneManager::Register(Scenes::kGameplay, 1, Scenes::BuildMatchScene);
-        Engine::InstallInterface(phone->app->app());
-        Engine::Input::SetScreenSize({1080, 1920});
-        input = std::make_unique<Testing::ScriptedInput>();
-        phone->Launch();
-        ASSERT_TRUE(phone->Wait([] { return NetworkManager::Instance && NetworkManager::Instance->punNetwork; }));
-        NetworkManager::Instance->punNetwork->serviceSettings.port = phone->server.RoomsPort();
-        TapPath("TermsAndConditionPopup", "Panel/Accept");
-        TapPath("GameEntryView", "Panel/PlayAsGuest");
-        ASSERT_TRUE(phone->Wait(HomeShown));
-        phone->app->StepSeconds(1.0);
+        lobby = std::make_unique<LobbyTest::LobbyPhone>(std::nullopt, true);
+        phone = lobby->phone.get();
+        input = lobby->input.get();
+        ASSERT_TRUE(HomeShown());
     }
-    void TearDown() override {
-        input.reset();
-        phone.reset();
-    }
+    void TearDown() override { lobby.reset(); }
 
-    void TapAt(Engine::Vector2 at) {
-        input->Press(at);
-        phone->app->Step();
-        input->Release(at);
-        phone->app->Step();
-    }
-    // Waits for the widget at `path` under the object `root` to show, then taps its middle.
-    void TapPath(const std::string& root, const std::string& path) {
-        Engine::Transform* found = nullptr;
-        ASSERT_TRUE(phone->Wait([&] {
-            Engine::GameObject* top = Engine::GameObject::Find(root);
-            found = top != nullptr ? top->transform()->Find(path) : nullptr;
-            return found != nullptr && found->gameObject()->activeInHierarchy();
-        })) << root << "/" << path;
-        TapAt(Middle(found));
-    }
-    // A finger drawn across the carousel by `dx` pixels in `frames` frames, then lifted.
-    void Swipe(float dx, int frames = 8) {
-        const Engine::Vector2 from{540 - dx * 0.5f, 1300};
-        input->Press(from);
-        phone->app->Step();
-        for (int i = 1; i <= frames; ++i) {
-            input->MoveTo({from.x + dx * static_cast<float>(i) / static_cast<float>(frames), from.y});
-            phone->app->Step();
-        }
-        input->Release({from.x + dx, from.y});
-        phone->app->Step();
-    }
+    void TapAt(Engine::Vector2 at) { lobby->TapAt(at); }
+    void Swipe(float dx) { lobby->Swipe(dx); }
     // Until the slide in progress has ended.
     void Settle() {
         ASSERT_TRUE(phone->Wait([] { return !RoomSelection::Instance->scroller->isMoving; }, 3.0));
@@ -104,8 +57,7 @@ struct NewPlayerInLobby : ::testing::Test {
     }
     int Centred() const { return RoomSelection::Instance->scroller->currentRoomCounter; }
     void OpenVeriviRooms() {
-        TapPath("MainView", "Pages/Content/HomePage/Verivi");
-        ASSERT_TRUE(phone->Wait(RoomsShown));
+        ASSERT_TRUE(lobby->OpenRooms());
         phone->app->Step(2);
     }
 };
@@ -199,7 +151,7 @@ TEST_F(NewPlayerInLobby, GoesBackFromTheSearchToARebuiltCarouselAndFromThereHome
     FindingOpponentAnimationFx* screen = FindingOpponentAnimationFx::Instance.get();
     phone->app->StepSeconds(1.0);
     ASSERT_TRUE(screen->buttonBack->interactable);
-    TapPath("FindingOpponentView", "Back");
+    ASSERT_TRUE(lobby->TapPath("FindingOpponentView", "Back"));
     ASSERT_TRUE(phone->Wait(RoomsShown));
     EXPECT_FALSE(MatchmakingShown());
     EXPECT_EQ(GameManager::Instance->gameState, GameState::NONE);

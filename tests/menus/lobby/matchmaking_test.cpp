@@ -57,12 +57,17 @@ TEST(RoomCarousel, CardsOfTheCricketVariantsShowBallsAndWicketsOrPieces) {
     EXPECT_FALSE(card->veriviPassPointText->transform()->parent()->gameObject()->activeSelf());
 }
 
+// The room of 500 brought to the centre by its arrow and its play tapped.
+bool TapPlayOnTheRoomOf500(LobbyPhone& lobby) {
+    if (!lobby.OpenRooms() || !lobby.CentreRoom(2)) return false;
+    lobby.TapAt(LobbyTest::Middle(lobby.Centred()->transform()->Find("Front/Play")));
+    return true;
+}
+
 // 250 coins for the room of 500: 250 missing, 2.78 gems, so 3.
 TEST(PlayGate, ShortOfCoinsAndGemsLeadsToTheShop) {
     LobbyPhone lobby({250, 2, 5});
-    ASSERT_TRUE(lobby.OpenRooms());
-    ASSERT_TRUE(lobby.CentreRoom(2));
-    lobby.TapAt(LobbyTest::Middle(lobby.Centred()->transform()->Find("Front/Play")));
+    ASSERT_TRUE(TapPlayOnTheRoomOf500(lobby));
     PopupSingleButton* box = PopupManager::Instance->popupSingleButton.get();
     ASSERT_TRUE(lobby.phone->Wait([box] { return box->IsShown(); }, 3.0));
     EXPECT_EQ(box->textTitle->text, "Oo Oh !");
@@ -79,9 +84,7 @@ TEST(PlayGate, ShortOfCoinsAndGemsLeadsToTheShop) {
 
 TEST(PlayGate, EnoughGemsBuyTheMissingCoinsAndTheSearchStarts) {
     LobbyPhone lobby({250, 3, 5});
-    ASSERT_TRUE(lobby.OpenRooms());
-    ASSERT_TRUE(lobby.CentreRoom(2));
-    lobby.TapAt(LobbyTest::Middle(lobby.Centred()->transform()->Find("Front/Play")));
+    ASSERT_TRUE(TapPlayOnTheRoomOf500(lobby));
     GemToCoinPopup* exchange = GemToCoinPopup::Instance.get();
     ASSERT_TRUE(lobby.phone->Wait([exchange] { return exchange->IsShown(); }, 3.0));
     EXPECT_EQ(exchange->_coinsAmount->text, "250");
@@ -98,9 +101,7 @@ TEST(PlayGate, EnoughGemsBuyTheMissingCoinsAndTheSearchStarts) {
 
 TEST(PlayGate, AStaleExchangeGrantsNothingAndAsksAgain) {
     LobbyPhone lobby({250, 3, 5});
-    ASSERT_TRUE(lobby.OpenRooms());
-    ASSERT_TRUE(lobby.CentreRoom(2));
-    lobby.TapAt(LobbyTest::Middle(lobby.Centred()->transform()->Find("Front/Play")));
+    ASSERT_TRUE(TapPlayOnTheRoomOf500(lobby));
     GemToCoinPopup* exchange = GemToCoinPopup::Instance.get();
     ASSERT_TRUE(lobby.phone->Wait([exchange] { return exchange->IsShown(); }, 3.0));
     // The gems go elsewhere while the offer is open.

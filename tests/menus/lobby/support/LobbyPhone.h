@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Constants.h"
@@ -20,6 +21,8 @@
 #include "menus/popups/TermsAndConditionPopup.h"
 #include "online/NetworkManager.h"
 #include "online/PunNetwork.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MatchScene.h"
 #include "tests/flow/startup/support/StartupPhone.h"
 #include "tests/support/ScriptedInput.h"
 
@@ -58,23 +61,35 @@ inline void Seed(const Purse& purse) {
     Engine::PlayerPrefs::SetString(Constants::PLAYER_DATA_PREFS, Engine::JsonUtility::ToJson(record));
 }
 
-// That guest's phone at home, with its own server and room service; fingers go through the event
-// system. The match scene stays empty: these tests end before a match would be played.
+// A phone at home, with its own server and room service; fingers go through the event system.
+// Without a purse it is a new player's, who accepts the terms and plays as a guest. The match
+// scene is the game's with `realMatch`, else an empty one whose loads are counted.
 struct LobbyPhone {
     std::unique_ptr<StartupTest::StartupPhone> phone;
     std::unique_ptr<Testing::ScriptedInput> input;
     int matchLoads = 0;
 
-    explicit LobbyPhone(const Purse& purse) {
-        phone = std::make_unique<StartupTest::StartupPhone>([purse] { Seed(purse); });
+    explicit LobbyPhone(const Purse& purse) : LobbyPhone(std::optional<Purse>(purse)) {}
+    explicit LobbyPhone(std::optional<Purse> purse, bool realMatch = false) {
+        phone = std::make_unique<StartupTest::StartupPhone>([purse] {
+            if (purse) Seed(*purse);
+        });
         EXPECT_TRUE(phone->server.Started());
-        Engine::SceneManager::Register("Gameplay_2D", 1, [this] { ++matchLoads; });
+        if (realMatch) {
+            Engine::SceneManager::Register(Scenes::kGameplay, 1, Scenes::BuildMatchScene);
+        } else {
+            Engine::SceneManager::Register(Scenes::kGameplay, 1, [this] { ++matchLoads; });
+        }
         Engine::InstallInterface(phone->app->app());
         Engine::Input::SetScreenSize({1080, 1920});
         input = std::make_unique<Testing::ScriptedInput>();
         phone->Launch();
         EXPECT_TRUE(phone->Wait([] { return NetworkManager::Instance && NetworkManager::Instance->punNetwork; }));
         if (NetworkManager::Instance) NetworkManager::Instance->punNetwork->serviceSettings.port = phone->server.RoomsPort();
+        if (!purse) {
+            EXPECT_TRUE(TapPath("TermsAndConditionPopup", "Panel/Accept"));
+            EXPECT_TRUE(TapPath("GameEntryView", "Panel/PlayAsGuest"));
+        }
         EXPECT_TRUE(phone->Wait(HomeShown));
         phone->app->StepSeconds(1.0);
     }
@@ -102,6 +117,18 @@ struct LobbyPhone {
     }
     bool OpenRooms(const std::string& variantButton = "Verivi") {
         return TapPath("MainView", "Pages/Content/HomePage/" + variantButton) && phone->Wait(RoomsShown);
+    }
+    // A finger drawn across the carousel by `dx` pixels in `frames` frames, then lifted.
+    void Swipe(float dx, int frames = 8) {
+        const Engine::Vector2 from{540 - dx * 0.5f, 1300};
+        input->Press(from);
+        phone->app->Step();
+        for (int i = 1; i <= frames; ++i) {
+            input->MoveTo({from.x + dx * static_cast<float>(i) / static_cast<float>(frames), from.y});
+            phone->app->Step();
+        }
+        input->Release({from.x + dx, from.y});
+        phone->app->Step();
     }
     RoomItemView* Centred() const {
         const Scroller* carousel = RoomSelection::Instance->scroller.get();
