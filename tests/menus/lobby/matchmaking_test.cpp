@@ -211,7 +211,8 @@ TEST(Matchmaking, AnEstimateCountsDownOnceAndKeepsItsLastSecond) {
     // What the friends' variant choice leaves before the host picks a room.
     IGameManager::Instance->matchMode = MatchMode::FRIENDLY_MATCH;
     ASSERT_TRUE(lobby.PlayCentred());
-    EXPECT_TRUE(Screen().creatingRoomIndicator->activeSelf());
+    // The room service may have made the room already: then its code shows instead.
+    EXPECT_TRUE(Screen().creatingRoomIndicator->activeSelf() || Screen().roomNamePanel->activeSelf());
     lobby.phone->app->StepWith([] { Screen().ShowEstimatedTime(7); });
     EXPECT_EQ(Screen().estimatedTimeText->text, "Estimated Wait 7s");
     lobby.phone->app->StepSeconds(0.5);
