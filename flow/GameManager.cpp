@@ -25,6 +25,7 @@
 #include "menus/popups/PopupManager.h"
 #include "menus/popups/TermsAndConditionPopup.h"
 #include "online/NetworkManager.h"
+#include "online/PunNetwork.h"
 #include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
@@ -283,15 +284,18 @@ void GameManager::StartGame() {
 }
 
 void GameManager::SetFriendlyMatchData(VeriviGame veriviGame, int roomId) {
-    matchMode = MatchMode::FRIENDLY_MATCH;
-    SetOnlineGameType(veriviGame);
     const RoomManager* rooms = RoomManager::Instance.get();
     const RoomModel* room = rooms != nullptr ? rooms->GetRoomModel(roomId) : nullptr;
-    if (room != nullptr && currentVeriviGame != nullptr) {
-        MatchSetUp::ForRoom(*currentVeriviGame, *room);
-    } else {
-        Logger::LogError("GameManager: no room with id " + std::to_string(roomId) + " for the friend's match");
+    // The friend's phone wrote both values: nothing is set up for a room or variant a friend's
+    // match cannot have.
+    if (room == nullptr || !PunNetwork::IsFriendVariant(veriviGame)) {
+        Logger::LogError("GameManager: no friend's match in room " + std::to_string(roomId) + " of variant " +
+                         std::to_string(static_cast<int>(veriviGame)));
+        return;
     }
+    matchMode = MatchMode::FRIENDLY_MATCH;
+    SetOnlineGameType(veriviGame);
+    if (currentVeriviGame != nullptr) MatchSetUp::ForRoom(*currentVeriviGame, *room);
     if (FindingOpponentAnimationFx* matchmaking = FindingOpponentAnimationFx::Instance.get()) {
         matchmaking->ShowView();
         if (matchmaking->buttonBack) matchmaking->buttonBack->interactable = false;

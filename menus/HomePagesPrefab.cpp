@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "menus/HomeScreenParts.h"
 #include "menus/art/MenuParts.h"
+#include "menus/lobby/ModeButton.h"
 
 namespace Kovra::Verivi::HomeScreenParts {
 
@@ -44,9 +45,14 @@ HomeView* BuildHomePage(Engine::RectTransform* page) {
     for (std::size_t i = 0; i < variants.size(); ++i) {
         const Variant& v = variants[i];
         const float y = 150.0f - 130.0f * static_cast<float>(i);
-        MenuParts::PillButton(art, v.name, page, v.name, {640, 112}, {0, y}, v.color)->onClick.Add([self, play = v.play] {
+        Engine::Button* button = MenuParts::PillButton(art, v.name, page, v.name, {640, 112}, {0, y}, v.color);
+        // Every variant is open from the first game.
+        auto* mode = button->gameObject()->AddComponent<ModeButton>();
+        mode->_modeButton = Engine::Ref<Engine::Button>(button);
+        if (const auto* image = button->gameObject()->GetComponent<Engine::UI::Image>()) mode->_baseSprite = image->sprite;
+        mode->actionToCall = [self, play = v.play] {
             if (HomeView* home = self.get()) (home->*play)();
-        });
+        };
     }
     MenuParts::PillButton(art, "PlayOffline", page, "Play Offline", {480, 100}, {0, -540}, kOfflineColor)->onClick.Add([self] {
         if (self) self->OnModeButtonClick();

@@ -413,7 +413,7 @@ bool PunNetwork::CheckFriendRoom() {
     const RoomManager* rooms = RoomManager::Instance.get();
     const RoomModel* model = rooms != nullptr ? rooms->GetRoomModel(roomId) : nullptr;
     // The friend's phone wrote these; a room or variant this phone does not know cannot be played.
-    if (model == nullptr || !variant) {
+    if (model == nullptr || !variant || !IsFriendVariant(*variant)) {
         ResetBools();
         client->LeaveRoom(true);
         ShowMessage("Something Wrong!", "Room could be full or not available.");

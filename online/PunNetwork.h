@@ -13,6 +13,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineCore.h"
+#include "core/VeriviGame.h"
 #include "online/CreateOrJoinRoomType.h"
 #include "online/PunPlayerProperties.h"
 #include "online/PunRoomProperties.h"
@@ -67,6 +68,17 @@ public:
     Platform::Rooms::RoomServiceSettings serviceSettings;
 
     PunNetwork();
+
+    // The variants a friend's room can be made for; disc pool is not among them.
+    static bool IsFriendVariant(VeriviGame variant) {
+        switch (variant) {
+            case VeriviGame::BLACK_AND_WHITE:
+            case VeriviGame::FREE_STYLE:
+            case VeriviGame::CRICKET:
+            case VeriviGame::CRICKET_STYLE: return true;
+            default: return false;
+        }
+    }
 
     // Entry operations: each records what it wants and runs the connect step.
     void CreateOrJoinGame(std::function<void(bool)> callback);

@@ -4,6 +4,7 @@
 #include "flow/GameManager.h"
 #include "flow/UIManager.h"
 #include "flow/UserHandler.h"
+#include "menus/FindingOpponentAnimationFx.h"
 #include "menus/HomePrefabs.h"
 #include "menus/OfflineModesView.h"
 #include "rules/BaseGameMode.h"
@@ -32,6 +33,24 @@ Engine::Ref<Engine::GameObject> CreateOfflineModes(UIManager& registry) {
     return Engine::Ref<Engine::GameObject>(view->gameObject());
 }
 
+// The matchmaking screen resets the scene flow's online mode, stands its computer mode in for an
+// online opponent and launches that match in the chosen variant.
+void WireMatchmaking(const UIManager& registry) {
+    auto* screen = registry.panelFindingOpponentView ? registry.panelFindingOpponentView->GetComponent<FindingOpponentAnimationFx>() : nullptr;
+    Engine::GameObject* flow = Engine::GameObject::Find("GameManager");
+    GameManager* game = flow != nullptr ? flow->GetComponent<GameManager>() : nullptr;
+    if (screen == nullptr || game == nullptr) return;
+    screen->onlineGameMode = Engine::Ref<BaseGameMode>(game->onlineGameMode);
+    screen->computerGameMode = Engine::Ref<OfflineAIGameMode>(game->offlineAIGameMode);
+    const Engine::Ref<GameManager> manager(game);
+    screen->makeComputerModeCurrent = [manager] {
+        if (manager) manager->currentGameMode = manager->offlineAIGameMode;
+    };
+    screen->startComputerMatch = [manager] {
+        if (manager) manager->StartOfflineAIGame(true);
+    };
+}
+
 }  // namespace
 
 void CreateHomeScreen(UIManager& registry) {
@@ -46,6 +65,7 @@ void CreateHomeScreen(UIManager& registry) {
     registry.levelUpView = entry(home.levelUpView);
     registry.rewardCollectView = entry(home.rewardCollectView);
     registry.panelOfflineModesView = CreateOfflineModes(registry);
+    WireMatchmaking(registry);
     // The top bar's and the home page's buttons open what the registry holds.
     home.homeView->roomSelection = registry.panelRoomSelectionView;
     home.homeView->offlineModes = registry.panelOfflineModesView;

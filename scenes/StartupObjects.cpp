@@ -42,6 +42,9 @@
 #include "menus/popups/NoInternetConnectionView.h"
 #include "menus/NoMoreAdsView.h"
 #include "menus/OfflineView.h"
+#include "menus/lobby/GemToCoinPopup.h"
+#include "menus/lobby/LobbyPrefabs.h"
+#include "menus/lobby/RoomArt.h"
 #include "menus/RateUsView.h"
 #include "menus/TopbarView.h"
 #include "menus/popups/TermsAndConditionPopup.h"
@@ -153,11 +156,12 @@ void CreateMenuRegistry() {
     auto* root = Engine::GameObject::Create("UIManager");
     auto* registry = root->AddComponent<UIManager>();
     auto* t = root->transform();
-    // The room selection that the home page's mode buttons (and the return from an online-looking
-    // match) open in place of the home root; its screen comes with the lobby.
-    auto* rooms = Engine::GameObject::Create<Engine::RectTransform>("RoomSelection", t);
-    rooms->SetActive(false);
-    registry->panelRoomSelectionView = Engine::Ref<Engine::GameObject>(rooms);
+    // The road into a match: the room selection that the home page's mode buttons (and the return
+    // from an online-looking match) open in place of the home root, its gem exchange, and the
+    // matchmaking screen its play gate opens.
+    registry->panelRoomSelectionView = Under(LobbyPrefabs::CreateRoomSelection(t), t);
+    registry->gemToCoinPopup = Under(GemToCoinPopup::Create(), t);
+    registry->panelFindingOpponentView = Under(LobbyPrefabs::CreateMatchmakingScreen(t), t);
     registry->panelOfflineView = Under(OfflineView::Create(), t);
     registry->RateUsView = Under(RateUsView::Create(), t);
     registry->noMoreAdsView = Under(NoMoreAdsView::Create(), t);
@@ -172,6 +176,7 @@ void CreateMenuRegistry() {
     // The menus' sprite registry. Its default avatar is the picture the top bar draws for a player
     // who chose none, so a social picture that fails to load leaves the same face.
     auto* assets = Engine::GameObject::Create("AssetManager")->AddComponent<AssetManager>();
+    RoomArt::Install(*assets);
     if (auto* topbar = registry->panelTopbarView->GetComponent<TopbarView>(); topbar != nullptr && !topbar->avatarSprites.empty())
         assets->spriteDefaultAvtaar = topbar->avatarSprites.front();
     for (auto [field, name] : {std::pair{&UIManager::standardEquipmentItemInfoPopup, "StandardEquipmentItemInfoPopup"},
