@@ -424,6 +424,24 @@ void GameManager::Reset() {
     currentGameMode = nullptr;
 }
 
+void GameManager::ShowMessageBox(const std::string& title, const std::string& message, std::function<void()> onOk) {
+    if (PopupManager* popups = PopupManager::Instance.get(); popups != nullptr && popups->popupSingleButton) {
+        popups->popupSingleButton->ShowView(title, message, std::move(onOk));
+        return;
+    }
+    // Without the menus' box the player would be stuck on the game-over screen.
+    Logger::LogError("GameManager: no message box for \"" + title + "\"; its button runs at once");
+    if (onOk) onOk();
+}
+
+bool GameManager::MakeComputerMatchCurrent(VeriviGame variant) {
+    auto* chosen = dynamic_cast<BaseVeriviGame*>(VariantOf(variant));
+    if (offlineAIGameMode == nullptr || chosen == nullptr) return false;
+    currentGameMode = offlineAIGameMode;
+    currentVeriviGame = chosen;
+    return true;
+}
+
 // ---- Queries ----
 
 bool GameManager::IsFakeOnlineGame() const {

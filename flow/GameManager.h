@@ -77,7 +77,7 @@ public:
     // Against the computer; the bot mode's kind decides whether the match looks online. The flag
     // form keeps the variant already chosen (the flag itself changes nothing).
     void StartOfflineAIGame() override;
-    void StartOfflineAIGame(bool flag);
+    void StartOfflineAIGame(bool flag) override;
     void StartOfflineAIFreeStyleGame(int coinCount) override;
     // The bot start once the match scene is there.
     void StartOfflineAIGameAfterSceneLoaded();
@@ -101,7 +101,9 @@ public:
     void FireEventForGameStart();
 
     // Forgets the match.
-    void Reset();
+    void Reset() override;
+    void ShowMessageBox(const std::string& title, const std::string& message, std::function<void()> onOk) override;
+    bool MakeComputerMatchCurrent(VeriviGame variant) override;
 
     bool IsFakeOnlineGame() const override;
     bool IsPureOnlineGame() const override;
