@@ -11,7 +11,9 @@ namespace Kovra::Verivi {
 int BotProfileData::GetXPLevel(int xpLevelOfPlayer, int levelCount, Engine::RandomSource& random) const {
     Logger::Log("xp : " + std::to_string(xpLevelOfPlayer));
     const int level = xpLevelOfPlayer + random.RangeIntInclusive(xpLevelDifference.x, xpLevelDifference.y);
-    return std::clamp(level, 0, std::max(0, levelCount - 1));
+    // Without an experience table there is no top level to keep to.
+    if (levelCount <= 0) return std::max(0, level);
+    return std::clamp(level, 0, levelCount - 1);
 }
 
 int BotProfileData::GetTotalMatchesPlayed(int matchesPlayedByPlayer, Engine::RandomSource& random) const {

@@ -27,7 +27,8 @@ struct BotProfileData {
     IntRange currentWinStreakRange;
     IntRange bestWinStreakRange;
 
-    // The local level moved by the range, kept inside the experience table's `levelCount` levels.
+    // The local level moved by the range, kept inside the experience table's `levelCount` levels
+    // (only above 0 without a table).
     int GetXPLevel(int xpLevelOfPlayer, int levelCount, Engine::RandomSource& random) const;
     int GetTotalMatchesPlayed(int matchesPlayedByPlayer, Engine::RandomSource& random) const;
     // The local win percentage moved by the range, kept within 0..90, applied to the bot's matches.

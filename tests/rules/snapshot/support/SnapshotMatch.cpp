@@ -82,6 +82,18 @@ void SnapshotMatch::Launch() {
     });
 }
 
+void SnapshotMatch::LaunchPlain(int difficulty) {
+    app_->StepWith([this, difficulty] {
+        GameManager& game = manager();
+        game.isOfflineGame = true;
+        game.currentVeriviGame = variant_;
+        MatchSetUp::ForRoom(*variant_, FirstRoom());
+        mode_->SetAIBehaviourDifficultyProfileForOfflineComputerAI(difficulty);
+        if (variant_->veriviGame == VeriviGame::FREE_STYLE) game.StartOfflineAIFreeStyleGame(game.coinCount);
+        else game.StartOfflineAIGame(true);
+    });
+}
+
 void SnapshotMatch::Resume(const std::string& snapshot) {
     app_->StepWith([this, snapshot] {
         GameManager& game = manager();

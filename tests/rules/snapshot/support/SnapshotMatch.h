@@ -32,6 +32,8 @@ public:
     SnapshotMatch& operator=(const SnapshotMatch&) = delete;
 
     void Launch();
+    // A plain computer match at that difficulty instead, as the offline menu starts one.
+    void LaunchPlain(int difficulty);
     // Launch, then steps until the person's first turn may aim.
     bool LaunchToFirstAim() {
         Launch();
@@ -40,6 +42,7 @@ public:
     void Resume(const std::string& snapshot);
 
     Testing::TestApp& app() { return *app_; }
+    Testing::ManualDeviceClock& clock() { return clock_; }
     Kovra::Verivi::GameManager& manager() const { return scene_->manager(); }
     Kovra::Verivi::BaseVeriviGame& variant() const { return *variant_; }
     Kovra::Verivi::OfflineAIGameMode& mode() const { return *mode_; }
