@@ -144,11 +144,16 @@ void OfflineAIGameMode::GeneratePlayers1V1() {
     sideB->Init(Panel(1));
 }
 
-void OfflineAIGameMode::GeneratePlayers1V1ForFakeOnline(const std::vector<TeamData>* teamDatas) {
+std::pair<PlayerTeam*, PlayerTeam*> OfflineAIGameMode::NewSides() {
     PlayerTeam* mine = NewTeam();
     PlayerTeam* theirs = NewTeam();
     teams.push_back(mine);
     teams.push_back(theirs);
+    return {mine, theirs};
+}
+
+void OfflineAIGameMode::GeneratePlayers1V1ForFakeOnline(const std::vector<TeamData>* teamDatas) {
+    const auto [mine, theirs] = NewSides();
     if (teamDatas != nullptr && teamDatas->size() >= 2) {
         mine->InitCoins((*teamDatas)[0].coinType);
         theirs->InitCoins((*teamDatas)[1].coinType);
@@ -161,10 +166,7 @@ void OfflineAIGameMode::GeneratePlayers1V1ForFakeOnline(const std::vector<TeamDa
 }
 
 void OfflineAIGameMode::GeneratePlayers1V1ForFakeOnlineForCricket(const std::vector<TeamData>* teamDatas) {
-    PlayerTeam* mine = NewTeam();
-    PlayerTeam* theirs = NewTeam();
-    teams.push_back(mine);
-    teams.push_back(theirs);
+    const auto [mine, theirs] = NewSides();
     if (teamDatas != nullptr && teamDatas->size() >= 2) {
         mine->InitCoins((*teamDatas)[0].coinType);
         mine->coinIndex = (*teamDatas)[0].coinIndex;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerProfile.h"
@@ -135,6 +136,8 @@ protected:
 
 private:
     void ResetGameMode();
+    // The person's side and the computer's, added to `teams` without colours.
+    std::pair<PlayerTeam*, PlayerTeam*> NewSides();
     bool CheckForNullData() const;
     void ClearSavedMatch();
     // The equipment for the local level, else the nearest level's (logged).

@@ -2,24 +2,14 @@
 
 #include <vector>
 
+#include "board/match/ShotPositionData.h"
 #include "engine/math/Random.h"
 
 namespace Kovra::Verivi {
 
-// A range of experience levels, both ends inclusive, compared as decimals.
-struct LevelRange {
-    float x = 0.0f;
-    float y = 0.0f;
-    template <class V>
-    void Reflect(V& v) {
-        v("x", x);
-        v("y", y);
-    }
-};
-
 // The equipment an invented opponent may carry against players of a range of experience levels.
 struct PlayerLevelBotConfiguration {
-    LevelRange playerLevel;
+    Vector playerLevel;  // the lowest (x) and highest (y) level, both inclusive, compared as decimals
     std::vector<int> strikerIndex;
     std::vector<int> puckIndex;
     int strikerLevel = 0;

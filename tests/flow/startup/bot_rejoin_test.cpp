@@ -87,21 +87,31 @@ SavedMatch PlayToThePersonsTurnAndSwitchAway(StartupPhone& phone) {
     return saved;
 }
 
-// The phone of the start-up tests with the real match scene, which a match needs.
-void WithTheMatchScene() { Engine::SceneManager::Register(Scenes::kGameplay, 1, Scenes::BuildMatchScene); }
+// A returning guest's phone, with the real match scene a match needs, that saved an online-looking
+// match at the person's first turn.
+class BotMatchRejoin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::SceneManager::Register(Scenes::kGameplay, 1, Scenes::BuildMatchScene);
+        ASSERT_TRUE(phone.server.Started());
+        phone.Launch();
+        ASSERT_TRUE(phone.Wait(HomeShown));
+        saved = PlayToThePersonsTurnAndSwitchAway(phone);
+    }
+    // The menus start again, `seconds` of boot time after the save.
+    void StartAgainAfter(int seconds) {
+        clock.movedMilliseconds = static_cast<std::int64_t>(seconds) * 1000;
+        phone.log.Clear();
+        phone.app->StepWith([] { GameManager::Instance->LoadUIScene(); });
+    }
 
-TEST(BotMatchRejoin, AStartTenSecondsLaterResumesTheSavedMatchInsteadOfTheMenus) {
     MovedBootClock clock;
-    StartupPhone phone(StartupTest::ReturningGuest);
-    WithTheMatchScene();
-    ASSERT_TRUE(phone.server.Started());
-    phone.Launch();
-    ASSERT_TRUE(phone.Wait(HomeShown));
-    const SavedMatch saved = PlayToThePersonsTurnAndSwitchAway(phone);
+    StartupPhone phone{StartupTest::ReturningGuest};
+    SavedMatch saved;
+};
 
-    clock.movedMilliseconds = 10'000;
-    phone.log.Clear();
-    phone.app->StepWith([] { GameManager::Instance->LoadUIScene(); });
+TEST_F(BotMatchRejoin, AStartTenSecondsLaterResumesTheSavedMatchInsteadOfTheMenus) {
+    StartAgainAfter(10);
     OfflineAIGameMode* mode = GameManager::Instance->offlineAIGameMode;
     bool homeMeanwhile = false;
     phone.app->BeforeEachFrame([&] { homeMeanwhile = homeMeanwhile || (phone.log.Contains("IsRejoin(): True") && HomeShown()); });
@@ -115,18 +125,8 @@ TEST(BotMatchRejoin, AStartTenSecondsLaterResumesTheSavedMatchInsteadOfTheMenus)
     EXPECT_EQ(DataManager::Instance->revaroPlayerData.coins, saved.coinsAfterFee) << "the resume took a fee";
 }
 
-TEST(BotMatchRejoin, AStartFortySecondsLaterGoesHomeAndDropsTheSave) {
-    MovedBootClock clock;
-    StartupPhone phone(StartupTest::ReturningGuest);
-    WithTheMatchScene();
-    ASSERT_TRUE(phone.server.Started());
-    phone.Launch();
-    ASSERT_TRUE(phone.Wait(HomeShown));
-    PlayToThePersonsTurnAndSwitchAway(phone);
-
-    clock.movedMilliseconds = 40'000;
-    phone.log.Clear();
-    phone.app->StepWith([] { GameManager::Instance->LoadUIScene(); });
+TEST_F(BotMatchRejoin, AStartFortySecondsLaterGoesHomeAndDropsTheSave) {
+    StartAgainAfter(40);
     ASSERT_TRUE(phone.Wait(HomeShown, 30.0));
     EXPECT_TRUE(phone.log.Contains("IsRejoin(): False"));
     EXPECT_TRUE(DataManager::Instance->BotGameData().empty());
