@@ -30,6 +30,9 @@ public:
         Launch(request);
     }
     DeveloperMatchPlay(TestApp& app, const std::string& request) : app_(&app) { Launch(request); }
+    DeveloperMatchPlay(TestApp& app, const std::string& request, const std::string& computer) : app_(&app) {
+        Launch(request, computer);
+    }
     // The same launch against the computer at `computer` (as `--vs-computer` names the level).
     DeveloperMatchPlay(const std::string& request, const std::string& computer)
         : owned_(std::make_unique<TestApp>()), app_(owned_.get()) {
