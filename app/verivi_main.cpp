@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->devMatch.empty()) {
-        if (auto refused = Scenes::DeveloperMatchRefusal(options->devMatch)) {
+        if (auto refused = Scenes::DeveloperMatchRefusal(options->devMatch, options->vsComputer)) {
             std::fprintf(stderr, "verivi: --dev-match: %s\n", refused->c_str());
             return 2;
         }
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         return app.Run();
     }
     if (!options->devMatch.empty()) {
-        if (auto refused = Scenes::StartDeveloperMatch(options->devMatch)) {
+        if (auto refused = Scenes::StartDeveloperMatch(options->devMatch, options->vsComputer)) {
             std::fprintf(stderr, "verivi: --dev-match: %s\n", refused->c_str());
             return 2;
         }

@@ -81,6 +81,23 @@ public:
     // person's side as winner, as if the opponent had left. Nothing outside such a match in play,
     // and nothing where no computer match is ever run.
     virtual void ForceWinForAI() {}
+    // Against the computer in the variant and room already chosen (an online-looking rematch).
+    // Nothing where no computer match is ever run.
+    virtual void StartOfflineAIGame(bool keepVariant) { (void)keepVariant; }
+    // Forgets the match: no mode, no variant, no state.
+    virtual void Reset() {}
+    // The menus' one-button message box; `onOk` runs when its button is pressed.
+    virtual void ShowMessageBox(const std::string& title, const std::string& message, std::function<void()> onOk) {
+        (void)title;
+        (void)message;
+        (void)onOk;
+    }
+    // The computer mode and the variant of that type become the match in play, as a resumed saved
+    // match needs them; false when this build lacks the variant or the mode.
+    virtual bool MakeComputerMatchCurrent(VeriviGame variant) {
+        (void)variant;
+        return false;
+    }
 
     static inline Engine::Binding<IGameManager> Instance;
 };

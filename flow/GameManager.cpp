@@ -26,6 +26,8 @@
 #include "menus/popups/TermsAndConditionPopup.h"
 #include "online/NetworkManager.h"
 #include "online/PunNetwork.h"
+#include "platform/rooms/IRoomClient.h"
+#include "rules/CricketVeriviGameRejoinData.h"
 #include "progression/records/TaskEventHandler.h"
 #include "rules/BaseGameMode.h"
 #include "rules/BaseVeriviGame.h"
@@ -426,6 +428,75 @@ void GameManager::Reset() {
     coinCount = 0;
     currentVeriviGame = nullptr;
     currentGameMode = nullptr;
+}
+
+void GameManager::ShowMessageBox(const std::string& title, const std::string& message, std::function<void()> onOk) {
+    if (PopupManager* popups = PopupManager::Instance.get(); popups != nullptr && popups->popupSingleButton) {
+        popups->popupSingleButton->ShowView(title, message, std::move(onOk));
+        return;
+    }
+    // Without the menus' box the player would be stuck on the game-over screen.
+    Logger::LogError("GameManager: no message box for \"" + title + "\"; its button runs at once");
+    if (onOk) onOk();
+}
+
+bool GameManager::MakeComputerMatchCurrent(VeriviGame variant) {
+    auto* chosen = dynamic_cast<BaseVeriviGame*>(VariantOf(variant));
+    if (offlineAIGameMode == nullptr || chosen == nullptr) return false;
+    currentGameMode = offlineAIGameMode;
+    currentVeriviGame = chosen;
+    return true;
+}
+
+// ---- The realtime room's snapshot and shot ----
+
+std::optional<std::string> GameManager::RoomText(std::string_view key) {
+    const Platform::Rooms::IRoomClient* client = Platform::Rooms::IRoomClient::Instance.get();
+    const Platform::Rooms::RoomState* room = client != nullptr && client->InRoom() ? client->CurrentRoom() : nullptr;
+    if (room == nullptr) return std::nullopt;
+    const auto found = room->customProperties.find(std::string(key));
+    if (found == room->customProperties.end()) return std::nullopt;
+    const std::string* text = std::get_if<std::string>(&found->second);
+    if (text == nullptr) return std::nullopt;
+    return *text;
+}
+
+std::optional<RejoinGameData> GameManager::GetGamePlayStateData() const { return GetGamePlayStateData<RejoinGameData>(); }
+
+void GameManager::RejoinOnlineGame(const RejoinGameData& rejoinGameData) {
+    currentGameMode = onlineGameMode;
+    std::string text;
+    switch (rejoinGameData.veriviGameType) {
+        case VeriviGame::BLACK_AND_WHITE:
+        case VeriviGame::DISC_POOL:
+        case VeriviGame::FREE_STYLE:
+            currentVeriviGame = dynamic_cast<BaseVeriviGame*>(VariantOf(rejoinGameData.veriviGameType));
+            text = Utility::SerializeObject(rejoinGameData);
+            break;
+        case VeriviGame::CRICKET:
+        case VeriviGame::CRICKET_STYLE:
+            currentVeriviGame = dynamic_cast<BaseVeriviGame*>(VariantOf(rejoinGameData.veriviGameType));
+            if (const auto cricket = GetGamePlayStateData<CricketVeriviGameRejoinData>()) text = Utility::SerializeObject(*cricket);
+            break;
+    }
+    if (currentVeriviGame == nullptr) return;
+    currentVeriviGame->numberOfMatchesPlayed = rejoinGameData.numberOfGamesPlayed;
+    isGameOver = rejoinGameData.isGameOver;
+    Logger::Log("RejoinOnlineGame" + text);
+    currentVeriviGame->SetRejoinGameData(text);
+}
+
+void GameManager::SaveShotData(const ShotPositionData& shotPositionData) {
+    Platform::Rooms::IRoomClient* client = Platform::Rooms::IRoomClient::Instance.get();
+    if (!IsPureOnlineGame() || client == nullptr || !client->InRoom()) return;
+    client->SetRoomProperties({{std::string(Constants::ShotDataKey), Utility::SerializeObject(shotPositionData)}});
+}
+
+std::optional<ShotPositionData> GameManager::GetShotData() const {
+    const std::optional<std::string> text = RoomText(Constants::ShotDataKey);
+    if (!text) return std::nullopt;
+    Logger::Log("GetGamePlayStateData" + *text);
+    return Utility::DeserializeObject<ShotPositionData>(*text);
 }
 
 // ---- Queries ----

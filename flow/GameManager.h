@@ -7,18 +7,22 @@
 #include <vector>
 
 #include "board/match/IMatchHost.h"
+#include "board/match/ShotPositionData.h"
 #include "board/match/TrajectoryData.h"
+#include "core/Constants.h"
 #include "core/CricketCoinType.h"
 #include "core/GameState.h"
 #include "core/IGameManager.h"
 #include "core/MatchMode.h"
 #include "core/RoomModel.h"
+#include "core/Utility.h"
 #include "core/VeriviGame.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "online/IOnlineMatchHost.h"
+#include "rules/RejoinGameData.h"
 
 namespace Kovra::Verivi {
 
@@ -77,7 +81,7 @@ public:
     // Against the computer; the bot mode's kind decides whether the match looks online. The flag
     // form keeps the variant already chosen (the flag itself changes nothing).
     void StartOfflineAIGame() override;
-    void StartOfflineAIGame(bool flag);
+    void StartOfflineAIGame(bool flag) override;
     void StartOfflineAIFreeStyleGame(int coinCount) override;
     // The bot start once the match scene is there.
     void StartOfflineAIGameAfterSceneLoaded();
@@ -97,11 +101,26 @@ public:
     // Runs the home page's button of that variant.
     void OpenRoomSelectionScreen(VeriviGame veriviGame);
 
+    // The running match's snapshot the realtime room keeps ("ReconnectionDataKey"); none outside a
+    // room, before it is written, or when its text is not the record. The second form reads it as
+    // the given snapshot type (the cricket variants' longer record).
+    std::optional<RejoinGameData> GetGamePlayStateData() const;
+    template <class Snapshot>
+    std::optional<Snapshot> GetGamePlayStateData() const;
+    // A room match resumed from the room's snapshot: the online mode and the snapshot's variant
+    // become current and the variant restores it.
+    void RejoinOnlineGame(const RejoinGameData& rejoinGameData);
+    // The board after a shot, kept by the room ("ShotDataKey"); only in a realtime room match.
+    void SaveShotData(const ShotPositionData& shotPositionData);
+    std::optional<ShotPositionData> GetShotData() const;
+
     // The match start report to analytics and daily tasks; only for online-looking matches.
     void FireEventForGameStart();
 
     // Forgets the match.
-    void Reset();
+    void Reset() override;
+    void ShowMessageBox(const std::string& title, const std::string& message, std::function<void()> onOk) override;
+    bool MakeComputerMatchCurrent(VeriviGame variant) override;
 
     bool IsFakeOnlineGame() const override;
     bool IsPureOnlineGame() const override;
@@ -155,10 +174,19 @@ private:
     Engine::Routine LoadSceneWithSettling(std::string sceneName, std::function<void()> onLoaded, bool showFading,
                                           float wait);
     void OnSceneLoaded(Engine::Scene scene);
+    // The text of the realtime room's property `key`; none outside a room or without it.
+    static std::optional<std::string> RoomText(std::string_view key);
     // The variant's points target for the match's puck count.
     void ModeSelect(BaseVeriviGame* variant);
     // Takes the selected room's entry fee.
     void ChargeEntryFee();
 };
+
+template <class Snapshot>
+std::optional<Snapshot> GameManager::GetGamePlayStateData() const {
+    const std::optional<std::string> text = RoomText(Constants::ReconnectionDataKey);
+    if (!text) return std::nullopt;
+    return Utility::DeserializeObject<Snapshot>(*text);
+}
 
 }  // namespace Kovra::Verivi

@@ -1,4 +1,7 @@
 #include "flow/UserHandler.h"
+#include "engine/routine/RoutineCore.h"
+#include "engine/routine/Waits.h"
+#include "rules/OfflineAIGameMode.h"
 
 #include <cstdlib>
 #include <limits>
@@ -409,22 +412,38 @@ bool UserHandler::IsOnlineRejoin() const {
     return data != nullptr && !data->RoomName().empty();
 }
 
-// A saved online-looking bot match is resumed by the bot mode, which does not keep one yet.
-bool UserHandler::IsOnlineBotRejoin() const { return false; }
+bool UserHandler::IsOnlineBotRejoin() const {
+    const GameManager* game = GameManager::Instance.get();
+    return game != nullptr && game->offlineAIGameMode != nullptr && game->offlineAIGameMode->IsOnlineBotRejoin();
+}
 
 void UserHandler::OnRejoin() {
     Logger::Log("OnRejoin");
     GameManager* game = GameManager::Instance.get();
-    if (game == nullptr || !IsOnlineRejoin()) return;
-    Logger::Log("Online Rejoin");
+    if (game == nullptr) return;
+    if (IsOnlineRejoin()) {
+        Logger::Log("Online Rejoin");
+        game->LoadGameplaySceneForOnline(
+            [self = Engine::Ref<UserHandler>(this)] {
+                NetworkManager::PerformReset();
+                PunNetwork::RejoinGame([self](bool success) {
+                    if (UserHandler* handler = self.get()) handler->OnRejoinResult(success);
+                });
+            },
+            false);
+        return;
+    }
+    if (!IsOnlineBotRejoin()) return;
     game->LoadGameplaySceneForOnline(
-        [self = Engine::Ref<UserHandler>(this)] {
-            NetworkManager::PerformReset();
-            PunNetwork::RejoinGame([self](bool success) {
-                if (UserHandler* handler = self.get()) handler->OnRejoinResult(success);
-            });
+        [mode = Engine::Ref<OfflineAIGameMode>(game->offlineAIGameMode)] {
+            if (OfflineAIGameMode* computer = mode.get()) computer->StartRejoinGame();
         },
-        false);
+        true);
+}
+
+Engine::Routine UserHandler::WaitAndCall(float waitTime, std::function<void()> actionToCall) {
+    co_await Engine::WaitForSeconds{waitTime};
+    if (actionToCall) actionToCall();
 }
 
 void UserHandler::OnRejoinResult(bool success) {

@@ -11,6 +11,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "hud/gameover/IMatchBooking.h"
+#include "engine/routine/Routine.h"
 
 namespace Kovra::Verivi {
 
@@ -67,6 +68,8 @@ public:
     bool IsRejoin() const { return IsOnlineRejoin() || IsOnlineBotRejoin(); }
     void OnRejoin();
     void OnRejoinResult(bool success);
+    // Waits `waitTime` seconds of game time, then runs `actionToCall`.
+    static Engine::Routine WaitAndCall(float waitTime, std::function<void()> actionToCall);
 
     // Booking of an online-looking match: the selected room's result, then the progress record saved.
     void AddGameDataToRevaroConnect(bool isWin) override;

@@ -259,6 +259,8 @@ void BaseGameMode::HomeFromGameOverView() {
 }
 
 void BaseGameMode::OnBackToHome() {
+    // The match scene is gone with its panels: a turn timer left running would draw on them.
+    StopTimer();
     SetGameState(GameState::NONE);
     players.clear();
     playerStrikers.clear();

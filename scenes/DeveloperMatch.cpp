@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "rules/BaseVeriviGame.h"
 #include "rules/MatchSetUp.h"
+#include "rules/OfflineAIGameMode.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/VariantRegistry.h"
 
@@ -94,9 +95,51 @@ std::string NotBuiltIn(std::string_view name) {
     return why;
 }
 
+// The computer's levels of the developer launch; the last looks online.
+constexpr std::string_view kComputerLevels[] = {"EASY", "MEDIUM", "HARD", "FAKE_ONLINE"};
+constexpr int kFakeOnline = 3;
+// The matchmaking screen shows the invented opponent this long before the match.
+constexpr float kFakeOnlineReveal = 4.0f;
+
+std::optional<int> ComputerLevel(std::string_view name) {
+    for (int i = 0; i < 4; ++i)
+        if (kComputerLevels[i] == name) return i;
+    return std::nullopt;
+}
+
+std::string NotAComputerLevel(std::string_view name) {
+    std::string why = "'";
+    why.append(name).append("' is not a computer level; use EASY, MEDIUM, HARD or FAKE_ONLINE");
+    return why;
+}
+
+void StartComputerMatch(GameManager& game, BaseVeriviGame& rules, const RoomModel& room, int level) {
+    OfflineAIGameMode* mode = game.offlineAIGameMode;
+    if (mode == nullptr) return;
+    game.currentVeriviGame = &rules;
+    MatchSetUp::ForRoom(rules, room);
+    if (level != kFakeOnline) {
+        // As the offline menu starts one: no connection checks meanwhile.
+        game.isOfflineGame = true;
+        mode->SetAIBehaviourDifficultyProfileForOfflineComputerAI(level);
+        if (rules.veriviGame == VeriviGame::FREE_STYLE) game.StartOfflineAIFreeStyleGame(game.coinCount);
+        else game.StartOfflineAIGame(true);
+        return;
+    }
+    game.isOfflineGame = false;
+    rules.numberOfMatchesPlayed = 0;
+    mode->SetForFakeOnlineMode();
+    mode->OnFetchFakeOnlinePlayerData(1);
+    Engine::Ref<GameManager> manager(&game);
+    game.StartCoroutine(GameManager::WaitAndCall(kFakeOnlineReveal, [manager] {
+        if (GameManager* g = manager.get()) g->StartOfflineAIGame(true);
+    }));
+}
+
 }  // namespace
 
-std::optional<std::string> DeveloperMatchRefusal(std::string_view request) {
+std::optional<std::string> DeveloperMatchRefusal(std::string_view request, std::string_view computer) {
+    if (!computer.empty() && !ComputerLevel(computer)) return NotAComputerLevel(computer);
     const Request parsed = Parse(request);
     if (!parsed.roomReadable) return NotARoomId(request);
     const std::optional<VeriviGame> variant = VariantNamed(parsed.variant);
@@ -106,8 +149,8 @@ std::optional<std::string> DeveloperMatchRefusal(std::string_view request) {
     return NotBuiltIn(parsed.variant);
 }
 
-std::optional<std::string> StartDeveloperMatch(std::string_view request) {
-    if (auto refused = DeveloperMatchRefusal(request)) return refused;
+std::optional<std::string> StartDeveloperMatch(std::string_view request, std::string_view computer) {
+    if (auto refused = DeveloperMatchRefusal(request, computer)) return refused;
     const Request parsed = Parse(request);
     const VeriviGame variant = *VariantNamed(parsed.variant);
     GameManager* game = CreatePersistentObjects();
@@ -116,6 +159,10 @@ std::optional<std::string> StartDeveloperMatch(std::string_view request) {
     const RoomModel* room = MatchRecords()->GetRoomModel(parsed.roomId.value_or(0));
     if (room == nullptr) return NoSuchRoom(parsed.roomId.value_or(0));
 
+    if (!computer.empty()) {
+        StartComputerMatch(*game, *rules, *room, *ComputerLevel(computer));
+        return std::nullopt;
+    }
     // As the offline menus set a same-phone match up: no connection checks meanwhile.
     game->isOfflineGame = true;
     game->currentVeriviGame = rules;

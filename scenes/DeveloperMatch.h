@@ -13,11 +13,15 @@ namespace Scenes {
 // match is. For developer builds, while the menus that start matches are missing. Returns why
 // nothing was started: a name outside the five, a variant this program does not carry, a room the
 // table does not hold.
-std::optional<std::string> StartDeveloperMatch(std::string_view request);
+//
+// With `computer` the match is against the computer instead: "EASY", "MEDIUM" or "HARD" start a
+// plain computer match at that difficulty, "FAKE_ONLINE" one that looks online, set up in the room
+// the way the matchmaking screen sets it up (an invented opponent, then the match 4 s later).
+std::optional<std::string> StartDeveloperMatch(std::string_view request, std::string_view computer = {});
 
 // Why StartDeveloperMatch would refuse the request with this program's built-in variants, before
 // any object or window exists (the room is checked only once the table is loaded); nothing when it
 // would start.
-std::optional<std::string> DeveloperMatchRefusal(std::string_view request);
+std::optional<std::string> DeveloperMatchRefusal(std::string_view request, std::string_view computer = {});
 
 }  // namespace Scenes

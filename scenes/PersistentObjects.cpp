@@ -1,6 +1,7 @@
 #include "scenes/PersistentObjects.h"
 
 #include "ai/AIAssetLoader.h"
+#include "ai/ComputerOpponentLink.h"
 #include "ai/RankCalculator.h"
 #include "ai/RankCalculatorSettings.h"
 #include "ai/behaviour/AIProfiles.h"
@@ -31,10 +32,13 @@ void AddComputerOpponentObjects(Engine::GameObject& root, GameManager& game) {
     if (mode != nullptr) {
         mode->aiProfiles = AIAssetLoader::Shared().Load<AIProfiles>(AIProfiles::kAssetPath);
         mode->fakeAvatarSO = FakeAvatarSO::LoadFromAssets();
+        const int strengths = mode->aiProfiles ? static_cast<int>(mode->aiProfiles->aiProfilesForOnlineBots.size()) : 0;
+        if (const auto settings = OfflineAIModeSettings::LoadFromAssets(strengths)) mode->ApplySettings(*settings);
     }
     auto* rank = root.AddComponent<RankCalculator>();
     if (const auto settings = RankCalculatorSettings::LoadFromAssets()) settings->ApplyTo(*rank);
     rank->computerGameMode = mode;
+    root.AddComponent<ComputerOpponentLink>()->computerGameMode = mode;
     root.AddComponent<BotAssigner>();
 }
 

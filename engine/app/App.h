@@ -26,6 +26,9 @@ struct AppOptions {
     // Developer builds only: the rule variant's name of a two-player match on one phone to start
     // instead of the menus; empty for the normal start. The game checks the name, not this layer.
     std::string devMatch;
+    // Developer builds only, with devMatch: the computer's level (EASY, MEDIUM, HARD or
+    // FAKE_ONLINE) of a match against it instead; empty for two players on one phone.
+    std::string vsComputer;
     // Developer builds only: a developer scene to load instead of the menus; empty for the normal
     // start. The game checks the name, not this layer.
     std::string devScene;

@@ -17,7 +17,7 @@ std::string AppUsage() {
     std::string usage =
         "usage: verivi [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--server HOST[:PORT]] [--size WxH]"
 #ifdef VERIVI_DEVELOPER
-        " [--dev-match VARIANT[:ROOM_ID]] [--dev-scene NAME]"
+        " [--dev-match VARIANT[:ROOM_ID] [--vs-computer LEVEL]] [--dev-scene NAME]"
 #endif
         "\n"
         "  --headless         run without a window, renderer or audio device\n"
@@ -29,6 +29,8 @@ std::string AppUsage() {
 #ifdef VERIVI_DEVELOPER
     usage += "  --dev-match VARIANT[:ROOM_ID]  start a two-player match of a rule variant on one phone, set up\n"
              "                     from room ROOM_ID (default: the room table's first room); like CRICKET or CRICKET:1\n";
+    usage += "  --vs-computer LEVEL  with --dev-match: against the computer at EASY, MEDIUM or HARD, or\n"
+             "                     FAKE_ONLINE for a computer opponent presented as an online player\n";
     usage += "  --dev-scene NAME     load a developer scene instead of the menus (like AnimationKit)\n";
 #endif
     return usage;
@@ -75,6 +77,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         } else if (a == "--dev-match") {
             if (!value(v)) return std::nullopt;
             o.devMatch = v;
+        } else if (a == "--vs-computer") {
+            if (!value(o.vsComputer)) return std::nullopt;
         } else if (a == "--dev-scene") {
             if (!value(o.devScene)) return std::nullopt;
 #endif
@@ -83,6 +87,12 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
+#ifdef VERIVI_DEVELOPER
+    if (!o.vsComputer.empty() && o.devMatch.empty()) {
+        error = "--vs-computer needs --dev-match";
+        return std::nullopt;
+    }
+#endif
     return o;
 }
 

@@ -81,6 +81,13 @@ void InputSystem::Translate(const SDL_Event& e, int w, int h) {
         case SDL_QUIT:
             if (App* app = App::Current()) app->Quit();
             return;
+        // A desktop window's minimise and restore are the phone's background and foreground.
+        case SDL_WINDOWEVENT:
+            if (App* app = App::Current()) {
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app->SetApplicationPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) app->SetApplicationPaused(false);
+            }
+            return;
         default: return;
     }
 }

@@ -30,6 +30,14 @@ public:
         Launch(request);
     }
     DeveloperMatchPlay(TestApp& app, const std::string& request) : app_(&app) { Launch(request); }
+    DeveloperMatchPlay(TestApp& app, const std::string& request, const std::string& computer) : app_(&app) {
+        Launch(request, computer);
+    }
+    // The same launch against the computer at `computer` (as `--vs-computer` names the level).
+    DeveloperMatchPlay(const std::string& request, const std::string& computer)
+        : owned_(std::make_unique<TestApp>()), app_(owned_.get()) {
+        Launch(request, computer);
+    }
     ~DeveloperMatchPlay() {
         match_.reset();
         owned_.reset();
@@ -81,10 +89,10 @@ public:
     }
 
 private:
-    void Launch(const std::string& request) {
+    void Launch(const std::string& request, const std::string& computer = {}) {
         match_ = std::make_unique<OnePhoneMatch>(*app_);
         std::optional<std::string> refused;
-        app_->StepWith([&] { refused = Scenes::StartDeveloperMatch(request); });
+        app_->StepWith([&] { refused = Scenes::StartDeveloperMatch(request, computer); });
         EXPECT_FALSE(refused) << *refused;
     }
     Kovra::Verivi::ActionHandler* Handler() const {

@@ -46,30 +46,6 @@ const RoomModel& FirstRoom() {
 
 }  // namespace
 
-TurnData ResumingComputerMode::GetCurrentTurnData() {
-    TurnData turn;
-    if (BasePlayer* player = currentPlayer.get()) turn.currentPlayerTurnId = player->GetPlayerID();
-    turn.currentPlayerTurnEndTime = GetRemainingTime();
-    return turn;
-}
-
-BasePlayer* ResumingComputerMode::GetPlayer(int id) {
-    if (id == 0) return frontPlayer.get();
-    return backPlayer.get();
-}
-
-void ResumingComputerMode::GeneratePlayers(const std::vector<TeamData>& teamDatas) {
-    ReleaseTeams();
-    players.clear();
-    currentPlayer = nullptr;
-    myTeam = nullptr;
-    OfflineAIGameMode::GeneratePlayers();
-    for (std::size_t i = 0; i < teams.size() && i < teamDatas.size(); ++i) {
-        teams[i]->Init(teams[i]->view, teamDatas[i]);
-        teams[i]->coinIndex = teams[i]->coinType == CoinType::A ? 1 : 0;
-    }
-}
-
 SnapshotMatch::SnapshotMatch(VeriviGame variant) : app_(std::make_unique<Testing::TestApp>()) {
     CustomTimer::ResetForNewRun();
     // The rack's rotation and the points race's coin values.
@@ -85,8 +61,8 @@ SnapshotMatch::SnapshotMatch(VeriviGame variant) : app_(std::make_unique<Testing
     data->currentSelectedRoom(FirstRoom());
     GameManager& game = manager();
     variant_ = Scenes::VariantField(game, variant);
-    mode_ = game.gameObject()->AddComponent<ResumingComputerMode>();
-    game.offlineAIGameMode = mode_;
+    mode_ = game.offlineAIGameMode;
+    if (mode_ == nullptr) throw std::runtime_error("the scene flow made no computer-match mode");
 }
 
 SnapshotMatch::~SnapshotMatch() {
@@ -97,10 +73,22 @@ SnapshotMatch::~SnapshotMatch() {
 void SnapshotMatch::Launch() {
     app_->StepWith([this] {
         GameManager& game = manager();
+        game.isOfflineGame = false;
+        game.currentVeriviGame = variant_;
+        MatchSetUp::ForRoom(*variant_, FirstRoom());
+        mode_->SetForFakeOnlineMode();
+        mode_->OnFetchFakeOnlinePlayerData(1);
+        game.StartOfflineAIGame(true);
+    });
+}
+
+void SnapshotMatch::LaunchPlain(int difficulty) {
+    app_->StepWith([this, difficulty] {
+        GameManager& game = manager();
         game.isOfflineGame = true;
         game.currentVeriviGame = variant_;
         MatchSetUp::ForRoom(*variant_, FirstRoom());
-        mode_->SetAIBehaviourDifficultyProfileForOfflineComputerAI(1);
+        mode_->SetAIBehaviourDifficultyProfileForOfflineComputerAI(difficulty);
         if (variant_->veriviGame == VeriviGame::FREE_STYLE) game.StartOfflineAIFreeStyleGame(game.coinCount);
         else game.StartOfflineAIGame(true);
     });
@@ -109,8 +97,10 @@ void SnapshotMatch::Launch() {
 void SnapshotMatch::Resume(const std::string& snapshot) {
     app_->StepWith([this, snapshot] {
         GameManager& game = manager();
-        game.isOfflineGame = true;
+        game.isOfflineGame = false;
         game.currentVeriviGame = variant_;
+        mode_->SetForFakeOnlineMode();
+        mode_->OnFetchFakeOnlinePlayerData(1);
         game.LoadGameplaySceneForOnline(
             [this, snapshot] {
                 manager().currentGameMode = mode_;

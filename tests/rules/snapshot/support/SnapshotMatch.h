@@ -19,22 +19,11 @@
 
 namespace SnapshotTesting {
 
-// The computer match's resume overrides, which the saved computer match brings to the mode; until
-// then these stand in for them as that work defines them: a player's id is its seat (the person 0,
-// the computer 1), the turn record names the current seat with the end of its turn, and a rebuild
-// seats both players as a new plain match does and restores each side from its record.
-class ResumingComputerMode : public Kovra::Verivi::OfflineAIGameMode {
-public:
-    Kovra::Verivi::TurnData GetCurrentTurnData() override;
-    Kovra::Verivi::BasePlayer* GetPlayer(int id) override;
-    void GeneratePlayers(const std::vector<Kovra::Verivi::TeamData>& teamDatas) override;
-};
-
 // One run of the game from the scene flow's object on, headless, with the records the start-up
 // makes (the room table, room 0 selected, the cricket tutorial already seen), a frozen phone clock
-// and a seeded random source, and the computer mode above in place of the run's own. `Launch`
-// starts a computer match of the variant as the menus start one; `Resume` loads the match scene as
-// a resume does and hands the snapshot to the variant.
+// and a seeded random source. `Launch` starts an online-looking computer match of the variant as
+// the matchmaking screen starts one, the only kind of match whose snapshot this phone keeps;
+// `Resume` loads the match scene as a resume does and hands the snapshot to the variant.
 class SnapshotMatch {
 public:
     explicit SnapshotMatch(Kovra::Verivi::VeriviGame variant);
@@ -43,6 +32,8 @@ public:
     SnapshotMatch& operator=(const SnapshotMatch&) = delete;
 
     void Launch();
+    // A plain computer match at that difficulty instead, as the offline menu starts one.
+    void LaunchPlain(int difficulty);
     // Launch, then steps until the person's first turn may aim.
     bool LaunchToFirstAim() {
         Launch();
@@ -51,9 +42,10 @@ public:
     void Resume(const std::string& snapshot);
 
     Testing::TestApp& app() { return *app_; }
+    Testing::ManualDeviceClock& clock() { return clock_; }
     Kovra::Verivi::GameManager& manager() const { return scene_->manager(); }
     Kovra::Verivi::BaseVeriviGame& variant() const { return *variant_; }
-    ResumingComputerMode& mode() const { return *mode_; }
+    Kovra::Verivi::OfflineAIGameMode& mode() const { return *mode_; }
     Kovra::Verivi::Verivi& board() const { return *Kovra::Verivi::Verivi::Instance; }
     Kovra::Verivi::BasePlayer* current() const { return scene_->current(); }
     Kovra::Verivi::BasePlayer* person() const { return mode_->frontPlayer.get(); }
@@ -74,7 +66,7 @@ private:
     std::unique_ptr<Testing::TestApp> app_;
     std::unique_ptr<Testing::OnePhoneMatch> scene_;
     Kovra::Verivi::BaseVeriviGame* variant_ = nullptr;
-    ResumingComputerMode* mode_ = nullptr;
+    Kovra::Verivi::OfflineAIGameMode* mode_ = nullptr;
 };
 
 // What the person's shot at rest needs of a match: the shot ends when the bodies rest, so the
