@@ -1,8 +1,9 @@
 #include "menus/FindingOpponentAnimationFx.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "ai/behaviour/FakeAvatarSO.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/IGameManager.h"
@@ -309,28 +310,33 @@ void FindingOpponentAnimationFx::StartFakeAIGame() {
 
 Engine::Routine FindingOpponentAnimationFx::FakeAIGame() {
     MatchFound();
-    if (auto current = makeComputerModeCurrent) current();
-    // One invented opponent from the computer mode's faces and names, near the player's level.
+    IGameManager* game = IGameManager::Instance.get();
+    if (game != nullptr) {
+        if (const std::optional<VeriviGame> variant = game->CurrentVeriviGame()) game->MakeComputerMatchCurrent(*variant);
+    }
+    // The computer mode invents the opponent it then seats, and the screen reveals that one.
     std::string name = "Player";
     Engine::SpritePtr picture;
-    const OfflineAIGameMode* mode = computerGameMode.get();
-    if (mode != nullptr && mode->fakeAvatarSO && !mode->fakeAvatarSO->fakeAvatarDataList.empty()) {
-        const auto& list = mode->fakeAvatarSO->fakeAvatarDataList;
-        const FakeAvatarData& face = list[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
-        picture = face.avatarSprite;
-        if (!face.fakeNames.empty())
-            name = face.fakeNames[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(face.fakeNames.size())))];
+    FrameId frame = FrameId::Frame0;
+    int level = 1;
+    if (OfflineAIGameMode* mode = computerGameMode.get()) {
+        mode->OnFetchFakeOnlinePlayerData(1);
+        if (!mode->onlineBotPlayerProfiles.empty()) {
+            const PlayerProfile& opponent = mode->onlineBotPlayerProfiles.front();
+            name = opponent.playerName;
+            // Shown as it is; the image never changes the picture it shows.
+            picture = std::const_pointer_cast<Engine::Sprite>(opponent.profileSprite);
+            frame = opponent.frameId;
+            level = std::max(1, opponent.revaroPlayerData.xpLevel);
+        }
     }
-    const DataManager* records = DataManager::Instance.get();
-    const int level = std::max(1, (records != nullptr ? records->revaroPlayerData.xpLevel : 1) + Engine::Random::Range(0, 3));
     OpponentFound();
-    const auto frame = static_cast<FrameId>(Engine::Random::Range(0, static_cast<int>(FrameId::Frame18) + 1));
     if (picture == nullptr) {
         if (const AssetManager* assets = AssetManager::Instance.get()) picture = assets->spriteDefaultAvtaar;
     }
     ShowOpponent(picture, frame, name, level);
     co_await Engine::WaitForSeconds{COMPUTER_MATCH_DELAY_SECONDS};
-    if (auto start = startComputerMatch) start();
+    if (IGameManager* later = IGameManager::Instance.get()) later->StartOfflineAIGame(true);
 }
 
 void FindingOpponentAnimationFx::StopAIGameCoroutine() {

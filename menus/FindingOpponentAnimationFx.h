@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -63,13 +62,11 @@ public:
     Engine::RoutineHandle fakeAiGameRoutine;
     Engine::RoutineHandle estimatedTimeCo;
 
-    // The scene flow's modes and the bot match launch, handed over by the scene that makes this
-    // screen: the online mode is reset for a new attempt, the computer mode stands in for an online
-    // opponent and becomes the mode in play, and the launch starts its match in the chosen variant.
+    // The scene flow's modes, handed over by the scene that makes this screen: the online mode is
+    // reset for a new attempt, and the computer mode stands in for an online opponent; the scene
+    // flow (IGameManager) makes it the mode in play and launches its match in the chosen variant.
     Engine::Ref<BaseGameMode> onlineGameMode;
     Engine::Ref<OfflineAIGameMode> computerGameMode;
-    std::function<void()> makeComputerModeCurrent;
-    std::function<void()> startComputerMatch;
 
     void ShowView() override;
     // The onboarding form: no network, no reset of the back button or the pot.

@@ -33,8 +33,8 @@ Engine::Ref<Engine::GameObject> CreateOfflineModes(UIManager& registry) {
     return Engine::Ref<Engine::GameObject>(view->gameObject());
 }
 
-// The matchmaking screen resets the scene flow's online mode, stands its computer mode in for an
-// online opponent and launches that match in the chosen variant.
+// The matchmaking screen resets the scene flow's online mode and stands its computer mode in for
+// an online opponent.
 void WireMatchmaking(const UIManager& registry) {
     auto* screen = registry.panelFindingOpponentView ? registry.panelFindingOpponentView->GetComponent<FindingOpponentAnimationFx>() : nullptr;
     Engine::GameObject* flow = Engine::GameObject::Find("GameManager");
@@ -42,13 +42,6 @@ void WireMatchmaking(const UIManager& registry) {
     if (screen == nullptr || game == nullptr) return;
     screen->onlineGameMode = Engine::Ref<BaseGameMode>(game->onlineGameMode);
     screen->computerGameMode = Engine::Ref<OfflineAIGameMode>(game->offlineAIGameMode);
-    const Engine::Ref<GameManager> manager(game);
-    screen->makeComputerModeCurrent = [manager] {
-        if (manager) manager->currentGameMode = manager->offlineAIGameMode;
-    };
-    screen->startComputerMatch = [manager] {
-        if (manager) manager->StartOfflineAIGame(true);
-    };
 }
 
 }  // namespace

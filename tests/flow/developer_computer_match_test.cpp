@@ -12,7 +12,8 @@
 #include "core/DataManager.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
-#include "hud/GameOverScreenView.h"
+#include "hud/gameover/GameCompleteView.h"
+#include "hud/gameover/GameOverScreenView.h"
 #include "rules/OfflineAIGameMode.h"
 #include "scenes/DeveloperMatch.h"
 #include "tests/flow/support/DeveloperMatchPlay.h"
@@ -104,7 +105,8 @@ TEST_P(VersusComputer, IsPlayedToTheGameOverScreen) {
     PlayerTeam* winner = DeveloperMatchPlay::gameOver()->winnerTeam;
     ASSERT_TRUE(winner == mode.teams[0] || winner == mode.teams[1]);
     auto* screen = static_cast<GameOverScreenView*>(DeveloperMatchPlay::gameOver());
-    EXPECT_EQ(screen->resultText->text, winner == mode.myTeam ? "You Win" : "You Lose");
+    ASSERT_TRUE(screen->gameCompleteView && screen->gameCompleteView->textWinOrLosseText);
+    EXPECT_EQ(screen->gameCompleteView->textWinOrLosseText->text, winner == mode.myTeam ? "You Win" : "You Lose");
     // A finished match is never resumed, won or lost.
     EXPECT_TRUE(DataManager::Instance->BotGameData().empty());
 }

@@ -151,7 +151,9 @@ TEST_P(LeaveTable, BooksAnOnlineTypeLeaveAsALossAndReportsInOrder) {
     EXPECT_EQ(leaveCalls, row.calls);
     EXPECT_EQ(record.totalGames, (row.first ? 0 : 6) + (online && left ? 1 : 0));
     EXPECT_EQ(record.currentWinStreak, online && left ? 0 : 2);
-    EXPECT_EQ(scene.end.data().BotGameData(), online && left ? "" : "{\"saved\":1}");
+    // A leave empties the saved match, and so does the end of the match itself: a decided match
+    // is never resumed.
+    EXPECT_EQ(scene.end.data().BotGameData(), online ? "" : "{\"saved\":1}");
     if (left) {
         EXPECT_FALSE(BaseGameMode::Running()->IsTimerRunning());
         EXPECT_TRUE(scene.InMenus());
