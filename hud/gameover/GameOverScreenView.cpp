@@ -1,5 +1,6 @@
 #include "hud/gameover/GameOverScreenView.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "board/match/PlayerTeam.h"
@@ -22,7 +23,11 @@
 namespace Kovra::Verivi {
 
 void GameOverScreenView::ShowWinnerBanner(PlayerTeam* winner, bool isMeWin) {
-    if (gameCompleteView) gameCompleteView->ShowView(isMeWin, winner != nullptr ? winner->FirstPlayerName() : std::string());
+    // The banner's entry waits in the queue: a rematch started meanwhile has made new sides, and
+    // the winner it names is gone with its match.
+    const BaseGameMode* mode = BaseGameMode::Running();
+    if (winner == nullptr || mode == nullptr || std::find(mode->teams.begin(), mode->teams.end(), winner) == mode->teams.end()) return;
+    if (gameCompleteView) gameCompleteView->ShowView(isMeWin, winner->FirstPlayerName());
 }
 
 void GameOverScreenView::ShowView(PlayerTeam* winner) {
